@@ -1,0 +1,35 @@
+# A thin front on the CMake presets. `make test PRESET=sanitize` runs the tests under ASan and UBSan.
+
+PRESET ?= release
+JOBS ?= $(shell nproc)
+BIN := build/$(PRESET)/bin
+SOURCES = $(shell find src tools tests bench -name '*.h' -o -name '*.cpp')
+
+.PHONY: build run test bench format check-format packages clean
+
+build: packages
+	@test -f build/$(PRESET)/build.ninja || cmake --preset $(PRESET)
+	cmake --build --preset $(PRESET) --parallel $(JOBS) $(if $(TARGETS),--target $(TARGETS))
+
+run: TARGETS = ferrowick assets
+run: build
+	$(BIN)/ferrowick $(ARGS)
+
+test: build
+	ctest --preset $(PRESET) --parallel $(JOBS) $(ARGS)
+
+bench: TARGETS = ferrowick_bench
+bench: build
+	$(BIN)/ferrowick_bench $(ARGS)
+
+format: packages
+	@clang-format -i $(SOURCES)
+
+check-format: packages
+	@clang-format --dry-run --Werror $(SOURCES)
+
+packages:
+	@scripts/install-packages
+
+clean:
+	rm -rf build

@@ -1,0 +1,48 @@
+#include "engine/base/log.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <mutex>
+#include <unordered_set>
+
+namespace engine {
+namespace {
+
+struct Log {
+    std::recursive_mutex mutex;
+    LogSink sink;
+    std::unordered_set<std::string> warnings;
+    bool printsTraces = std::getenv("FERROWICK_TRACE") != nullptr;
+};
+
+Log& theLog() {
+    static Log log;
+    return log;
+}
+
+} // namespace
+
+LogSink setLogSink(LogSink sink) {
+    Log& log = theLog();
+    const std::scoped_lock lock(log.mutex);
+    log.warnings.clear();
+    return std::exchange(log.sink, std::move(sink));
+}
+
+void writeLog(LogLevel level, std::string_view line) {
+    Log& log = theLog();
+    const std::scoped_lock lock(log.mutex);
+    if (log.sink)
+        log.sink(level, line);
+    else if (level != LogLevel::Trace || log.printsTraces)
+        fmt::print(stderr, "{}\n", line);
+}
+
+void writeWarningOnce(std::string line) {
+    Log& log = theLog();
+    const std::scoped_lock lock(log.mutex);
+    if (const auto [stored, isNew] = log.warnings.insert(std::move(line)); isNew)
+        writeLog(LogLevel::Warning, *stored);
+}
+
+} // namespace engine

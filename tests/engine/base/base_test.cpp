@@ -1,0 +1,78 @@
+#include <climits>
+#include <set>
+
+#include <gtest/gtest.h>
+
+#include "engine/base/cipher.h"
+#include "engine/base/files.h"
+#include "engine/base/key_value_store.h"
+#include "engine/base/random.h"
+#include "engine/base/value.h"
+#include "support/temporary_folder.h"
+
+namespace engine {
+namespace {
+
+using ferrowick::test::TemporaryFolder;
+
+TEST(EngineCipher, Base64FollowsTheStandardAndSkipsForeignCharacters) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"", ""}, {"f", "Zg=="}, {"fo", "Zm8="}, {"foo", "Zm9v"}, {"foobar", "Zm9vYmFy"}};
+    for (const auto& [bytes, text] : cases) {
+        EXPECT_EQ(encodeBase64(bytes), text);
+        EXPECT_EQ(decodeBase64(text), bytes);
+    }
+    EXPECT_EQ(decodeBase64("{Zm9v\n\"YmFy\"}"), "foobar");
+}
+
+TEST(EngineCipher, XxteaOpensOnlyWithItsKey) {
+    const std::pair<std::string, std::size_t> cases[] = {{"a", 8}, {"abcd", 8}, {"abcde", 12}};
+    for (const auto& [plain, size] : cases) {
+        const std::string sealed = encryptXxtea(plain, "key");
+        EXPECT_EQ(sealed.size(), size);
+        EXPECT_EQ(decryptXxtea(sealed, "key"), plain);
+        EXPECT_EQ(decryptXxtea(sealed, "other"), std::nullopt);
+    }
+    EXPECT_EQ(decryptXxtea("abc", "key"), std::nullopt);
+}
+
+TEST(EngineRandom, RangesIncludeBothEndsAndASeedRepeats) {
+    random::seed(5489);
+    EXPECT_EQ(random::bits(), 3499211612u);
+
+    std::set<int> seen;
+    for (int roll = 0; roll < 200; ++roll)
+        seen.insert(random::between(1, -1));
+    EXPECT_EQ(seen, (std::set{-1, 0, 1}));
+
+    random::seed(5489);
+    EXPECT_EQ(random::between(INT_MIN, INT_MAX), 1351727964);
+}
+
+TEST(EngineValue, PropertyListsKeepTheirValuesAndBadOnesReadAsNothing) {
+    const Value read = parsePropertyList(writePropertyList(ValueMap{{"list", ValueList{1, 2.5, "a<b"}}, {"on", true}}));
+    ASSERT_EQ(read["list"].asList().size(), 3u);
+    EXPECT_EQ(read["list"].asList()[1].asFloat(), 2.5f);
+    EXPECT_EQ(read["list"].asList()[2].asString(), "a<b");
+    EXPECT_TRUE(read["on"].asBool());
+    EXPECT_EQ(read["absent"]["deeper"].asInt(), 0);
+    EXPECT_TRUE(parsePropertyList("<plist><dict>").isNull());
+}
+
+TEST(EngineFiles, TheStoreTakesAnyKeyAndReportsAFailedWrite) {
+    const TemporaryFolder folder;
+    ASSERT_TRUE(files::setWritableFolder(folder.path() / "saves"));
+    const std::string key("../<a b>\n\0&", 11);
+
+    EXPECT_TRUE(store::getBool(key, true));
+    EXPECT_TRUE(store::setBool(key, false));
+    EXPECT_TRUE(store::setString("", "  "));
+    EXPECT_FALSE(store::getBool(key, true));
+    EXPECT_EQ(store::getString(""), "  ");
+
+    std::filesystem::remove_all(folder.path() / "saves");
+    EXPECT_FALSE(store::setBool(key, true));
+}
+
+} // namespace
+} // namespace engine
