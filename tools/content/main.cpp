@@ -1,1 +1,63 @@
-int main() { return 0; }
+#include "content/build.h"
+#include "content/steps.h"
+
+#include <fmt/format.h>
+
+#include <cstdlib>
+#include <exception>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace ferrowick::content;
+using Arguments = std::vector<std::string>;
+
+constexpr int kUsageError = 2;
+
+/// Builds, and prints the faults.
+BuildReport buildGame(const std::filesystem::path& content, const std::filesystem::path& assets) {
+    const char* cache = std::getenv("FERROWICK_CONTENT_CACHE");
+    const BuildFolders folders{content, assets, cache ? cache : "", content / ".." / "tools" / "content"};
+    BuildReport report = build(folders, gamePipeline());
+    for (const Diagnostic& fault : report.faults)
+        fmt::print(stderr, "{}\n", describe(fault, content.string()));
+    return report;
+}
+
+int runBuild(const Arguments& arguments) {
+    return buildGame(arguments[0], arguments[1]).faults.empty() ? EXIT_SUCCESS : EXIT_FAILURE;
+}
+
+struct Command {
+    std::string_view name;
+    std::string_view usage;
+    std::size_t leastArguments;
+    int (*run)(const Arguments&);
+};
+
+constexpr Command kCommands[] = {
+    {"build", "CONTENT_DIR ASSET_DIR", 2, runBuild},
+};
+
+} // namespace
+
+int main(int argc, char** argv) {
+    const Arguments words(argv + 1, argv + argc);
+    for (const Command& command : kCommands) {
+        if (words.size() <= command.leastArguments || words.front() != command.name)
+            continue;
+        try {
+            return command.run({words.begin() + 1, words.end()});
+        } catch (const SourceError& error) {
+            fmt::print(stderr, "{}\n", describe(error.diagnostic()));
+        } catch (const std::exception& error) {
+            fmt::print(stderr, "error: {}\n", error.what());
+        }
+        return EXIT_FAILURE;
+    }
+    for (const Command& command : kCommands)
+        fmt::print(stderr, "usage: ferrowick_content {} {}\n", command.name, command.usage);
+    return kUsageError;
+}

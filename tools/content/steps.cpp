@@ -1,0 +1,24 @@
+#include "content/steps.h"
+
+#include "content/data/copies.h"
+#include "content/data/preload.h"
+
+namespace ferrowick::content {
+
+namespace {
+
+void finish(const Index& index, Output& output) { writePreloadLists(index, output); }
+
+} // namespace
+
+const Pipeline& gamePipeline() {
+    static const Pipeline pipeline{
+        {
+            {"copies", planCopies, "data"},
+        },
+        finish,
+    };
+    return pipeline;
+}
+
+} // namespace ferrowick::content
