@@ -1,0 +1,53 @@
+#include "core/data/data_file.h"
+
+#include "core/build_keys.h"
+#include "engine/base/cipher.h"
+#include "engine/base/files.h"
+#include "engine/base/log.h"
+
+namespace ferrowick {
+namespace {
+
+std::string_view upToZeroByte(std::string_view text) { return text.substr(0, text.find('\0')); }
+
+bool isPlainJson(std::string_view text) {
+    const std::size_t first = text.find_first_not_of(" \t\r\n");
+    return first != std::string_view::npos && (text[first] == '{' || text[first] == '[');
+}
+
+} // namespace
+
+std::string CoreUtils::decrypt(std::string_view text, std::string_view key) {
+    const std::string bytes = engine::decodeBase64(upToZeroByte(text));
+    if (bytes.empty())
+        return {};
+    const auto plain = engine::decryptXxtea(bytes, key);
+    return std::string(plain ? upToZeroByte(*plain) : text);
+}
+
+std::string CoreUtils::encrypt(std::string_view text, std::string_view key) {
+    return engine::encodeBase64(engine::encryptXxtea(text, key));
+}
+
+JsonDocument readDataFile(const std::string& path) {
+    const std::string stored = engine::files::readAsset(path);
+    if (stored.empty()) {
+        engine::warn("{}: missing or empty", path);
+        return {};
+    }
+    return JsonDocument::parse(isPlainJson(stored) ? stored : CoreUtils::decrypt(stored, dataFileKey()), path);
+}
+
+JsonValue DataFileCache::load(const std::string& path) {
+    if (path.empty())
+        return {};
+    if (const auto known = byGivenPath_.find(path); known != byGivenPath_.end())
+        return known->second;
+
+    const auto [entry, isNew] = byFullPath_.try_emplace(engine::files::assetPath(path).lexically_normal().string());
+    if (isNew)
+        entry->second = readDataFile(path);
+    return byGivenPath_[path] = entry->second.root();
+}
+
+} // namespace ferrowick

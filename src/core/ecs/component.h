@@ -1,0 +1,51 @@
+#pragma once
+
+#include "core/ecs/component_class.h"
+#include "core/ecs/game_component.h"
+#include "core/ecs/game_object.h"
+#include "core/property.h"
+
+namespace ferrowick {
+
+/// The base of every component class. It ties the class to its type number and turns its `DATA_FIELDS` into
+/// `getData`, `setData`, `clone` and the description that content is checked against:
+///
+///     class BlockDamageComp final : public Component<BlockDamageComp, ComponentType::BlockDamage> {
+///     public:
+///         PROPERTY(float, BlockDamage, 0);
+///         DATA_FIELDS(BlockDamage);
+///     };
+template <class Derived, ComponentType kTypeNumber>
+class Component : public GameComponent {
+public:
+    static constexpr ComponentType kType = kTypeNumber;
+
+    static const ComponentClass& staticClass() {
+        static const ComponentClass description = describe();
+        return description;
+    }
+
+    const ComponentClass& getClass() const final { return staticClass(); }
+
+protected:
+    Component() : GameComponent(kType) {}
+
+private:
+    static ComponentClass describe() {
+        ComponentClass description;
+        description.name = typeName<Derived>();
+        description.type = kType;
+        description.create = [] { return ComponentPtr(std::make_shared<Derived>()); };
+        if constexpr (requires { Derived::template listFields<Derived>(description); })
+            Derived::template listFields<Derived>(description);
+        return description;
+    }
+};
+
+/// `GameComponent::clone` for a component whose class is known.
+template <class T>
+std::shared_ptr<T> cloneOf(const T& component) {
+    return std::static_pointer_cast<T>(component.clone());
+}
+
+} // namespace ferrowick

@@ -1,0 +1,62 @@
+#include "core/ecs/game_component.h"
+
+#include "core/ecs/component_class.h"
+#include "core/ecs/game_object.h"
+#include "core/ecs/logic_system.h"
+
+namespace ferrowick {
+
+GameComponent::~GameComponent() = default;
+
+const std::string& GameComponent::getName() const { return getClass().name; }
+
+ComponentPtr GameComponent::create() const { return getClass().create(); }
+
+ComponentPtr GameComponent::clone() const {
+    ComponentPtr copy = create();
+    for (const FieldInfo& field : getClass().fields)
+        field.copy(*this, *copy);
+    return copy;
+}
+
+std::vector<ComponentDataHandler> GameComponent::getData() const {
+    std::vector<ComponentDataHandler> values;
+    values.reserve(getClass().fields.size());
+    for (const FieldInfo& field : getClass().fields) {
+        ComponentDataHandler& value = values.emplace_back(field.name);
+        field.read(*this, value);
+        if (field.kind == ComponentDataType::Enum)
+            value.setData(value.get_int(), field.typeName);
+    }
+    return values;
+}
+
+void GameComponent::setData(int index, const ComponentDataHandler& value) {
+    const std::vector<FieldInfo>& fields = getClass().fields;
+    if (const auto position = static_cast<std::size_t>(index); position < fields.size())
+        fields[position].write(*this, value);
+}
+
+void GameComponent::removeFromObject() {
+    if (const GameObjectPtr object = object_)
+        object->removeComponent(this);
+}
+
+void GameComponent::setIsEnable(bool isEnable) {
+    isEnable_ = isEnable;
+    if (object_)
+        object_->refreshCell(type_);
+    if (auto* logic = as<ILogic>())
+        logic->setIsLogicEnabled(isEnable);
+}
+
+void GameComponent::removeReference() {
+    if (references_ > 0)
+        --references_;
+}
+
+bool GameComponent::onAttach(const GameObjectPtr&) { return true; }
+
+bool GameComponent::onDetach(const GameObjectPtr&) { return true; }
+
+} // namespace ferrowick

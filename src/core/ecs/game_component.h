@@ -1,0 +1,174 @@
+#pragma once
+
+#include "core/ecs/component_type.h"
+#include "core/ecs/fwd.h"
+
+#include <array>
+#include <cstddef>
+#include <memory>
+#include <string>
+#include <typeinfo>
+#include <vector>
+
+namespace ferrowick {
+
+class ComponentDataHandler;
+struct ComponentClass;
+
+/// Data attached to one game object, with two hooks for coming and going. Classes derive through `Component`.
+///
+/// Components are owned by shared pointers. One that is removed stays alive until the end of the frame's update,
+/// so a plain pointer from a look-up is safe for the whole of a step, whatever the listeners of an event remove.
+/// To keep one for longer, use a `ComponentRef`.
+class GameComponent : public std::enable_shared_from_this<GameComponent> {
+public:
+    GameComponent(const GameComponent&) = delete;
+    GameComponent& operator=(const GameComponent&) = delete;
+    virtual ~GameComponent();
+
+    virtual const ComponentClass& getClass() const = 0;
+    ComponentType getStaticIndex() const { return type_; }
+    const std::string& getName() const;
+    ComponentMask getComponentMask() const { return ComponentMask().set(indexOf(type_)); }
+
+    /// A new component of the same class with its start values.
+    ComponentPtr create() const;
+
+    /// A new component of the same class that has received this one's data fields through its setters.
+    ComponentPtr clone() const;
+
+    /// The data fields, in the order of the class's `DATA_FIELDS`.
+    std::vector<ComponentDataHandler> getData() const;
+
+    /// Writes the data field at that position through its setter. Other positions are ignored.
+    void setData(int index, const ComponentDataHandler& value);
+
+    /// This component as the given class or second base, such as `IAttack`, or null if it is none.
+    template <class T>
+    T* as();
+    template <class T>
+    const T* as() const {
+        return const_cast<GameComponent*>(this)->as<T>();
+    }
+
+    /// Set from just before `onAttach` until just after `onDetach`.
+    GameObjectPtr getGameObject() const { return object_; }
+    bool isAttached() const { return object_ != nullptr; }
+
+    /// The first enabled component of that class on the same object; null also when this one is not attached.
+    template <class T>
+    T* sibling() const;
+
+    void removeFromObject();
+
+    /// A disabled component stays attached and in its systems, but look-ups skip it.
+    bool getIsEnable() const { return isEnable_; }
+    void setIsEnable(bool isEnable);
+
+    /// Whether the systems are offered it. Read after `onAttach`, which may change it.
+    bool getIsAttachToSystem() const { return isAttachToSystem_; }
+    void setIsAttachToSystem(bool value) { isAttachToSystem_ = value; }
+
+    /// Whether it is removed again as soon as its hook and the systems have seen it. Read after `onAttach`.
+    bool getIsDeleteAfterAdd() const { return isDeleteAfterAdd_; }
+    void setIsDeleteAfterAdd(bool value) { isDeleteAfterAdd_ = value; }
+
+    /// When false, an object that already has one of its type refuses it.
+    bool getIsAllowMutiple() const { return isAllowMultiple_; }
+    void setIsAllowMutiple(bool value) { isAllowMultiple_ = value; }
+
+    /// Its rank among the components that others depend on. Informative: components are added in the order given.
+    int getPriority() const { return priority_; }
+
+    /// Its position among the object's components of its type.
+    int getId() const { return id_; }
+
+    /// How many components depend on it. While any does, it can only leave together with its whole type or object.
+    int getReference() const { return references_; }
+    void addReference() { ++references_; }
+    void removeReference();
+
+protected:
+    explicit GameComponent(ComponentType type) : type_(type) {}
+
+    void setPriority(int priority) { priority_ = priority; }
+
+    /// Runs before the component is stored and offered to the systems: look-ups don't find it yet. False refuses.
+    virtual bool onAttach(const GameObjectPtr& object);
+
+    /// Runs before the systems are told. False refuses, unless the whole type or object goes.
+    /// It also runs when a component is removed from an object that it has left already.
+    virtual bool onDetach(const GameObjectPtr& object);
+
+private:
+    friend class GameObject;
+
+    static constexpr int kUsualPriority = 10;
+
+    GameObjectPtr object_;
+    ComponentType type_;
+    int priority_ = kUsualPriority;
+    int id_ = 0;
+    int references_ = 0;
+    bool isEnable_ = true;
+    bool isAttachToSystem_ = true;
+    bool isDeleteAfterAdd_ = false;
+    bool isAllowMultiple_ = true;
+    bool isLeaving_ = false;
+};
+
+template <class T>
+T* GameComponent::as() {
+    if constexpr (requires { T::kType; }) {
+        return type_ == T::kType ? static_cast<T*>(this) : nullptr;
+    } else {
+        // Where a base lies within a class never changes, so the slow cast runs once for each class.
+        struct Answer {
+            const std::type_info* forClass;
+            bool isBase;
+            std::ptrdiff_t offset;
+        };
+        static std::array<Answer, kMaxComponentTypes> answers{};
+
+        Answer& answer = answers[indexOf(type_)];
+        auto* const self = reinterpret_cast<std::byte*>(this);
+        if (answer.forClass != &typeid(*this)) {
+            auto* const base = reinterpret_cast<std::byte*>(dynamic_cast<T*>(this));
+            answer = {&typeid(*this), base != nullptr, base ? base - self : 0};
+        }
+        return answer.isBase ? reinterpret_cast<T*>(self + answer.offset) : nullptr;
+    }
+}
+
+/// A reference to a component, or to one of its second bases, that reads as null while the component is not attached.
+template <class T>
+class ComponentRef {
+public:
+    ComponentRef() = default;
+    ComponentRef(T* component) : ComponentRef(component, component) {}
+
+    /// Refers to a second base of the component.
+    ComponentRef(GameComponent* component, T* base) : target_(base) {
+        if (component)
+            component_ = component->weak_from_this();
+    }
+
+    T* get() const {
+        const ComponentPtr component = component_.lock();
+        return component && component->isAttached() ? target_ : nullptr;
+    }
+    T* operator->() const { return get(); }
+    explicit operator bool() const { return get() != nullptr; }
+
+private:
+    std::weak_ptr<GameComponent> component_;
+    T* target_ = nullptr;
+};
+
+/// A shared pointer to a component that is known by a plain reference.
+template <class T>
+std::shared_ptr<T> share(T& component) {
+    return std::static_pointer_cast<T>(component.shared_from_this());
+}
+
+} // namespace ferrowick

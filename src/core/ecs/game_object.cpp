@@ -1,0 +1,190 @@
+#include "core/ecs/game_object.h"
+
+#include "core/ecs/game_manager.h"
+#include "core/ecs/system_manager.h"
+
+#include <algorithm>
+#include <iterator>
+#include <utility>
+
+namespace ferrowick {
+namespace {
+
+constexpr auto typeOf = [](const ComponentPtr& component) { return component->getStaticIndex(); };
+
+} // namespace
+
+void GameObject::selfRemove() {
+    if (state_ == State::Alive)
+        GameManager::instance().removeGameObject(eid_);
+}
+
+std::span<const ComponentPtr> GameObject::cell(ComponentType type) const {
+    if (!mask_[indexOf(type)])
+        return {};
+    const auto first = std::ranges::lower_bound(components_, type, {}, typeOf);
+    return {first, std::find_if(first, components_.end(), [type](const auto& next) { return next->type_ != type; })};
+}
+
+GameComponent* GameObject::getComponentAt(ComponentType type, int position) const {
+    const auto components = cell(type);
+    const std::size_t index = position < 0 ? components.size() - 1 : static_cast<std::size_t>(position);
+    return index < components.size() && components[index]->isEnable_ ? components[index].get() : nullptr;
+}
+
+std::vector<ComponentPtr> GameObject::getAllComponent() const {
+    std::vector<ComponentPtr> enabled;
+    std::ranges::copy_if(components_, std::back_inserter(enabled), &GameComponent::getIsEnable);
+    return enabled;
+}
+
+bool GameObject::addComponent(const ComponentPtr& component) {
+    if (!component || state_ != State::Alive)
+        return false;
+    const ComponentType type = component->type_;
+    if (!component->isAllowMultiple_ && mask_[indexOf(type)])
+        return false;
+
+    // Hooks and systems may drop the caller's pointers to either.
+    const GameObjectPtr self = shared_from_this();
+    const ComponentPtr added = component;
+
+    added->object_ = self;
+    const bool isAccepted = added->onAttach(self);
+    if (!isAccepted || state_ != State::Alive) {
+        if (isAccepted)
+            added->onDetach(self);
+        added->object_.reset();
+        return false;
+    }
+
+    const bool isFirst = !keepsAnyOf(type);
+    added->object_ = self;
+    components_.insert(std::ranges::upper_bound(components_, type, {}, typeOf), added);
+    refreshCell(type);
+
+    if (added->isAttachToSystem_)
+        SystemManager::instance().attach(added, self, isFirst);
+    if (added->isDeleteAfterAdd_ && holds(*added))
+        removeComponent(added);
+    return true;
+}
+
+bool GameObject::removeComponent(GameComponent* component) {
+    if (!component || state_ == State::Removed || component->references_ > 0)
+        return false;
+    if (component->isLeaving_)
+        return true;
+
+    const GameObjectPtr self = shared_from_this();
+    const ComponentPtr removed = component->shared_from_this();
+    const bool isHeld = holds(*removed);
+
+    removed->isLeaving_ = true;
+    if (!removed->onDetach(self) && state_ != State::Removed) {
+        removed->isLeaving_ = false;
+        return false;
+    }
+    if (removed->object_ == self)
+        removed->object_.reset();
+    if (isHeld) {
+        SystemManager::instance().detach(removed, self, !keepsAnyOf(removed->type_));
+        erase(*removed);
+    }
+    removed->isLeaving_ = false;
+    return true;
+}
+
+void GameObject::removeAllComponents(ComponentType type) { removeCell(type, Reported::First); }
+
+void GameObject::removeCell(ComponentType type, Reported reported) {
+    const GameObjectPtr self = shared_from_this();
+    std::vector<ComponentPtr> detached;
+    for (;;) {
+        const auto components = cell(type);
+        const auto next = std::ranges::find_if(components, [](const auto& one) { return !one->isLeaving_; });
+        if (next == components.end())
+            break;
+
+        const ComponentPtr component = detached.emplace_back(*next);
+        component->isLeaving_ = true;
+        component->onDetach(self);
+        component->object_.reset();
+        const bool isReported = reported == Reported::First ? detached.size() == 1 : !keepsAnyOf(type);
+        SystemManager::instance().detach(component, self, isReported);
+    }
+    for (const ComponentPtr& component : detached) {
+        erase(*component);
+        component->isLeaving_ = false;
+    }
+}
+
+void GameObject::dismantle() {
+    state_ = State::Leaving;
+    for (std::size_t type = 0; type < kMaxComponentTypes; ++type) {
+        if (mask_[type])
+            removeCell(static_cast<ComponentType>(type), Reported::Last);
+    }
+    abandon();
+}
+
+void GameObject::abandon() {
+    state_ = State::Removed;
+    mask_.reset();
+    firstEnabled_.fill(nullptr);
+    for (const ComponentPtr& component : std::exchange(components_, {})) {
+        // One that is on its way out keeps its object until its hook returns.
+        if (!component->isLeaving_)
+            component->object_.reset();
+    }
+}
+
+void GameObject::erase(GameComponent& component) {
+    GameManager::instance().keepUntilFrameEnds(component.shared_from_this());
+    std::erase_if(components_, [&component](const ComponentPtr& one) { return one.get() == &component; });
+    refreshCell(component.type_);
+}
+
+void GameObject::refreshCell(ComponentType type) {
+    auto next = std::ranges::lower_bound(components_, type, {}, typeOf);
+    GameComponent* first = nullptr;
+    int id = 0;
+    for (; next != components_.end() && typeOf(*next) == type; ++next) {
+        GameComponent& component = **next;
+        component.id_ = id++;
+        if (!first && component.isEnable_)
+            first = &component;
+    }
+    firstEnabled_[indexOf(type)] = first;
+    mask_[indexOf(type)] = id > 0;
+}
+
+bool GameObject::holds(const GameComponent& component) const {
+    return std::ranges::any_of(cell(component.type_),
+                               [&component](const auto& one) { return one.get() == &component; });
+}
+
+bool GameObject::keepsAnyOf(ComponentType type) const {
+    return std::ranges::any_of(cell(type), [](const ComponentPtr& one) { return !one->isLeaving_; });
+}
+
+void GameObject::setCellEnabled(ComponentType type, bool isEnabled) {
+    for (const ComponentPtr& component : cell(type))
+        component->setIsEnable(isEnabled);
+}
+
+void GameObject::reindex(const GameComponent& component, int position) {
+    if (!holds(component))
+        return;
+    const int count = static_cast<int>(cell(component.type_).size());
+    const auto first = std::ranges::lower_bound(components_, component.type_, {}, typeOf);
+    const auto from = first + component.id_;
+    const auto to = first + (position < 0 || position >= count ? count - 1 : position);
+    if (from < to)
+        std::rotate(from, from + 1, to + 1);
+    else
+        std::rotate(to, from, from + 1);
+    refreshCell(component.type_);
+}
+
+} // namespace ferrowick

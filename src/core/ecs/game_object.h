@@ -1,0 +1,204 @@
+#pragma once
+
+#include "core/ecs/component_type.h"
+#include "core/ecs/fwd.h"
+#include "core/ecs/game_component.h"
+#include "core/ecs/tags.h"
+#include "core/property.h"
+
+#include <array>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace engine {
+class Node;
+}
+
+namespace ferrowick {
+
+using EntityId = unsigned;
+
+/// An entity: an id, tags and components. `GameManager` makes them.
+///
+/// Components are kept by type number, and within a type in the order of their arrival. Adding and removing keeps
+/// the mask, the components' hooks and the running systems in step; hooks and systems may add and remove in turn.
+/// A removed object has no components and accepts none, so a pointer that outlives it finds nothing, even after its
+/// id has gone to another object.
+class GameObject : public std::enable_shared_from_this<GameObject> {
+public:
+    explicit GameObject(EntityId eid) : eid_(eid) {}
+    GameObject(const GameObject&) = delete;
+    GameObject& operator=(const GameObject&) = delete;
+
+    EntityId getEid() const { return eid_; }
+    PROPERTY(std::string, PrefabName);
+
+    /// Whether the registry no longer holds it. Still false while its components are being detached.
+    bool isRemoved() const { return state_ == State::Removed; }
+
+    /// Removes the object and all its components. Further requests do nothing.
+    void selfRemove();
+
+    // Tags.
+
+    PROPERTY(TagSet, ObjectTag);
+    void addTag(Tag tag) { ObjectTag_.set(static_cast<std::size_t>(tag)); }
+    void addTag(const TagSet& tags) { ObjectTag_ |= tags; }
+    void removeTag(Tag tag) { ObjectTag_.reset(static_cast<std::size_t>(tag)); }
+    void removeTag(const TagSet& tags) { ObjectTag_ &= ~tags; }
+    bool containTag(Tag tag) const { return ObjectTag_[static_cast<std::size_t>(tag)]; }
+    bool containTag(const TagSet& tags) const { return (ObjectTag_ & tags) == tags; }
+
+    // Look-ups. They skip disabled components unless they say otherwise.
+
+    /// The first component of the class, or null.
+    template <class T>
+    T* get() const {
+        return static_cast<T*>(getComponent(T::kType));
+    }
+    GameComponent* getComponent(ComponentType type) const { return firstEnabled_[indexOf(type)]; }
+
+    /// Whether it carries a component of the class, enabled or not.
+    template <class T>
+    bool has() const {
+        return mask_[indexOf(T::kType)];
+    }
+    const ComponentMask& getMask() const { return mask_; }
+    bool containComponentMask(const ComponentMask& mask) const { return (mask_ & mask) == mask; }
+
+    /// Every component of a class or with a second base. The list is the caller's: removing while walking it is safe.
+    template <class T>
+    std::vector<T*> getComponents() const {
+        std::vector<T*> found;
+        forEach<T>([&found](T& component) { found.push_back(&component); });
+        return found;
+    }
+
+    /// Visits the same components without allocating. The visitor must not add to or remove from this object.
+    template <class T, class Visitor>
+    void forEach(Visitor&& visit) const {
+        for (const ComponentPtr& component : candidatesFor<T>()) {
+            if (T* match = component->as<T>(); match && component->getIsEnable())
+                visit(*match);
+        }
+    }
+
+    /// The component at a position among all of its class; a negative one means the last. Null if it is disabled.
+    template <class T>
+    T* getComponentAt(int position) const {
+        return static_cast<T*>(getComponentAt(T::kType, position));
+    }
+    GameComponent* getComponentAt(ComponentType type, int position) const;
+
+    /// Counts disabled components too.
+    template <class T>
+    int getComponentCount() const {
+        return static_cast<int>(cell(T::kType).size());
+    }
+
+    std::vector<ComponentPtr> getAllComponent() const;
+
+    /// All components of a type, disabled ones too. Valid until the object next gains or loses a component.
+    std::span<const ComponentPtr> cell(ComponentType type) const;
+
+    // Changes.
+
+    /// False when the object is gone or going, has one already of a type that allows no more, or the hook refuses.
+    bool addComponent(const ComponentPtr& component);
+
+    /// Makes a component, lets `setUp` fill it and adds it. Null when it is refused.
+    template <class T, class SetUp>
+    T* add(SetUp&& setUp) {
+        const auto component = std::make_shared<T>();
+        setUp(*component);
+        return addComponent(component) ? component.get() : nullptr;
+    }
+    template <class T>
+    T* add() {
+        return add<T>([](T&) {});
+    }
+
+    /// The first component of the class, which is added with its start values if there is none.
+    template <class T>
+    T* getOrAdd() {
+        T* const existing = get<T>();
+        return existing ? existing : add<T>();
+    }
+
+    /// False when the object is gone, another component depends on this one, or its hook refuses.
+    bool removeComponent(GameComponent* component);
+    bool removeComponent(const ComponentPtr& component) { return removeComponent(component.get()); }
+
+    /// Removes all of a type, whatever depends on them and whatever their hooks answer.
+    void removeAllComponents(ComponentType type);
+    template <class T>
+    void removeAllComponents() {
+        removeAllComponents(T::kType);
+    }
+
+    void enableComponent(ComponentType type) { setCellEnabled(type, true); }
+    void disableComponent(ComponentType type) { setCellEnabled(type, false); }
+
+    /// Moves a component to another position among those of its type; one out of range means the last.
+    void reindex(const GameComponent& component, int position);
+
+    // Drawing.
+
+    /// Puts the object's drawn node, if it has one, into the layer, and remembers the layer.
+    void addToLayer(engine::Node& layer, unsigned short cameraMask);
+    engine::Node* getLayer() const { return layer_; }
+
+private:
+    friend class GameComponent;
+    friend class GameManager;
+
+    enum class State { Alive, Leaving, Removed };
+
+    /// Which component of a type that goes as a whole is reported to the systems that hear of only one.
+    enum class Reported { First, Last };
+
+    template <class T>
+    std::span<const ComponentPtr> candidatesFor() const {
+        if constexpr (requires { T::kType; })
+            return cell(T::kType);
+        else
+            return components_;
+    }
+
+    bool holds(const GameComponent& component) const;
+    bool keepsAnyOf(ComponentType type) const;
+    void setCellEnabled(ComponentType type, bool isEnabled);
+    void removeCell(ComponentType type, Reported reported);
+    void erase(GameComponent& component);
+    void refreshCell(ComponentType type);
+
+    /// Detaches everything, by ascending type number.
+    void dismantle();
+
+    /// Lets go of everything without running a hook or telling a system.
+    void abandon();
+
+    EntityId eid_;
+    State state_ = State::Alive;
+    engine::Node* layer_ = nullptr;
+    ComponentMask mask_;
+    std::vector<ComponentPtr> components_;
+    std::array<GameComponent*, kMaxComponentTypes> firstEnabled_{};
+};
+
+template <class T>
+T* GameComponent::sibling() const {
+    return object_ ? object_->get<T>() : nullptr;
+}
+
+/// The object's first enabled component of the class; null also for an empty pointer.
+template <class T>
+T* componentOf(const GameObjectPtr& object) {
+    return object ? object->get<T>() : nullptr;
+}
+
+/// Whether the pointer names an object that the registry still holds.
+inline bool isInPlay(const GameObjectPtr& object) { return object && !object->isRemoved(); }
+
+} // namespace ferrowick

@@ -1,0 +1,20 @@
+#include "core/ecs/system_factory.h"
+
+#include <algorithm>
+
+namespace ferrowick {
+
+void SystemFactory::addSystem(std::string_view name) const {
+    const auto row = std::ranges::find(rows_, name, &Row::name);
+    if (row != rows_.end() && row->systemClass)
+        SystemManager::instance().addSystem(*row->systemClass);
+}
+
+void SystemFactory::loadAll() const {
+    for (const Row& row : rows_) {
+        if (row.systemClass)
+            SystemManager::instance().addSystem(*row.systemClass);
+    }
+}
+
+} // namespace ferrowick
