@@ -20,6 +20,7 @@ target_include_directories(JniHeaders INTERFACE ${JNI_INCLUDE_DIR} ${JNI_INCLUDE
 
 find_package(yaml-cpp CONFIG REQUIRED)
 pkg_check_modules(RSVG REQUIRED IMPORTED_TARGET librsvg-2.0)
+pkg_check_modules(PNG REQUIRED IMPORTED_TARGET libpng)
 pkg_check_modules(STB REQUIRED IMPORTED_TARGET stb)
 
 find_package(GTest CONFIG REQUIRED)

@@ -20,6 +20,7 @@ const std::string kFinishRecord = "finish";
 struct PlannedJob {
     std::string key;
     std::string hash;
+    Hash code;
     Job job;
 };
 
@@ -85,7 +86,7 @@ private:
             guarded(planning, {step.name}, [&] {
                 for (Job& job : step.plan(sources_)) {
                     const std::string key = step.name + ':' + job.name;
-                    jobs.push_back({key, Hash(codeHash).add(key).add(job.inputs).text(), std::move(job)});
+                    jobs.push_back({key, Hash(codeHash).add(key).add(job.inputs).text(), codeHash, std::move(job)});
                 }
             });
         }
@@ -141,6 +142,7 @@ private:
         Archive archive = shared ? unpack(readFile(entry).value_or("")) : Archive();
         if (!archive.contains(planned.key)) {
             Output& output = archive[planned.key].output;
+            output.memo = Memo(folders_.cache, planned.code);
             guarded(output, {planned.job.name}, [&] { planned.job.run(output); });
             if (shared && output.faults.empty())
                 writeFile(entry, pack(archive));

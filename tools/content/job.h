@@ -8,6 +8,7 @@
 #include "content/diagnostics.h"
 #include "content/hash.h"
 #include "content/index.h"
+#include "content/memo.h"
 #include "content/sources.h"
 
 #include <cstddef>
@@ -24,6 +25,8 @@ struct Output {
     std::vector<Symbol> declarations;
     std::vector<Symbol> references;
     std::vector<Diagnostic> faults;
+    /// For pieces of the work that later runs of the job can use again.
+    Memo memo;
 
     /// `path` is relative to the asset folder; it is declared as a file, made by the source at `where`.
     void write(const std::string& path, std::string bytes, Location where);

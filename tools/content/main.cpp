@@ -1,4 +1,6 @@
+#include "content/art/contact_sheet.h"
 #include "content/build.h"
+#include "content/disk.h"
 #include "content/steps.h"
 
 #include <fmt/format.h>
@@ -19,7 +21,8 @@ constexpr int kUsageError = 2;
 /// Builds, and prints the faults.
 BuildReport buildGame(const std::filesystem::path& content, const std::filesystem::path& assets) {
     const char* cache = std::getenv("FERROWICK_CONTENT_CACHE");
-    const BuildFolders folders{content, assets, cache ? cache : "", content / ".." / "tools" / "content"};
+    const BuildFolders folders{content, assets, cache ? cache : assets / ".." / "content-cache",
+                               content / ".." / "tools" / "content"};
     BuildReport report = build(folders, gamePipeline());
     for (const Diagnostic& fault : report.faults)
         fmt::print(stderr, "{}\n", describe(fault, content.string()));
@@ -28,6 +31,13 @@ BuildReport buildGame(const std::filesystem::path& content, const std::filesyste
 
 int runBuild(const Arguments& arguments) {
     return buildGame(arguments[0], arguments[1]).faults.empty() ? EXIT_SUCCESS : EXIT_FAILURE;
+}
+
+int runContactSheet(const Arguments& arguments) {
+    const Arguments patterns(arguments.begin() + 3, arguments.end());
+    writeFile(std::filesystem::absolute(arguments[1]),
+              encodePng(drawContactSheet(Sources(arguments[0]), patterns, std::stod(arguments[2]))));
+    return EXIT_SUCCESS;
 }
 
 struct Command {
@@ -39,6 +49,7 @@ struct Command {
 
 constexpr Command kCommands[] = {
     {"build", "CONTENT_DIR ASSET_DIR", 2, runBuild},
+    {"contact", "CONTENT_DIR OUT.png ZOOM PATTERN...", 4, runContactSheet},
 };
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "content/steps.h"
 
+#include "content/art/art_step.h"
 #include "content/data/copies.h"
 #include "content/data/preload.h"
 
@@ -14,6 +15,7 @@ void finish(const Index& index, Output& output) { writePreloadLists(index, outpu
 const Pipeline& gamePipeline() {
     static const Pipeline pipeline{
         {
+            {"art", planArt, "art"},
             {"copies", planCopies, "data"},
         },
         finish,

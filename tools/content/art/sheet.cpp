@@ -1,0 +1,148 @@
+#include "content/art/sheet.h"
+
+#include <fmt/format.h>
+#include <tinyxml2.h>
+
+#define STB_RECT_PACK_IMPLEMENTATION
+#include <stb/stb_rect_pack.h>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+
+namespace ferrowick::content {
+namespace {
+
+constexpr int kBorder = 1;
+
+/// For each frame, the first frame with the same pixels.
+std::vector<std::size_t> findOriginals(const Frames& frames) {
+    std::map<std::pair<int, std::string_view>, std::size_t> seen;
+    std::vector<std::size_t> originals;
+    for (const Frame& frame : frames) {
+        const Image& image = frame.picture.image;
+        const std::string_view bytes(reinterpret_cast<const char*>(image.pixels.data()),
+                                     image.pixels.size() * sizeof(image.pixels[0]));
+        originals.push_back(seen.try_emplace({image.width, bytes}, originals.size()).first->second);
+    }
+    return originals;
+}
+
+/// A width that makes the page about square.
+int widthFor(const std::vector<stbrp_rect>& rects, int largestPage) {
+    constexpr double kSlack = 1.2;
+    double area = 0;
+    int widest = 0;
+    for (const stbrp_rect& rect : rects) {
+        area += static_cast<double>(rect.w) * rect.h;
+        widest = std::max<int>(widest, rect.w);
+    }
+    return std::min(largestPage, std::max(widest, static_cast<int>(std::sqrt(area * kSlack))));
+}
+
+/// Takes the rectangles that fit one page out of `waiting`.
+std::vector<stbrp_rect> placeSome(std::vector<stbrp_rect>& waiting, int largestPage) {
+    const int width = widthFor(waiting, largestPage);
+    std::vector<stbrp_node> nodes(width);
+    stbrp_context packer;
+    stbrp_init_target(&packer, width, largestPage, nodes.data(), width);
+    stbrp_pack_rects(&packer, waiting.data(), static_cast<int>(waiting.size()));
+    const auto fitting =
+        std::ranges::stable_partition(waiting, [](const stbrp_rect& rect) { return !rect.was_packed; });
+    std::vector<stbrp_rect> placed(fitting.begin(), fitting.end());
+    waiting.erase(fitting.begin(), fitting.end());
+    return placed;
+}
+
+void copyWithBorder(const Image& from, Image& page, const stbrp_rect& place) {
+    if (from.pixels.empty())
+        return;
+    for (int y = 0; y < place.h; ++y) {
+        const std::uint32_t* source = from.row(std::clamp(y - kBorder, 0, from.height - 1));
+        std::uint32_t* target = page.row(place.y + y) + place.x;
+        std::copy_n(source, from.width, target + kBorder);
+        target[0] = source[0];
+        target[place.w - 1] = source[from.width - 1];
+    }
+}
+
+Page fillPage(const Frames& frames, const std::vector<std::size_t>& originals, const std::vector<stbrp_rect>& placed) {
+    Box extent;
+    for (const stbrp_rect& rect : placed)
+        extent = extent.united({rect.x, rect.y, rect.w, rect.h});
+    Page page{Image(extent.width, extent.height), {}};
+    std::map<std::size_t, const stbrp_rect*> places;
+    for (const stbrp_rect& rect : placed) {
+        copyWithBorder(frames[rect.id].picture.image, page.image, rect);
+        places[rect.id] = &rect;
+    }
+    for (std::size_t index = 0; index < frames.size(); ++index) {
+        const auto place = places.find(originals[index]);
+        if (place == places.end())
+            continue;
+        const stbrp_rect& rect = *place->second;
+        const Cutout& picture = frames[index].picture;
+        page.slots.push_back({frames[index].name,
+                              {rect.x + kBorder, rect.y + kBorder, rect.w - 2 * kBorder, rect.h - 2 * kBorder,
+                               picture.left, picture.top, picture.fullWidth, picture.fullHeight}});
+    }
+    return page;
+}
+
+} // namespace
+
+std::vector<Page> pack(const Frames& frames, const Location& where, int largestPage) {
+    const std::vector<std::size_t> originals = findOriginals(frames);
+    std::vector<stbrp_rect> waiting;
+    for (std::size_t index = 0; index < frames.size(); ++index) {
+        if (originals[index] != index)
+            continue;
+        // A clear frame still gets a pixel: a sprite with no area would count as having no picture.
+        stbrp_rect rect{};
+        rect.id = static_cast<int>(index);
+        rect.w = std::max(1, frames[index].picture.image.width) + 2 * kBorder;
+        rect.h = std::max(1, frames[index].picture.image.height) + 2 * kBorder;
+        if (rect.w > largestPage || rect.h > largestPage)
+            throw SourceError(where, fmt::format("\"{}\" is too large for a sheet", frames[index].name),
+                              "list it under \"whole\"");
+        waiting.push_back(rect);
+    }
+    std::vector<Page> pages;
+    while (!waiting.empty())
+        pages.push_back(fillPage(frames, originals, placeSome(waiting, largestPage)));
+    return pages;
+}
+
+Page packOnePage(const Frames& frames, const Location& where) {
+    std::vector<Page> pages = pack(frames, where);
+    if (pages.size() != 1)
+        throw SourceError(where, fmt::format("this must fill one texture, not {}", pages.size()));
+    return std::move(pages.front());
+}
+
+std::string describeSheet(const Page& page, const std::string& texture, double density) {
+    tinyxml2::XMLPrinter xml;
+    const auto element = [&](const char* name, const std::string& text) {
+        xml.OpenElement(name);
+        xml.PushText(text.c_str());
+        xml.CloseElement();
+    };
+    xml.OpenElement("plist");
+    xml.OpenElement("dict");
+    element("key", "texture");
+    element("string", texture);
+    element("key", "scale");
+    element("real", fmt::to_string(density));
+    element("key", "frames");
+    xml.OpenElement("dict");
+    for (const Page::Slot& slot : page.slots) {
+        element("key", slot.name);
+        element("string", fmt::to_string(fmt::join(slot.numbers, " ")));
+    }
+    xml.CloseElement();
+    xml.CloseElement();
+    xml.CloseElement();
+    return xml.CStr();
+}
+
+} // namespace ferrowick::content
