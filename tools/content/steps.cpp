@@ -3,6 +3,7 @@
 #include "content/art/art_step.h"
 #include "content/data/copies.h"
 #include "content/data/preload.h"
+#include "content/sound/sound_step.h"
 
 namespace ferrowick::content {
 
@@ -17,6 +18,7 @@ const Pipeline& gamePipeline() {
         {
             {"art", planArt, "art"},
             {"copies", planCopies, "data"},
+            {"sounds", planSounds, "sound"},
         },
         finish,
     };
