@@ -1,0 +1,172 @@
+#include <algorithm>
+#include <cmath>
+
+#include "engine/actions/actions.h"
+#include "engine/actions/cloneable_step.h"
+#include "engine/scene/progress_indicator.h"
+#include "engine/scene/sprite.h"
+
+// The actions that change a node; those that combine other actions are in compositions.cpp.
+namespace engine {
+namespace {
+
+constexpr float kFullTurn = 360;
+
+/// A change of fixed length. `Start` looks at the node when the turn comes and returns the function
+/// that shows each share of the way; a change of no length shows only its end.
+template <class Start>
+class Change final : public CloneableStep<Change<Start>> {
+public:
+    Change(float seconds, Start start) : seconds_(std::max(seconds, 0.0f)), start_(std::move(start)) {}
+
+    double duration() const override { return seconds_; }
+    void begin(const Playback& playback) override { show_.emplace(start_(playback.node)); }
+    void finish(const Playback&) override { (*show_)(1.0f); }
+
+    void seek(const Playback&, double seconds) override {
+        if (seconds_ > 0)
+            (*show_)(static_cast<float>(seconds / seconds_));
+    }
+
+private:
+    float seconds_;
+    Start start_;
+    std::optional<std::invoke_result_t<Start&, Node&>> show_;
+};
+
+template <class Start>
+Action change(float seconds, Start start) {
+    return Action(std::make_unique<Change<Start>>(seconds, std::move(start)));
+}
+
+/// Exact at both ends, which `from + (to - from) * t` is not.
+template <class T>
+T blend(T from, T to, float t) {
+    return from * (1 - t) + to * t;
+}
+
+/// Leads the node from where it is to `goal`, keeping whatever else moves it meanwhile.
+auto travel(Node& node, Vec2 goal, float height, int hops) {
+    return [&node, goal, height, hops, start = node.position(), last = node.position()](float t) mutable {
+        const float hop = t * static_cast<float>(hops) - std::floor(t * static_cast<float>(hops));
+        const Vec2 next = blend(start, goal, t) + Vec2{0, 4 * height * hop * (1 - hop)};
+        node.setPosition(next + (node.position() - last));
+        last = next;
+    };
+}
+
+auto rescale(Node& node, Vec2 goal) {
+    return [&node, goal, start = node.scale()](float t) { node.setScale(blend(start, goal, t)); };
+}
+
+auto turn(Node& node, float start, float goal) {
+    return [&node, start, goal](float t) { node.setRotation(blend(start, goal, t)); };
+}
+
+} // namespace
+
+Animate::Animate(FrameAnimationPtr animation)
+    : animation_(std::move(animation)),
+      duration_(animation_->secondsPerFrame * static_cast<float>(animation_->frames.size())) {}
+
+SpriteFramePtr Animate::firstFrame() const { return animation_->frames.empty() ? nullptr : animation_->frames.front(); }
+
+Animate::operator Action() const {
+    return change(duration_, [animation = animation_](Node& node) {
+        return [sprite = dynamic_cast<Sprite*>(&node), &frames = animation->frames](float t) {
+            if (!sprite || frames.empty())
+                return;
+            const int count = static_cast<int>(frames.size());
+            const auto& frame = frames[std::clamp(static_cast<int>(t * static_cast<float>(count)), 0, count - 1)];
+            if (frame != sprite->frame())
+                sprite->setFrame(frame);
+        };
+    });
+}
+
+namespace act {
+
+Action moveBy(float seconds, Vec2 offset) { return jumpBy(seconds, offset, 0); }
+
+Action moveTo(float seconds, Vec2 position) { return jumpTo(seconds, position, 0); }
+
+Action jumpBy(float seconds, Vec2 offset, float height, int hops) {
+    return change(seconds, [=](Node& node) { return travel(node, node.position() + offset, height, hops); });
+}
+
+Action jumpTo(float seconds, Vec2 position, float height, int hops) {
+    return change(seconds, [=](Node& node) { return travel(node, position, height, hops); });
+}
+
+Action scaleTo(float seconds, float scale) { return scaleTo(seconds, Vec2{scale, scale}); }
+
+Action scaleTo(float seconds, Vec2 scale) {
+    return change(seconds, [scale](Node& node) { return rescale(node, scale); });
+}
+
+Action scaleBy(float seconds, float factor) { return scaleBy(seconds, Vec2{factor, factor}); }
+
+Action scaleBy(float seconds, Vec2 factor) {
+    return change(seconds, [factor](Node& node) { return rescale(node, node.scale() * factor); });
+}
+
+Action rotateBy(float seconds, float degrees) {
+    return change(seconds, [degrees](Node& node) { return turn(node, node.rotation(), node.rotation() + degrees); });
+}
+
+Action rotateTo(float seconds, float degrees) {
+    return change(seconds, [degrees](Node& node) {
+        return turn(node, degrees - std::remainder(degrees - node.rotation(), kFullTurn), degrees);
+    });
+}
+
+Action fadeTo(float seconds, std::uint8_t opacity) {
+    return change(seconds, [opacity](Node& node) {
+        return [&node, opacity, start = node.opacity()](float t) {
+            const long value = std::lround(blend<float>(start, opacity, t));
+            node.setOpacity(static_cast<std::uint8_t>(std::clamp<long>(value, 0, Node::kOpaque)));
+        };
+    });
+}
+
+Action fadeIn(float seconds) { return fadeTo(seconds, Node::kOpaque); }
+
+Action fadeOut(float seconds) { return fadeTo(seconds, 0); }
+
+Action progressTo(float seconds, float percent) {
+    return change(seconds, [percent](Node& node) {
+        auto* indicator = dynamic_cast<ProgressIndicator*>(&node);
+        return [indicator, percent, start = indicator ? indicator->percent() : 0](float t) {
+            if (indicator)
+                indicator->setPercent(blend(start, percent, t));
+        };
+    });
+}
+
+Action tween(float seconds, std::function<void(float)> apply) {
+    return change(seconds, [function = std::move(apply)](Node&) { return std::cref(function); });
+}
+
+Action delay(float seconds) {
+    return change(seconds, [](Node&) { return [](float) {}; });
+}
+
+Action call(std::function<void()> callback) {
+    return change(0, [function = std::move(callback)](Node&) {
+        return [&function](float) {
+            if (function)
+                function();
+        };
+    });
+}
+
+Action removeSelf() {
+    return change(0, [](Node& node) { return [&node](float) { node.removeFromParent(); }; });
+}
+
+Action after(float seconds, std::function<void()> callback) {
+    return sequence(delay(seconds), call(std::move(callback)));
+}
+
+} // namespace act
+} // namespace engine

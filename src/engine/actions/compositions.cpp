@@ -1,0 +1,163 @@
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "engine/actions/actions.h"
+#include "engine/actions/cloneable_step.h"
+
+// The actions that combine other actions.
+namespace engine {
+namespace {
+
+constexpr double kEndless = std::numeric_limits<double>::infinity();
+
+/// Plays a list of steps one after the other, for a number of rounds. The very last step ends only
+/// in `finish`, so an easing that overshoots the end stretches it instead of completing it early.
+class Sequence final : public CloneableStep<Sequence> {
+public:
+    Sequence(std::vector<Action> steps, double rounds)
+        : steps_(std::move(steps)), turns_(rounds * static_cast<double>(steps_.size())) {
+        for (const auto& action : steps_)
+            roundLength_ += action.step().duration();
+        duration_ = std::isinf(rounds) ? kEndless : roundLength_ * rounds;
+    }
+
+    double duration() const override { return duration_; }
+
+    void begin(const Playback& playback) override {
+        turn_ = 0;
+        turnStart_ = 0;
+        current().begin(playback);
+    }
+
+    void seek(const Playback& playback, double seconds) override {
+        while (!playback.stopped && !isLastTurn() && seconds >= turnStart_ + current().duration()) {
+            nextTurn(playback);
+            // Rounds that take no time would never let the frame end.
+            if (roundLength_ == 0 && turn_ % steps_.size() == 0)
+                return;
+        }
+        if (!playback.stopped)
+            current().seek(playback, seconds - turnStart_);
+    }
+
+    void finish(const Playback& playback) override {
+        while (!playback.stopped && !isLastTurn())
+            nextTurn(playback);
+        if (!playback.stopped)
+            current().finish(playback);
+    }
+
+private:
+    ActionStep& current() const { return steps_[turn_ % steps_.size()].step(); }
+    bool isLastTurn() const { return static_cast<double>(turn_ + 1) >= turns_; }
+
+    void nextTurn(const Playback& playback) {
+        current().finish(playback);
+        turnStart_ += current().duration();
+        ++turn_;
+        current().begin(playback);
+    }
+
+    std::vector<Action> steps_;
+    double turns_;
+    double roundLength_ = 0;
+    double duration_ = 0;
+    std::size_t turn_ = 0;
+    double turnStart_ = 0;
+};
+
+/// Plays its members side by side. As in a sequence, the longest end only in `finish`.
+class Parallel final : public CloneableStep<Parallel> {
+public:
+    explicit Parallel(std::vector<Action> actions) {
+        for (auto& action : actions) {
+            duration_ = std::max(duration_, action.step().duration());
+            members_.push_back({std::move(action)});
+        }
+    }
+
+    double duration() const override { return duration_; }
+
+    void begin(const Playback& playback) override {
+        for (auto& member : members_) {
+            member.done = false;
+            member.action.step().begin(playback);
+        }
+    }
+
+    void seek(const Playback& playback, double seconds) override {
+        forEachUnfinished(playback, [&](ActionStep& step, bool& done) {
+            done = seconds >= step.duration() && step.duration() < duration_;
+            if (done)
+                step.finish(playback);
+            else
+                step.seek(playback, seconds);
+        });
+    }
+
+    void finish(const Playback& playback) override {
+        forEachUnfinished(playback, [&](ActionStep& step, bool&) { step.finish(playback); });
+    }
+
+private:
+    struct Member {
+        Action action;
+        bool done = false;
+    };
+
+    template <class Visit>
+    void forEachUnfinished(const Playback& playback, Visit visit) {
+        for (auto& member : members_) {
+            if (!member.done && !playback.stopped)
+                visit(member.action.step(), member.done);
+        }
+    }
+
+    std::vector<Member> members_;
+    double duration_ = 0;
+};
+
+class Eased final : public CloneableStep<Eased> {
+public:
+    Eased(Action inner, ease::Easing easing) : inner_(std::move(inner)), easing_(std::move(easing)) {}
+
+    double duration() const override { return inner_.step().duration(); }
+    void begin(const Playback& playback) override { inner_.step().begin(playback); }
+    void finish(const Playback& playback) override { inner_.step().finish(playback); }
+
+    void seek(const Playback& playback, double seconds) override {
+        const double length = duration();
+        const bool bendable = length > 0 && length < kEndless;
+        inner_.step().seek(playback, bendable ? length * easing_(static_cast<float>(seconds / length)) : seconds);
+    }
+
+private:
+    Action inner_;
+    ease::Easing easing_;
+};
+
+Action inRounds(std::vector<Action> steps, double rounds) {
+    if (steps.empty() || rounds < 1)
+        return act::delay(0);
+    return Action(std::make_unique<Sequence>(std::move(steps), rounds));
+}
+
+} // namespace
+
+Action operator|(Action action, ease::Easing easing) {
+    return Action(std::make_unique<Eased>(std::move(action), std::move(easing)));
+}
+
+namespace act {
+
+Action sequence(std::vector<Action> steps) { return inRounds(std::move(steps), 1); }
+
+Action parallel(std::vector<Action> members) { return Action(std::make_unique<Parallel>(std::move(members))); }
+
+Action repeat(Action action, int times) { return inRounds(listOf(std::move(action)), times); }
+
+Action forever(Action action) { return inRounds(listOf(std::move(action)), kEndless); }
+
+} // namespace act
+} // namespace engine

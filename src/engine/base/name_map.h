@@ -1,0 +1,34 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+namespace engine {
+
+struct NameHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
+};
+
+/// A hash map from names that can be searched with a string view, without a copy of the name.
+template <class T>
+using NameMap = std::unordered_map<std::string, T, NameHash, std::equal_to<>>;
+
+/// The entry called `name`, or an empty value.
+template <class T>
+T findOrEmpty(const NameMap<T>& map, std::string_view name) {
+    const auto found = map.find(name);
+    return found == map.end() ? T{} : found->second;
+}
+
+/// The entry called `name`, made by `load` on the first request. A failure is kept like any other
+/// result, so a missing file is looked for, and reported, only once.
+template <class T, class Load>
+const T& findOrLoad(NameMap<T>& map, std::string_view name, Load load) {
+    const auto found = map.find(name);
+    return (found != map.end() ? found : map.emplace(name, load()).first)->second;
+}
+
+} // namespace engine

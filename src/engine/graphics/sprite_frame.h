@@ -1,0 +1,68 @@
+#pragma once
+
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/base/geometry.h"
+
+/// Sprite frames, the sheets they come from and the animations made of them. The caches here are
+/// shared by the whole program and emptied when the stage closes.
+namespace engine {
+
+class Texture;
+
+/// A picture inside a texture. Transparent margins may have been trimmed away when it was packed;
+/// `size` still counts them.
+struct SpriteFrame {
+    /// The frame's name in its sheet, or the picture's file.
+    std::string name;
+    std::shared_ptr<Texture> texture;
+    /// The stored pixels in texture coordinates, y down.
+    Rect uv;
+    /// Where those pixels lie in the whole picture, in design units, y up.
+    Rect area;
+    Size size;
+
+    /// The texture coordinates of a point of the whole picture.
+    Vec2 uvAt(Vec2 point) const;
+    /// The same for a rectangle of it.
+    Rect uvOf(const Rect& part) const;
+};
+
+using SpriteFramePtr = std::shared_ptr<const SpriteFrame>;
+
+/// A frame from its stored numbers: x, y, width and height in the texture, optionally followed by
+/// left, top, width and height of the untrimmed picture. Null for any other list.
+SpriteFramePtr makeSpriteFrame(std::string name, std::shared_ptr<Texture> texture, std::span<const float> numbers,
+                               float pixelsPerUnit = 1);
+/// A frame of a whole texture; null for no texture.
+SpriteFramePtr makeSpriteFrame(std::string name, std::shared_ptr<Texture> texture);
+
+/// The texture that a sheet or atlas `file` names as `picture`, relative to its own folder.
+std::shared_ptr<Texture> loadTextureBeside(std::string_view file, std::string_view picture);
+
+/// Adds the frames of a sheet to the cache, once. False, with one log line, when it is unusable.
+bool loadSpriteSheet(std::string_view file);
+/// A frame of a loaded sheet, or null.
+SpriteFramePtr findSpriteFrame(std::string_view name);
+/// The frame called `name` or else the whole picture file of that name; null when there is neither.
+SpriteFramePtr findPicture(std::string_view name);
+
+struct FrameAnimation {
+    std::vector<SpriteFramePtr> frames;
+    float secondsPerFrame = 0;
+};
+
+using FrameAnimationPtr = std::shared_ptr<const FrameAnimation>;
+
+/// Files an animation under a name, in place of any that had it.
+void addFrameAnimation(std::string name, FrameAnimation animation);
+FrameAnimationPtr findFrameAnimation(std::string_view name);
+
+/// Forgets all sheets, frames and animations; those in use live on with their users.
+void clearSpriteFrames();
+
+} // namespace engine

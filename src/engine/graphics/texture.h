@@ -1,0 +1,60 @@
+#pragma once
+
+#include <cstdint>
+#include <future>
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "engine/base/geometry.h"
+#include "engine/graphics/gl_object.h"
+#include "engine/graphics/image.h"
+
+namespace engine {
+
+/// A picture for drawing, with premultiplied alpha. Its size is known from the start, while its
+/// pixels reach the graphics card only when first needed; a headless run never decodes any.
+class Texture {
+public:
+    /// A transparent texture, to be filled by `write` or by a render target.
+    Texture(int width, int height);
+    /// The PNG file at `path`, which measures `width` by `height`. Use `loadTexture` instead.
+    Texture(std::string path, int width, int height);
+
+    int width() const { return width_; }
+    int height() const { return height_; }
+    Size size() const { return {static_cast<float>(width_), static_cast<float>(height_)}; }
+
+    /// Turns a rectangle of pixels, counted from the top left, into texture coordinates.
+    Rect uvOf(const Rect& pixels) const;
+
+    /// Replaces a block of pixels (top left at `x`, `y`) by rows of premultiplied RGBA. Does
+    /// nothing in a headless run.
+    void write(int x, int y, int width, int height, std::span<const std::uint8_t> rgba);
+
+    /// The GL name, after uploading the pixels if that is still to do. Needs a GL context.
+    unsigned glName() const;
+
+    /// True while a worker thread is busy with the pixels, so that `glName` would have to wait.
+    bool isDecoding() const;
+
+private:
+    std::string path_;
+    int width_;
+    int height_;
+    mutable std::future<Image> decoding_;
+    mutable GlObject gl_;
+};
+
+using TexturePtr = std::shared_ptr<Texture>;
+
+/// The cached texture of a PNG asset; null, with one log line, when it is missing or damaged.
+TexturePtr loadTexture(std::string_view name);
+
+/// Uploads one texture that has finished decoding, so that its first use causes no hitch.
+void uploadDecodedTexture();
+
+void clearTextures();
+
+} // namespace engine

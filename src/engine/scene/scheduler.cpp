@@ -1,0 +1,66 @@
+#include "engine/scene/scheduler.h"
+
+#include "engine/scene/node.h"
+
+namespace engine {
+
+void Scheduler::add(Node& node) {
+    if (node.schedulerSlot_ != Node::kUnscheduled)
+        return;
+    node.schedulerSlot_ = static_cast<int>(nodes_.size());
+    nodes_.push_back(&node);
+}
+
+void Scheduler::remove(Node& node) {
+    if (node.schedulerSlot_ == Node::kUnscheduled)
+        return;
+    nodes_[node.schedulerSlot_] = nullptr;
+    node.schedulerSlot_ = Node::kUnscheduled;
+}
+
+void Scheduler::tick(float dt) {
+    ++pass_;
+    const std::size_t count = nodes_.size();
+    for (std::size_t i = 0; i < count && !halted_; ++i) {
+        if (Node* node = nodes_[i]; node && !node->actionsPaused_)
+            node->actions_.advance(*node, dt, pass_);
+    }
+    for (std::size_t i = 0; i < count && !halted_; ++i) {
+        if (Node* node = nodes_[i]; node && node->updateEnabled_ && !node->updatePaused_)
+            node->update(dt);
+    }
+    compact();
+}
+
+void Scheduler::compact() {
+    int kept = 0;
+    for (Node* node : nodes_) {
+        if (!node)
+            continue;
+        if (node->updateEnabled_ || !node->actions_.empty()) {
+            node->schedulerSlot_ = kept;
+            nodes_[kept++] = node;
+        } else {
+            node->schedulerSlot_ = Node::kUnscheduled;
+        }
+    }
+    nodes_.resize(kept);
+}
+
+void Scheduler::keepUntilFrameEnd(Ref<Node> node) {
+    if (framesRunning_)
+        removed_.push_back(std::move(node));
+}
+
+void Scheduler::releaseRemoved() {
+    // A dying node may remove others.
+    while (!removed_.empty())
+        std::exchange(removed_, {}).clear();
+}
+
+Scheduler& scheduler() {
+    static Scheduler instance;
+    return instance;
+}
+
+} // namespace engine
