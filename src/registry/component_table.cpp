@@ -1,6 +1,12 @@
 #include "registry/tables.h"
 
 #include "core/ecs/component_factory.h"
+#include "core/physics/collision_box_comp.h"
+#include "core/physics/physics_comp.h"
+#include "core/scene/render_comp.h"
+#include "core/scene/transform_comp.h"
+#include "core/trigger/trigger_comp.h"
+#include "core/tween/action_comp.h"
 #include "registry/table_row.h"
 
 namespace ferrowick {

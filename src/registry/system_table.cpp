@@ -2,6 +2,9 @@
 
 #include "core/ecs/logic_system.h"
 #include "core/ecs/system_factory.h"
+#include "core/physics/collision_system.h"
+#include "core/physics/physics_system.h"
+#include "core/tween/action_system.h"
 #include "registry/table_row.h"
 
 namespace ferrowick {

@@ -1,6 +1,7 @@
 #include "core/data/data_file.h"
 
 #include "core/build_keys.h"
+#include "core/text/strings.h"
 #include "engine/base/cipher.h"
 #include "engine/base/files.h"
 #include "engine/base/log.h"
@@ -36,6 +37,12 @@ JsonDocument readDataFile(const std::string& path) {
         return {};
     }
     return JsonDocument::parse(isPlainJson(stored) ? stored : CoreUtils::decrypt(stored, dataFileKey()), path);
+}
+
+bool writeAuthoredFile(const std::string& path, std::string_view text) {
+    std::string target = engine::files::assetPath(path).string();
+    replace(target, "build/dev/assets", "Resources");
+    return engine::files::writeAtomically(target, text);
 }
 
 JsonValue DataFileCache::load(const std::string& path) {

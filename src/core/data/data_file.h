@@ -20,6 +20,10 @@ struct CoreUtils {
 /// A missing or malformed file is logged and gives a document whose root is missing.
 JsonDocument readDataFile(const std::string& path);
 
+/// Writes a data file for the authoring tools. An asset of a development build is redirected from the build's
+/// output, which the next build overwrites, to the project's "Resources". False when it cannot be written.
+bool writeAuthoredFile(const std::string& path, std::string_view text);
+
 /// Parsed data files by full path. All units of a kind share their files, and units are made all through a battle,
 /// so each file is read once; so is a missing one. The values stay valid as long as the cache.
 class DataFileCache {

@@ -2,6 +2,8 @@
 
 #include "core/ecs/game_manager.h"
 #include "core/ecs/system_manager.h"
+#include "core/scene/render_comp.h"
+#include "engine/scene/node.h"
 
 #include <algorithm>
 #include <iterator>
@@ -185,6 +187,15 @@ void GameObject::reindex(const GameComponent& component, int position) {
     else
         std::rotate(to, from, from + 1);
     refreshCell(component.type_);
+}
+
+void GameObject::addToLayer(engine::Node& layer, unsigned cameraMask) {
+    layer_ = &layer;
+    const auto* render = get<RenderComp>();
+    if (engine::Node* node = render ? render->getNode() : nullptr) {
+        layer.addChild(node);
+        node->setCameraMask(cameraMask);
+    }
 }
 
 } // namespace ferrowick

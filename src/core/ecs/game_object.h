@@ -5,6 +5,7 @@
 #include "core/ecs/game_component.h"
 #include "core/ecs/tags.h"
 #include "core/property.h"
+#include "engine/scene/ref.h"
 
 #include <array>
 #include <span>
@@ -146,7 +147,7 @@ public:
     // Drawing.
 
     /// Puts the object's drawn node, if it has one, into the layer, and remembers the layer.
-    void addToLayer(engine::Node& layer, unsigned short cameraMask);
+    void addToLayer(engine::Node& layer, unsigned cameraMask);
     engine::Node* getLayer() const { return layer_; }
 
 private:
@@ -181,7 +182,7 @@ private:
 
     EntityId eid_;
     State state_ = State::Alive;
-    engine::Node* layer_ = nullptr;
+    engine::WeakRef<engine::Node> layer_;
     ComponentMask mask_;
     std::vector<ComponentPtr> components_;
     std::array<GameComponent*, kMaxComponentTypes> firstEnabled_{};

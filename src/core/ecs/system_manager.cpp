@@ -4,6 +4,7 @@
 #include "core/ecs/game_system.h"
 #include "core/ecs/logic_system.h"
 #include "core/events/object_events.h"
+#include "core/scene/layer_manager.h"
 
 namespace ferrowick {
 
@@ -45,6 +46,8 @@ void SystemManager::step(float dt) {
         if (systems_[i]->getIsEnable())
             systems_[i]->update(dt);
     }
+    if (ICamera* camera = LayerManager::instance().getCamera())
+        camera->update(dt);
 }
 
 void SystemManager::attach(const ComponentPtr& component, const GameObjectPtr& object, bool isFirstOfType) {

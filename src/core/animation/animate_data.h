@@ -1,0 +1,110 @@
+#pragma once
+
+#include "core/property.h"
+
+#include <span>
+#include <string>
+#include <vector>
+
+// The records of an animator's state machine, as its file holds them. They are plain values: an animator owns its
+// parameters and states, a state its transitions, a transition its conditions.
+
+namespace ferrowick {
+
+class JsonValue;
+class JsonWriter;
+
+enum class ParamType { None = -1, Int = 0, Float = 1, Bool = 2, Trigger = 3 };
+using ConditionType = ParamType;
+
+enum class ConditionOperator { None = -1, Equal = 0, Greater = 1, Less = 2, NotEqual = 3 };
+
+/// A name and a slot for each type of value: what parameters and conditions have in common.
+class AnimateValue {
+public:
+    PROPERTY(std::string, Name);
+    PROPERTY(int, IntValue);
+    PROPERTY(float, FloatValue);
+    PROPERTY(bool, BoolValue);
+    PROPERTY(bool, TriggerValue);
+
+protected:
+    /// Reads "name", "type" and the "value" of that type, and gives the type.
+    ParamType readValue(JsonValue json);
+    void writeValue(JsonWriter& json, ParamType type) const;
+};
+
+/// A value that the game sets and transitions test.
+class AnimateParam : public AnimateValue {
+public:
+    AnimateParam() = default;
+    explicit AnimateParam(JsonValue json);
+    void convertToJsonObject(JsonWriter& json) const;
+
+    PROPERTY(ParamType, ParamType, ParamType::None);
+};
+
+/// A test of the parameter of the same name against a constant.
+class AnimateCondition : public AnimateValue {
+public:
+    AnimateCondition() = default;
+    explicit AnimateCondition(JsonValue json);
+    void convertToJsonObject(JsonWriter& json) const;
+
+    PROPERTY(ConditionOperator, ConditionOperator, ConditionOperator::None);
+    /// Which constant the file holds. The test goes by the parameter's type.
+    PROPERTY(ConditionType, ConditionType, ConditionType::None);
+
+    /// Floats are never equal or unequal, flags only ever equal; a trigger holds while it is raised.
+    bool holdsFor(const AnimateParam& parameter) const;
+};
+
+/// A way from one state to another.
+class AnimateTransition {
+public:
+    AnimateTransition() = default;
+    explicit AnimateTransition(JsonValue json);
+    void convertToJsonObject(JsonWriter& json) const;
+
+    PROPERTY(int, AnimateBeginId);
+    PROPERTY(int, AnimateEndId);
+    /// It may only be taken once the animation has finished.
+    PROPERTY(bool, IsHasExitTime);
+    /// The result of the last check.
+    PROPERTY(bool, IsValidCondition);
+
+    /// Whether every condition holds. It lowers no trigger.
+    bool checkCondition(std::span<const AnimateParam> parameters);
+
+    std::vector<AnimateCondition> conditions;
+};
+
+/// One state: an animation and the ways out of it.
+class AnimateData {
+public:
+    static constexpr float kNoTrigger = -1;
+
+    AnimateData() = default;
+    explicit AnimateData(JsonValue json);
+    void convertToJsonObject(JsonWriter& json) const;
+
+    PROPERTY(int, Id);
+    PROPERTY(bool, IsAny);
+    PROPERTY(std::string, Name);
+    /// The frame animation or skeletal animation that it plays.
+    PROPERTY(std::string, AnimateName);
+    /// Seconds into the animation at which the state's trigger is announced, at normal speed.
+    PROPERTY(float, BaseTriggerTime, kNoTrigger);
+    /// The same at the speed at which the animation was started.
+    PROPERTY(float, TriggerTime, kNoTrigger);
+    PROPERTY(bool, IsDefault);
+    PROPERTY(bool, IsLoop);
+    /// The length of the running animation at that speed.
+    PROPERTY(float, BaseAnimateDuration);
+    PROPERTY(float, ScaleTime, 1);
+
+    /// Tested in this order.
+    std::vector<AnimateTransition> transitions;
+};
+
+} // namespace ferrowick

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "core/geometry.h"
+
+// Fitting sizes, comparing angles and approaching values.
+
+namespace ferrowick {
+
+/// The factor of each axis that stretches the content to the target.
+Size getScale(Size content, Size target);
+
+/// The uniform scale at which the content just covers the target.
+float getScaleFill(Size content, Size target);
+
+/// The uniform scale at which the content just fits into the target.
+float getScaleFix(Size content, Size target);
+
+/// An angle in radians, reduced to at least 0 and less than a full turn.
+float getAngle(float radians);
+
+/// The angle between two others, the shorter way round.
+float getAngleDistance(float a, float b, bool areReduced);
+
+/// How far `a` is ahead of `b`, the shorter way round.
+float getAngleDelta(float a, float b, bool areReduced);
+
+/// One step from the current value towards the target, without passing it.
+float linear(float current, float target, float step);
+
+/// The same, with the step lengthened by `factor` times the part of the gap beyond `threshold`. It may overshoot.
+float linear(float current, float target, float step, float threshold, float factor);
+
+/// Drops the decimals. A number beyond the range of int gives the nearest bound, NaN gives 0.
+int truncateToInt(float number);
+
+} // namespace ferrowick

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "core/ecs/component.h"
+#include "core/physics/collision_groups.h"
+#include "core/scene/transform_comp.h"
+
+namespace ferrowick {
+
+/// The values that describe a collision box.
+class CollisionBoxShape {
+public:
+    /// The lower-left corner, from the object's drawn position.
+    PROPERTY(Vec2, Offset, 0.0f);
+    /// The width is also the box's extent in depth.
+    PROPERTY(Vec2, Size, 0.0f);
+    /// A sum of `CollisionBit`s, read when the box is attached.
+    PROPERTY(int, Mask);
+    /// Touches boxes at any depth.
+    PROPERTY(bool, Ignore3dCheck);
+    /// Turns other boxes by the object's rotation before it tests them.
+    PROPERTY(bool, RotationCheck);
+    /// At how many points of its way since the last frame it is tested.
+    PROPERTY(int, NumFixCheck, 1);
+};
+
+/// A rectangle in drawn space that moves with its object. It gives the object a transform if there is none.
+class CollisionBoxComp final : public Component<CollisionBoxComp, ComponentType::CollisionBox>,
+                               public CollisionBoxShape {
+public:
+    DATA_FIELDS(Offset, Size, AS_FLAGS(Mask, CollisionBit), Ignore3dCheck, RotationCheck, NumFixCheck);
+
+    /// The drawn position at its last test; (0, 0) means that there was none.
+    PROPERTY(Vec2, LastPosition, 0.0f);
+
+    void setShape(const CollisionBoxShape& shape) { CollisionBoxShape::operator=(shape); }
+    bool containMask(int bits) const { return (Mask_ & bits) == bits; }
+
+    /// While the box is not attached, its object counts as standing at the origin.
+    Vec3 getPosition() const { return transform_ ? transform_->getPosition() : Vec3(0); }
+    Vec2 getRenderedPosition() const { return TransformComp::convertPosTo2D(getPosition()); }
+    float getRotation() const { return transform_ ? transform_->getRotation() : 0; }
+    Rect getRect() const { return {getRenderedPosition() + Offset_, {Size_.x, Size_.y}}; }
+
+    /// Whether both boxes are attached to one object.
+    bool sharesObjectWith(const CollisionBoxComp& other) const { return transform_ == other.transform_; }
+
+private:
+    bool onAttach(const GameObjectPtr& object) override;
+    bool onDetach(const GameObjectPtr& object) override;
+
+    std::shared_ptr<TransformComp> transform_;
+};
+
+} // namespace ferrowick

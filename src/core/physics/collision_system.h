@@ -1,0 +1,65 @@
+#pragma once
+
+#include "core/ecs/game_system.h"
+#include "core/physics/collision_box_comp.h"
+
+#include <array>
+#include <memory>
+#include <utility>
+#include <vector>
+
+namespace ferrowick {
+
+/// Finds the boxes that touch and publishes a `CollideEvent` for each pair, in every frame of the contact.
+///
+/// Boxes touch when their drawn rectangles do and their objects stand close enough in depth; disabled boxes count.
+/// Each pair of groups is tested completely before any of its events is published. The events come in the order in
+/// which the first boxes were attached, and for one first box in the order of the second ones.
+class CollisionSystem final : public GameSystem {
+public:
+    using Boxes = std::vector<std::shared_ptr<CollisionBoxComp>>;
+
+    CollisionSystem();
+
+    /// Multiplies every box's `NumFixCheck`: 2 at double speed.
+    PROPERTY(int, MultiFixCheck, 1);
+
+    void attach(const ComponentPtr& component, const GameObjectPtr& object) override;
+    void detach(const ComponentPtr& component, const GameObjectPtr& object) override;
+    void update(float dt) override;
+
+    /// The boxes that a box would touch right now as a member of the group.
+    Boxes getCollisions(const CollisionBoxComp& box, CollisionGroup group) const;
+
+    /// The boxes that the group is tested against whose objects stand within the radius, height included.
+    Boxes getCollisions(Vec3 centre, float radius, CollisionGroup group) const;
+
+private:
+    static constexpr std::size_t kGroupCount = 6;
+
+    /// A second box's rectangle and its position in its group.
+    struct Extent {
+        Rect rect;
+        std::size_t position;
+    };
+
+    const Boxes& boxesOf(CollisionGroup group) const { return groups_[static_cast<std::size_t>(group)]; }
+
+    template <class Predicate>
+    Boxes partnersWhere(CollisionGroup group, Predicate isWanted) const;
+
+    void checkCollision(CollisionGroup firstGroup, CollisionGroup secondGroup);
+    void sortExtents(const Boxes& seconds);
+    void findContacts(CollisionBoxComp& first, const Boxes& seconds);
+    void findCandidates(const CollisionBoxComp& first, std::size_t after);
+
+    std::array<Boxes, kGroupCount> groups_;
+
+    // Working lists, kept so that a frame allocates nothing.
+    std::vector<Extent> extentsByLeftEdge_;
+    float widestExtent_ = 0;
+    std::vector<std::size_t> candidates_;
+    std::vector<std::pair<CollisionBoxComp*, CollisionBoxComp*>> contacts_;
+};
+
+} // namespace ferrowick

@@ -1,0 +1,68 @@
+#include "core/prefab/prefab_manager.h"
+
+#include "core/data/json_writer.h"
+#include "core/ecs/game_manager.h"
+
+#include <filesystem>
+
+namespace ferrowick {
+
+void PrefabManager::loadPrefab(const std::string& path) {
+    std::string name = std::filesystem::path(path).stem().string();
+    if (prefabs_.contains(name))
+        return;
+    const JsonDocument file = readDataFile(path);
+    if (file["info"].isObject())
+        addGamePrefab(std::move(name), GamePrefab(file["info"], path));
+    else if (file.root().exists())
+        logSkippedEntry(path, "a prefab without \"info\"");
+}
+
+const GamePrefab* PrefabManager::getPrefabByName(std::string_view name) const {
+    const auto found = prefabs_.find(name);
+    return found == prefabs_.end() ? nullptr : &found->second;
+}
+
+std::vector<const GamePrefab*> PrefabManager::getGamePrefabs() const {
+    std::vector<const GamePrefab*> all;
+    for (const auto& [name, prefab] : prefabs_)
+        all.push_back(&prefab);
+    return all;
+}
+
+GameObjectPtr PrefabManager::createObjectFromPrefab(std::string_view name) const {
+    return createObjectFromPrefab(getPrefabByName(name));
+}
+
+GameObjectPtr PrefabManager::createObjectFromPrefab(const GamePrefab* prefab) {
+    GameObjectPtr object = prefab ? GameManager::instance().createGameObject() : nullptr;
+    if (!object)
+        return nullptr;
+    object->setPrefabName(prefab->getName());
+    for (const Tag tag : prefab->getTags())
+        object->addTag(tag);
+    for (const ComponentPrefabData& entry : prefab->getComponentPrefabDatas())
+        object->addComponent(entry.createComponent());
+    return object;
+}
+
+std::vector<ComponentPrefabData> PrefabManager::getComponentPrefabDatas(const std::string& path) {
+    return ComponentPrefabData::readAll(componentFiles_.load(path)["value"], path);
+}
+
+void PrefabManager::newGamePrefab(const std::string& name) {
+    GamePrefab prefab;
+    prefab.setName(name);
+    addGamePrefab(name, std::move(prefab));
+}
+
+bool PrefabManager::savePrefab(std::string_view name, const std::string& path) const {
+    const GamePrefab* prefab = getPrefabByName(name);
+    if (!prefab)
+        return false;
+    JsonWriter json;
+    prefab->convertToJsonObject(json.beginObject().key("info"));
+    return writeAuthoredFile(path, json.endObject().text());
+}
+
+} // namespace ferrowick

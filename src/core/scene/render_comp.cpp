@@ -1,0 +1,103 @@
+#include "core/scene/render_comp.h"
+
+#include "core/scene/transform_comp.h"
+#include "engine/scene/node.h"
+
+#include <algorithm>
+#include <cstdint>
+
+namespace ferrowick {
+
+void IRender::setPosition(Vec2 drawnPosition) {
+    if (engine::Node* node = getNode())
+        node->setPosition(drawnPosition);
+}
+
+void IRender::setRotation(float degrees) {
+    if (engine::Node* node = getNode())
+        node->setRotation(degrees);
+}
+
+void IRender::setScale(Vec2 scale) {
+    if (engine::Node* node = getNode())
+        node->setScale(scale);
+}
+
+void IRender::setOpacity(int opacity) {
+    if (engine::Node* node = getNode())
+        node->setOpacity(static_cast<std::uint8_t>(std::clamp(opacity, 0, RenderComp::kOpaque)));
+}
+
+RenderComp::RenderComp() {
+    setIsAllowMutiple(false);
+    setPriority(1);
+}
+
+void RenderComp::setAnchorPoint(Vec2 anchor) {
+    AnchorPoint_ = anchor;
+    if (engine::Node* node = getNode())
+        node->setAnchor(anchor);
+}
+
+void RenderComp::setZOder(int z) {
+    ZOder_ = z;
+    if (engine::Node* node = getNode())
+        node->setLocalZ(z);
+}
+
+void RenderComp::setOpacity(int opacity) {
+    Opacity_ = opacity;
+    if (drawable_)
+        drawable_->setOpacity(opacity);
+}
+
+void RenderComp::setIRender(IRender* drawable) {
+    if (drawable && drawable_)
+        return;
+    drawable_ = drawable;
+    setOpacity(Opacity_);
+    setZOder(ZOder_);
+}
+
+void RenderComp::setPosition(Vec2 drawnPosition) {
+    if (drawable_)
+        drawable_->setPosition(drawnPosition);
+}
+
+void RenderComp::setRotation(float degrees) {
+    if (drawable_)
+        drawable_->setRotation(degrees);
+}
+
+void RenderComp::setScale(Vec2 scale) {
+    if (drawable_)
+        drawable_->setScale(scale);
+}
+
+void RenderComp::setIsFlipped(bool isFlipped) {
+    if (drawable_)
+        drawable_->setIsFlipped(isFlipped);
+}
+
+bool RenderComp::onAttach(const GameObjectPtr& object) {
+    TransformComp* const transform = object->getOrAdd<TransformComp>();
+    if (!transform)
+        return false;
+    transform->addReference();
+    transform->setRender(this);
+    transform_ = share(*transform);
+    return true;
+}
+
+bool RenderComp::onDetach(const GameObjectPtr&) {
+    if (const auto transform = std::exchange(transform_, nullptr)) {
+        transform->removeRender(this);
+        transform->removeReference();
+    }
+    // Drawables that go after this proxy no longer find it to unregister.
+    drawable_ = nullptr;
+    Sprite_ = nullptr;
+    return true;
+}
+
+} // namespace ferrowick

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "core/ecs/component.h"
+
+namespace engine {
+class Node;
+class Sprite;
+} // namespace engine
+
+namespace ferrowick {
+
+class TransformComp;
+
+/// The second base of the components that draw an object. By default everything goes straight to the node.
+class IRender {
+public:
+    /// Null before the drawable has made it.
+    virtual engine::Node* getNode() const = 0;
+
+    virtual void setIsFlipped(bool isFlipped) = 0;
+    virtual void setPosition(Vec2 drawnPosition);
+    virtual void setRotation(float degrees);
+    virtual void setScale(Vec2 scale);
+    virtual void setOpacity(int opacity);
+
+protected:
+    ~IRender() = default;
+};
+
+/// Stands between an object's transform and the one drawable that has registered with it, and holds the drawing
+/// settings that are not the transform's. It gives its object a transform if there is none.
+class RenderComp final : public Component<RenderComp, ComponentType::Render> {
+public:
+    static constexpr int kOpaque = 255;
+
+    RenderComp();
+
+    READONLY_PROPERTY(Vec2, AnchorPoint, 0.5f);
+    READONLY_PROPERTY(int, ZOder);
+    READONLY_PROPERTY(int, Opacity, kOpaque);
+    DATA_FIELDS(AnchorPoint, ZOder, Opacity);
+
+    void setAnchorPoint(Vec2 anchor);
+    void setZOder(int z);
+    void setOpacity(int opacity);
+
+    /// The sprite of a sprite drawable, for animators and shaders.
+    PROPERTY(engine::Sprite*, Sprite);
+
+    IRender* getIRender() const { return drawable_; }
+
+    /// The first drawable to register keeps the place and receives the opacity and the z order. Null frees it.
+    void setIRender(IRender* drawable);
+
+    /// The registered drawable's node, or null.
+    engine::Node* getNode() const { return drawable_ ? drawable_->getNode() : nullptr; }
+
+    void setPosition(Vec2 drawnPosition);
+    void setRotation(float degrees);
+    void setScale(Vec2 scale);
+    void setScale(float scale) { setScale(Vec2(scale)); }
+    void setIsFlipped(bool isFlipped);
+
+private:
+    bool onAttach(const GameObjectPtr& object) override;
+    bool onDetach(const GameObjectPtr& object) override;
+
+    IRender* drawable_ = nullptr;
+    std::shared_ptr<TransformComp> transform_;
+};
+
+} // namespace ferrowick

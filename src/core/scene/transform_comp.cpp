@@ -1,0 +1,46 @@
+#include "core/scene/transform_comp.h"
+
+#include "core/scene/render_comp.h"
+
+namespace ferrowick {
+
+TransformComp::TransformComp() {
+    setIsAllowMutiple(false);
+    setPriority(0);
+}
+
+void TransformComp::setPosition(Vec3 position) {
+    Position_ = position;
+    if (render_)
+        render_->setPosition(getRenderedPosition());
+}
+
+void TransformComp::setRotation(float degrees) {
+    Rotation_ = degrees;
+    if (render_)
+        render_->setRotation(degrees);
+}
+
+void TransformComp::setScale(Vec2 scale) {
+    Scale_ = scale;
+    if (render_)
+        render_->setScale(scale);
+}
+
+void TransformComp::setIsFliped(bool isFlipped) {
+    IsFliped_ = isFlipped;
+    if (render_)
+        render_->setIsFlipped(isFlipped);
+}
+
+void TransformComp::setRender(RenderComp* render) {
+    if (!render_)
+        render_ = render;
+}
+
+void TransformComp::removeRender(const RenderComp* render) {
+    if (render_ == render)
+        render_ = nullptr;
+}
+
+} // namespace ferrowick

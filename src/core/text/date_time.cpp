@@ -1,0 +1,40 @@
+#include "core/text/date_time.h"
+
+#include "engine/base/clock.h"
+
+#include <fmt/chrono.h>
+
+#include <cstdio>
+
+namespace ferrowick {
+namespace {
+
+std::tm localTimeOf(std::time_t time) {
+    std::tm local{};
+    localtime_r(&time, &local);
+    return local;
+}
+
+} // namespace
+
+std::string dateTimeToString(std::time_t time) { return fmt::format("{:%Y-%m-%d %H:%M:%S}", localTimeOf(time)); }
+
+std::string currentDateTime() { return dateTimeToString(engine::clock::now()); }
+
+std::string currentDateLastTime() { return fmt::format("{:%Y-%m-%d} 23:59:59", localTimeOf(engine::clock::now())); }
+
+std::time_t stringToDateTime(const std::string& text) {
+    constexpr int kDateFields = 3;
+    constexpr int kFirstYear = 1900;
+
+    std::tm local{};
+    if (std::sscanf(text.c_str(), "%4d-%2d-%2d %2d:%2d:%2d", &local.tm_year, &local.tm_mon, &local.tm_mday,
+                    &local.tm_hour, &local.tm_min, &local.tm_sec) < kDateFields)
+        return kNoDateTime;
+    local.tm_year -= kFirstYear;
+    local.tm_mon -= 1;
+    local.tm_isdst = -1; // The time zone knows whether daylight saving was in force.
+    return std::mktime(&local);
+}
+
+} // namespace ferrowick

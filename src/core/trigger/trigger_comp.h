@@ -1,0 +1,49 @@
+#pragma once
+
+#include "core/ecs/component.h"
+#include "core/trigger/trigger_data.h"
+
+#include <map>
+#include <string_view>
+#include <vector>
+
+namespace ferrowick {
+
+class JsonValue;
+
+/// The named values that battle events set and by which an object's skills switch on and off.
+/// All skills of an object share its one set of parameters.
+class TriggerComp final : public Component<TriggerComp, ComponentType::Trigger> {
+public:
+    /// A name that is known keeps its parameter and its value.
+    void addParam(const std::string& name, std::shared_ptr<TriggerData> data);
+    bool hasParam(std::string_view name) const { return parameters_.contains(name); }
+
+    /// Takes an int, a float or a bool. Always publishes a `TriggerEvent`, even for a name that is not declared.
+    template <class T>
+    void setParam(std::string_view name, T value) {
+        if (const auto found = parameters_.find(name); found != parameters_.end())
+            found->second->setData(value);
+        announceChange();
+    }
+
+    /// Adds the "paramaters" of a trigger file.
+    void declareParams(JsonValue parameters);
+
+    /// Sets them back to the file's values, each through `setParam`.
+    void resetParams(JsonValue parameters);
+
+    /// Builds a trigger file's list of conditions over the parameters declared so far.
+    std::vector<TriggerCondition> readConditions(JsonValue conditions) const;
+
+private:
+    void announceChange() const;
+    TriggerCondition::Operand readOperand(JsonValue operand) const;
+
+    std::map<std::string, std::shared_ptr<TriggerData>, std::less<>> parameters_;
+};
+
+/// Whether there are conditions and all of them hold.
+bool allHold(const std::vector<TriggerCondition>& conditions);
+
+} // namespace ferrowick

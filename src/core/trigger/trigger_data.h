@@ -1,0 +1,70 @@
+#pragma once
+
+#include "core/property.h"
+
+#include <memory>
+#include <string>
+
+namespace ferrowick {
+
+enum class TriggerDataType {
+    Int = 0,
+    Float = 1,
+    Bool = 2,
+    /// Of a parameter: it compares in the kind of the other side. Of an operand in a file: it names a parameter.
+    Parameter = 3,
+};
+
+/// A parameter, or a literal when it has no name. It holds a number both whole and with decimals; the kind of the
+/// left side of a comparison decides which of the two is compared, and a flag on the left never compares.
+class TriggerData {
+public:
+    TriggerData(std::string name, TriggerDataType type) : Name_(std::move(name)), Type_(type) {}
+
+    READONLY_PROPERTY(std::string, Name);
+    READONLY_PROPERTY(TriggerDataType, Type);
+    READONLY_PROPERTY(int, Whole);
+    READONLY_PROPERTY(float, Decimal);
+
+    void setData(int number);
+    void setData(float number);
+    /// Leaves the decimal value as it is.
+    void setData(bool flag) { Whole_ = flag ? 1 : 0; }
+
+    bool isEqual(const TriggerData& other) const;
+    bool isBigger(const TriggerData& other) const;
+    bool isTrue() const { return Whole_ != 0; }
+
+private:
+    template <class Compare>
+    bool compare(const TriggerData& other, Compare holds) const;
+};
+
+enum class TriggerConditionType {
+    Equal = 0,
+    Bigger = 1,
+    Smaller = 2,
+    NoSmaller = 3,
+    NoBigger = 4,
+    IsTrue = 5,
+    IsFalse = 6,
+};
+
+/// A comparison of two values, which it shares with whoever sets them.
+class TriggerCondition {
+public:
+    using Operand = std::shared_ptr<const TriggerData>;
+
+    explicit TriggerCondition(TriggerConditionType type) : type_(type) {}
+
+    PROPERTY(Operand, CompairedData1);
+    PROPERTY(Operand, CompairedData2);
+
+    /// False when the operator is unknown or lacks an operand that it needs.
+    bool check() const;
+
+private:
+    TriggerConditionType type_;
+};
+
+} // namespace ferrowick

@@ -1,0 +1,69 @@
+#include "support/test_world.h"
+
+#include "core/ecs/system_factory.h"
+#include "core/prefab/prefab_manager.h"
+#include "core/scene/layer_manager.h"
+#include "engine/base/random.h"
+#include "registry/tables.h"
+
+#include <cmath>
+
+namespace ferrowick::test {
+namespace {
+
+constexpr std::uint32_t kSeed = 1;
+
+} // namespace
+
+TestWorld::TestWorld() : layer_(engine::makeRef<engine::Node>()) {
+    resetAllSingletons();
+    registerGameClasses();
+    engine::random::seed(kSeed);
+    LayerManager::instance().addLayer(layer_, "gameplay");
+}
+
+TestWorld::~TestWorld() {
+    engine::random::setScript({});
+    subscriptions_.clear();
+    resetAllSingletons();
+}
+
+void TestWorld::addAllSystems() { SystemFactory::instance().loadAll(); }
+
+void TestWorld::loadShippedPrefabs() {
+    const JsonDocument list = readDataFile("preload/prefab_loading.json");
+    for (const JsonValue item : list.root())
+        PrefabManager::instance().loadPrefab(item["resource"].asString());
+}
+
+GameObjectPtr TestWorld::makeObject(Vec3 position, std::initializer_list<Tag> tags) {
+    GameObjectPtr object = GameManager::instance().createGameObject();
+    object->addTag(tagSetOf(tags));
+    object->add<TransformComp>()->setPosition(position);
+    return object;
+}
+
+std::string TestWorld::writeFile(std::string_view name, std::string_view text) const {
+    return files_.write(name, text).string();
+}
+
+void TestWorld::step(float dt) { SystemManager::instance().update(dt); }
+
+void TestWorld::runFor(float seconds, float dt) {
+    for (long frames = std::lround(seconds / dt); frames > 0; --frames)
+        step(dt);
+}
+
+void TestWorld::scriptRolls(std::initializer_list<int> rolls) {
+    rolls_ = rolls;
+    engine::random::setScript([this](int low, int high) {
+        if (rolls_.empty())
+            return std::min(low, high) +
+                   static_cast<int>(engine::random::fraction() * static_cast<float>(std::abs(high - low) + 1));
+        const int roll = rolls_.front();
+        rolls_.pop_front();
+        return roll;
+    });
+}
+
+} // namespace ferrowick::test
