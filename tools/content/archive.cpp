@@ -8,7 +8,7 @@ namespace ferrowick::content {
 namespace {
 
 /// Changes whenever the layout below or the numbering of Kind does.
-constexpr std::string_view kFormat = "ferrowick content 1\n";
+constexpr std::string_view kFormat = "ferrowick content 2\n";
 
 class Writer {
 public:

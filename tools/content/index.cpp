@@ -23,6 +23,8 @@ std::string_view nounFor(Kind kind) {
     case Kind::Row: return "row";
     case Kind::AnimatorEvent: return "animator state with a trigger time";
     case Kind::AnimatorParam: return "animator parameter";
+    case Kind::SkillValue: return "skill value";
+    case Kind::MapWave: return "map wave";
     case Kind::Component: return "component";
     case Kind::AiState: return "AI state";
     }

@@ -24,6 +24,8 @@ enum class Kind {
     Row,           ///< A row of a design table, as "Table/Id".
     AnimatorEvent, ///< An animator state that has a trigger time, as "file/state"; its detail is "seconds animation".
     AnimatorParam, ///< An animator's parameter, as "file/name".
+    SkillValue,    ///< A value that equipment can override through a skill file, as "file/Component.Field".
+    MapWave,       ///< The wave of a map battle, as "castle/1", "forest/1" or "dungeon/1".
     Component,     ///< A component class; the references tell which ones the content uses.
     AiState,       ///< An AI state class, likewise.
 };

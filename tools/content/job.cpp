@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <future>
+#include <iterator>
 #include <thread>
 
 namespace ferrowick::content {
@@ -29,6 +30,18 @@ void Output::attempt(const std::function<void()>& work) {
         work();
     } catch (const SourceError& error) {
         faults.push_back(error.diagnostic());
+    }
+}
+
+void Output::attemptAll(std::size_t count, const std::function<void(std::size_t, Output&)>& work) {
+    std::vector<Output> pieces(count);
+    parallelFor(count, [&](std::size_t i) { pieces[i].attempt([&] { work(i, pieces[i]); }); });
+    const auto takeOver = [](auto& from, auto& to) { std::ranges::move(from, std::back_inserter(to)); };
+    for (Output& piece : pieces) {
+        files.merge(piece.files);
+        takeOver(piece.declarations, declarations);
+        takeOver(piece.references, references);
+        takeOver(piece.faults, faults);
     }
 }
 

@@ -37,6 +37,8 @@ struct Output {
 
     /// Does one piece of the work. A SourceError from it becomes a fault, so that the other pieces are checked too.
     void attempt(const std::function<void()>& work);
+    /// Attempts `count` pieces on all cores, each with an output of its own, and adds those to this one in order.
+    void attemptAll(std::size_t count, const std::function<void(std::size_t, Output&)>& work);
 };
 
 /// A unit of work that is redone as a whole.

@@ -60,6 +60,7 @@ public:
     /// Rejects any other key, so that a typing error is not silently ignored.
     void allowKeys(const std::vector<std::string>& keys) const;
 
+    void moveTo(Location where) { where_ = std::move(where); }
     void append(Yaml item);
     /// Replaces the key's value in its place, or adds it at the end.
     void set(const Yaml& key, Yaml value);
