@@ -10,7 +10,7 @@
 
 namespace ferrowick::content {
 
-/// A step, and the folder of the compiler's own sources that holds its code.
+/// A step, and the folder of the compiler's own sources that holds its code; empty for all of them.
 struct StepEntry {
     std::string name;
     Step plan = nullptr;

@@ -1,21 +1,15 @@
 #include "content/json.h"
 
 #include "content/yaml.h"
+#include "core/data/json_writer.h"
 
 #include <fmt/format.h>
-#include <rapidjson/stringbuffer.h>
-#include <rapidjson/writer.h>
 
 namespace ferrowick::content {
 
 Json::Json(double value) : text_(fmt::to_string(value)) {}
 
-Json::Json(std::string_view value) {
-    rapidjson::StringBuffer buffer;
-    rapidjson::Writer<rapidjson::StringBuffer> writer(buffer);
-    writer.String(value.empty() ? "" : value.data(), static_cast<rapidjson::SizeType>(value.size()));
-    text_.assign(buffer.GetString(), buffer.GetSize());
-}
+Json::Json(std::string_view value) : text_(JsonWriter().value(value).text()) {}
 
 Json::Json(const Array& items) : text_("[") {
     for (const Json& item : items)

@@ -1,7 +1,11 @@
 #include "content/art/contact_sheet.h"
 #include "content/build.h"
+#include "content/data/components.h"
+#include "content/data/coverage.h"
 #include "content/disk.h"
 #include "content/steps.h"
+#include "core/ecs/component_factory.h"
+#include "registry/tables.h"
 
 #include <fmt/format.h>
 
@@ -40,6 +44,25 @@ int runContactSheet(const Arguments& arguments) {
     return EXIT_SUCCESS;
 }
 
+int runCoverage(const Arguments& arguments) {
+    const BuildReport report = buildGame(arguments[0], arguments[1]);
+    const std::vector<std::string> unused = unusedClasses(report.index, Sources(arguments[0]));
+    for (const std::string& name : unused)
+        fmt::print("{} is not used\n", name);
+    return report.faults.empty() && unused.empty() ? EXIT_SUCCESS : EXIT_FAILURE;
+}
+
+int runFields(const Arguments& arguments) {
+    ferrowick::registerGameClasses();
+    const auto& factory = ferrowick::ComponentFactory::instance();
+    for (const std::string& name : arguments)
+        fmt::print("{}\n", describeClass(classOf({name, {"fields"}})));
+    for (const std::string_view name : factory.getAllComponentsName())
+        if (const auto* type = factory.findClass(name); type && arguments.empty())
+            fmt::print("{}\n", describeClass(*type));
+    return EXIT_SUCCESS;
+}
+
 struct Command {
     std::string_view name;
     std::string_view usage;
@@ -50,6 +73,8 @@ struct Command {
 constexpr Command kCommands[] = {
     {"build", "CONTENT_DIR ASSET_DIR", 2, runBuild},
     {"contact", "CONTENT_DIR OUT.png ZOOM PATTERN...", 4, runContactSheet},
+    {"coverage", "CONTENT_DIR ASSET_DIR", 2, runCoverage},
+    {"fields", "[COMPONENT...]", 0, runFields},
 };
 
 } // namespace

@@ -1,7 +1,12 @@
 #include "content/steps.h"
 
 #include "content/art/art_step.h"
+#include "content/data/battles.h"
+#include "content/data/behaviours.h"
 #include "content/data/copies.h"
+#include "content/data/database.h"
+#include "content/data/definitions.h"
+#include "content/data/layouts.h"
 #include "content/data/preload.h"
 #include "content/sound/sound_step.h"
 
@@ -9,7 +14,10 @@ namespace ferrowick::content {
 
 namespace {
 
-void finish(const Index& index, Output& output) { writePreloadLists(index, output); }
+void finish(const Index& index, Output& output) {
+    writePreloadLists(index, output);
+    checkTriggerTimes(index, output);
+}
 
 } // namespace
 
@@ -17,8 +25,12 @@ const Pipeline& gamePipeline() {
     static const Pipeline pipeline{
         {
             {"art", planArt, "art"},
-            {"copies", planCopies, "data"},
             {"sounds", planSounds, "sound"},
+            {"definitions", planDefinitions, ""},
+            {"database", planDatabase, ""},
+            {"layouts", planLayouts, ""},
+            {"battles", planBattles, ""},
+            {"copies", planCopies, ""},
         },
         finish,
     };

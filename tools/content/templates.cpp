@@ -126,7 +126,8 @@ Yaml Templates::expandValue(const Yaml& value, const Parameters& parameters, int
         return value;
     Yaml list(Yaml::Type::List, value.where());
     for (const Yaml& item : value.items())
-        forEachTurn(item, parameters, depth, [&](const Parameters& turn) { list.append(expandValue(item, turn, depth)); });
+        forEachTurn(item, parameters, depth,
+                    [&](const Parameters& turn) { list.append(expandValue(item, turn, depth)); });
     return list;
 }
 

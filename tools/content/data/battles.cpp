@@ -17,7 +17,8 @@ namespace {
 const std::vector<std::string> kFormations{"close", "loose", "line", "wedge", "cup", "slant"};
 
 /// The members of the index, by the kind of map that they serve.
-const std::map<std::string, std::string> kMapMembers{{"castle", "map1"}, {"forest", "map_forest"}, {"dungeon", "map_dungeon"}};
+const std::map<std::string, std::string> kMapMembers{
+    {"castle", "map1"}, {"forest", "map_forest"}, {"dungeon", "map_dungeon"}};
 
 constexpr double kUsualBossDelay = 1;
 
@@ -33,7 +34,8 @@ Json writeGroups(const Yaml& wave, Output& output) {
         const std::vector<Yaml>& cells = group.items();
         if (cells.size() <= Delay || cells.size() > Formation + 1)
             group.fail("expected [prefab, number, delay] or [prefab, number, delay, formation]");
-        const int formation = cells.size() > Formation ? static_cast<int>(cells[Formation].choice(kFormations, "formation")) - 1 : 0;
+        const int formation =
+            cells.size() > Formation ? static_cast<int>(cells[Formation].choice(kFormations, "formation")) - 1 : 0;
         totalDelay += cells[Delay].number();
         groups.push_back(Json::object({{"name", prefabOf(cells[Name], output)},
                                        {"number", cells[Number].integer()},
@@ -88,7 +90,8 @@ void compileWaves(const SourceList& files, Output& output) {
         const std::string path = pathOf(Meaning::Waves, name.text());
         if (kind)
             kind->choice({"castle", "forest", "dungeon"}, "kind of map");
-        if (!(kind ? maps.emplace(kind->text(), path).second : campaign.emplace(file.at("from").integer(), path).second))
+        if (!(kind ? maps.emplace(kind->text(), path).second
+                   : campaign.emplace(file.at("from").integer(), path).second))
             name.fail("another wave file serves the same battles");
         if (file.at("waves").items().empty())
             name.fail("there are no waves");

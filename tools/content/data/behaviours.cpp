@@ -16,9 +16,9 @@ using enum ValueType;
 
 /// What the game's own code sets. An animator declares any others, such as its skills' names.
 const std::vector<Variable> kAnimatorVariables{
-    {"attack", Trigger}, {"attackRange", Trigger},   {"beginBattle", Trigger}, {"dead", Trigger},
-    {"revive", Trigger}, {"followOwner", Trigger},   {"skill", Trigger},       {"skillKOAttack", Trigger},
-    {"burrow", Bool},    {"isSkillHeadbutt", Bool},  {"enemyDead", Bool},      {"skillEffect", Bool},
+    {"attack", Trigger}, {"attackRange", Trigger},  {"beginBattle", Trigger}, {"dead", Trigger},
+    {"revive", Trigger}, {"followOwner", Trigger},  {"skill", Trigger},       {"skillKOAttack", Trigger},
+    {"burrow", Bool},    {"isSkillHeadbutt", Bool}, {"enemyDead", Bool},      {"skillEffect", Bool},
     {"spin", Bool},      {"speed", Float},
 };
 
@@ -29,9 +29,17 @@ const std::vector<Variable> kMachineVariables{
 };
 
 const std::vector<Variable> kTriggerVariables{
-    {"dead", Bool},      {"beginBattle", Bool},    {"grounded", Bool},           {"explosion", Bool},
-    {"knockback", Bool}, {"selftouchbegan", Bool}, {"followerApproached", Bool}, {"switchAttack", Int},
-    {"gravityZ", Float}, {"ragePercent", Float},   {"robotEnergyPercent", Float},
+    {"dead", Bool},
+    {"beginBattle", Bool},
+    {"grounded", Bool},
+    {"explosion", Bool},
+    {"knockback", Bool},
+    {"selftouchbegan", Bool},
+    {"followerApproached", Bool},
+    {"switchAttack", Int},
+    {"gravityZ", Float},
+    {"ragePercent", Float},
+    {"robotEnergyPercent", Float},
 };
 
 struct Transition {
@@ -65,8 +73,8 @@ public:
         : animator_(animator), path_(path), output_(output), states_(stateNames(animator)) {
         animator.allowKeys({"params", "states", "any"});
         for (const auto& [name, type] : animator["params"].entries()) {
-            const Variable& declared =
-                used_.emplace_back(Variable{name.text(), static_cast<ValueType>(type.choice({"int", "float", "bool", "trigger"}, "type"))});
+            const Variable& declared = used_.emplace_back(Variable{
+                name.text(), static_cast<ValueType>(type.choice({"int", "float", "bool", "trigger"}, "type"))});
             known_.insert(known_.begin(), declared);
         }
     }
@@ -81,7 +89,8 @@ public:
         for (const Variable& variable : used_) {
             output_.declare(Kind::AnimatorParam, path_ + '/' + variable.name, animator_.where());
             const Json value = variable.type == Int || variable.type == Float ? Json(0) : Json(false);
-            variables.push_back(Json::object({{"name", variable.name}, {"type", static_cast<int>(variable.type)}, {"value", value}}));
+            variables.push_back(
+                Json::object({{"name", variable.name}, {"type", static_cast<int>(variable.type)}, {"value", value}}));
         }
         return Json::object({{"animateParams", variables}, {"animations", states}, {"anyAnimation", any}});
     }
@@ -92,7 +101,8 @@ private:
 
     Json writeState(const Yaml& name, const Yaml& state, std::ptrdiff_t id) {
         state.allowKeys({"play", "loop", "triggerTime", "to"});
-        const std::string animation = refer(Meaning::Animation, state.at("play").text(), state["play"].where(), output_);
+        const std::string animation =
+            refer(Meaning::Animation, state.at("play").text(), state["play"].where(), output_);
         const double triggerTime = state.number("triggerTime", -1);
         if (triggerTime >= 0)
             output_.declare(Kind::AnimatorEvent, path_ + '/' + name.text(), state["triggerTime"].where(),
@@ -127,8 +137,9 @@ private:
             used_.push_back(variable);
         const std::optional<Operator> comparison = operatorFor(variable.type, test.comparison);
         if (!comparison || test.bias != 0)
-            test.left.fail(fmt::format("an animator cannot test '{}' in this way", variable.name),
-                           "a trigger stands alone, a bool may have 'not', a float takes < and >, an int also == and !=");
+            test.left.fail(
+                fmt::format("an animator cannot test '{}' in this way", variable.name),
+                "a trigger stands alone, a bool may have 'not', a float takes < and >, an int also == and !=");
         const Json value = variable.type == Int     ? Json(test.right.integer())
                            : variable.type == Float ? Json(test.right.number())
                                                     : Json(test.comparison == Comparison::IsTrue);
@@ -139,7 +150,9 @@ private:
     }
 
     static std::optional<Operator> operatorFor(ValueType type, Comparison comparison) {
-        const auto onlyIf = [](bool isAllowed, Operator result) { return isAllowed ? std::optional(result) : std::nullopt; };
+        const auto onlyIf = [](bool isAllowed, Operator result) {
+            return isAllowed ? std::optional(result) : std::nullopt;
+        };
         const bool isNumber = type == Int || type == Float;
         switch (comparison) {
         case Comparison::IsTrue: return onlyIf(!isNumber, Operator::Equal);
@@ -198,7 +211,9 @@ std::string compileTrigger(const Yaml& trigger, const std::string& /*path*/, Out
     };
     const Json when = write(trigger["when"]);
     const Json until = write(trigger["until"]);
-    return Json::object({{"paramaters", conditions.variables()}, {"activeConditions", when}, {"deActiveConditions", until}}).text();
+    return Json::object(
+               {{"paramaters", conditions.variables()}, {"activeConditions", when}, {"deActiveConditions", until}})
+        .text();
 }
 
 void checkTriggerTimes(const Index& index, Output& output) {

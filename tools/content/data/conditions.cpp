@@ -32,7 +32,8 @@ Test parseTest(const std::string& text, const Location& where) {
     const std::size_t sign = words[1].choice({"==", ">", "<", ">=", "<=", "!="}, "comparison");
     Test test{words[0], words[1].text() == "!=" ? Comparison::NotEqual : static_cast<Comparison>(sign), words[2]};
     if (words.size() == kBiasedWords)
-        test.bias = words[kComparisonWords].choice({"+", "-"}, "sign") == 0 ? words.back().number() : -words.back().number();
+        test.bias =
+            words[kComparisonWords].choice({"+", "-"}, "sign") == 0 ? words.back().number() : -words.back().number();
     return test;
 }
 
@@ -93,13 +94,15 @@ const Variable& ConditionWriter::use(const Yaml& name) {
 Json ConditionWriter::write(const Test& test) {
     const Variable& left = use(test.left);
     if (left.type == ValueType::Bool && !test.right.isNull())
-        test.left.fail(fmt::format("the flag '{}' cannot be compared", left.name), fmt::format("write '{0}' or 'not {0}'", left.name));
+        test.left.fail(fmt::format("the flag '{}' cannot be compared", left.name),
+                       fmt::format("write '{0}' or 'not {0}'", left.name));
     if (test.comparison == Comparison::NotEqual)
         test.left.fail("only animators know '!='", "write 'a < b or a > b'");
 
     // The reader needs a second operand even for a flag. A constant has the variable's type, since either may lead.
     const std::optional<double> constant = test.right.isNull() ? 0.0 : parseNumber(test.right.text());
-    const Json right = constant ? operand(static_cast<int>(left.type), *constant) : operand(kNamedOperand, use(test.right).name);
+    const Json right =
+        constant ? operand(static_cast<int>(left.type), *constant) : operand(kNamedOperand, use(test.right).name);
     return Json::object({{"operator", static_cast<int>(test.comparison)},
                          {"parameter1", operand(kNamedOperand, left.name)},
                          {"parameter2", right},

@@ -24,7 +24,9 @@ struct NodeKey {
 };
 
 const std::vector<NodeKey> kNodeKeys{
-    {"type", Form::Free, {"node", "sprite", "image", "panel", "button", "text", "bar", "checkbox", "slider", "scroll", "edit"}},
+    {"type",
+     Form::Free,
+     {"node", "sprite", "image", "panel", "button", "text", "bar", "checkbox", "slider", "scroll", "edit"}},
     {"children"},
     {"pos", Form::Lengths},
     {"size", Form::Lengths},
@@ -172,7 +174,9 @@ Jobs planLayouts(const Sources& sources) {
 
     Jobs jobs = jobPerFile(
         screens,
-        [pieceFiles](const Source& source, Output& output) { compileLayout(source, Templates(pieceFiles, output), output); },
+        [pieceFiles](const Source& source, Output& output) {
+            compileLayout(source, Templates(pieceFiles, output), output);
+        },
         hashOf(pieceFiles));
     jobs.push_back({std::string(kPiecesPrefix), hashOf(pieceFiles),
                     [pieceFiles](Output& output) { compilePieces(Templates(pieceFiles, output), output); }});

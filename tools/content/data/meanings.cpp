@@ -42,14 +42,6 @@ constexpr FieldMeaning kMeanings[] = {
     {"", "SelfSkillUrl", Skill},
     {"", "TargetChannelingUrl", Skill},
     {"", "TargetSkillUrl", Skill},
-    {"", "AffectTags", TagMasks},
-    {"", "ExcludeAffectTags", TagMasks},
-    {"", "ExcludeTags", TagMasks},
-    {"", "ExcludeTargetTags", TagMasks},
-    {"", "ListTag", TagMasks},
-    {"", "TargetTags", TagMasks},
-    {"", "ListResistance", Resistances},
-    {"", "Mask", CollisionMask},
 
     // Columns of design tables
     {"Character", "Id", Prefab},

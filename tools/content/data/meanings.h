@@ -27,10 +27,6 @@ enum class Meaning {
     Tutorial,
     Waves,
     Sound,
-    // Lists of numbers that are written as names.
-    TagMasks,
-    Resistances,
-    CollisionMask,
 };
 
 /// The meaning of one field of a component or one column of a design table.

@@ -47,7 +47,8 @@ private:
 
     std::string nextCell() {
         const Location start = where_;
-        while (skip(' ')) {}
+        while (skip(' ')) {
+        }
         if (!skip('"'))
             return std::string(trim(takeUntil(",\n")));
         std::string text(takeUntil("\""));
@@ -68,10 +69,13 @@ private:
 
 std::string_view Table::text(const Row& row, std::string_view column) const {
     const auto found = std::ranges::find(columns, column);
-    return found == columns.end() ? std::string_view() : row.cells[static_cast<std::size_t>(found - columns.begin())].text;
+    return found == columns.end() ? std::string_view()
+                                  : row.cells[static_cast<std::size_t>(found - columns.begin())].text;
 }
 
-double Table::number(const Row& row, std::string_view column) const { return parseNumber(text(row, column)).value_or(0); }
+double Table::number(const Row& row, std::string_view column) const {
+    return parseNumber(text(row, column)).value_or(0);
+}
 
 Table readTable(const Source& source) {
     CsvReader reader(source);
@@ -83,7 +87,8 @@ Table readTable(const Source& source) {
         table.columns.push_back(cell.text);
     while (std::optional<Table::Row> row = reader.nextRow()) {
         if (row->cells.size() != table.columns.size())
-            throw SourceError(row->where, fmt::format("{} cells under {} columns", row->cells.size(), table.columns.size()),
+            throw SourceError(row->where,
+                              fmt::format("{} cells under {} columns", row->cells.size(), table.columns.size()),
                               "a cell that holds a comma needs quotes");
         table.rows.push_back(std::move(*row));
     }

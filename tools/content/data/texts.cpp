@@ -45,7 +45,8 @@ Texts readTexts(const Source& source, Output& output) {
         }
         const Yaml& first = texts.try_emplace(key, text, where).first->second;
         if (first.text() != text)
-            output.fail(where, fmt::format("'{}' has two different texts", key), fmt::format("also on line {}", first.where().line));
+            output.fail(where, fmt::format("'{}' has two different texts", key),
+                        fmt::format("also on line {}", first.where().line));
     }
     return texts;
 }
@@ -68,7 +69,8 @@ std::string placeholdersOf(std::string_view text) {
 Table compileTexts(const SourceList& files, Output& output) {
     std::vector<Texts> languages(std::size(kLanguages));
     for (const Source* file : files)
-        languages[Yaml(file->baseName(), {file->path}).choice(namesOf(kLanguages), "language")] = readTexts(*file, output);
+        languages[Yaml(file->baseName(), {file->path}).choice(namesOf(kLanguages), "language")] =
+            readTexts(*file, output);
 
     Table table{"GameLanguage", {"text"}, {"Id"}, {}};
     const Texts& english = languages.front();
@@ -88,7 +90,8 @@ Table compileTexts(const SourceList& files, Output& output) {
             if (found == languages[i].end())
                 output.fail(text.where(), fmt::format("'{}' is missing in text/{}.txt", key, kLanguages[i].name));
             if (placeholdersOf(text.text()) != placeholders)
-                output.fail(text.where(), fmt::format("'{}' has the placeholders [{}]", key, placeholdersOf(text.text())),
+                output.fail(text.where(),
+                            fmt::format("'{}' has the placeholders [{}]", key, placeholdersOf(text.text())),
                             fmt::format("the English text has [{}]", placeholders));
             row.cells.push_back({text.text(), true});
         }

@@ -8,9 +8,9 @@ namespace ferrowick::content {
 namespace {
 
 const std::vector<std::string> kEvents{
-    "CHOOSE_GADGET",     "SHOW_GADGET_DETAIL", "SHOW_LIST_GADGET",     "TOUCH_ANYWHERE",      "TOUCH_BATTLE",
-    "TOUCH_BUY_CHARACTER", "TOUCH_DECK",       "TOUCH_PROMOTION",      "TOUCH_QUEST",         "TOUCH_SKILLPOINT",
-    "TOUCH_SLOT_GADGET", "TOUCH_TOWN",         "TOUCH_UPGRADE_ARCHER", "TOUCH_UPGRADE_ROBOT", "USED_SKILL_GADGET",
+    "CHOOSE_GADGET",       "SHOW_GADGET_DETAIL", "SHOW_LIST_GADGET",     "TOUCH_ANYWHERE",      "TOUCH_BATTLE",
+    "TOUCH_BUY_CHARACTER", "TOUCH_DECK",         "TOUCH_PROMOTION",      "TOUCH_QUEST",         "TOUCH_SKILLPOINT",
+    "TOUCH_SLOT_GADGET",   "TOUCH_TOWN",         "TOUCH_UPGRADE_ARCHER", "TOUCH_UPGRADE_ROBOT", "USED_SKILL_GADGET",
 };
 
 /// In the order of their numbers.
@@ -40,13 +40,15 @@ Json::Members placeOf(const Yaml& place) {
 }
 
 Json writeStep(const Yaml& step, Output& output) {
-    step.allowKeys({"begin", "until", "touch", "endTouch", "anywhere", "spotlight", "pause", "text", "balloon", "at", "delay"});
+    step.allowKeys(
+        {"begin", "until", "touch", "endTouch", "anywhere", "spotlight", "pause", "text", "balloon", "at", "delay"});
     const Yaml& touch = step["touch"];
     Json::Members balloon = placeOf(touch.isNull() || step.find("at") ? step.at("at") : touch);
     balloon.emplace_back("type", step.at("balloon").choice(kBalloonSides, "side"));
-    const Json toolTip = Json::object({{"delay", step.integer("delay", 0)},
-                                       {"text", refer(Meaning::Text, step.at("text").text(), step["text"].where(), output)},
-                                       {"position", Json::object(balloon)}});
+    const Json toolTip =
+        Json::object({{"delay", step.integer("delay", 0)},
+                      {"text", refer(Meaning::Text, step.at("text").text(), step["text"].where(), output)},
+                      {"position", Json::object(balloon)}});
     return Json::object({
         {"beginEvent", eventOf(step["begin"])},
         {"endEvent", eventOf(step["until"])},

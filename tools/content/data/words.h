@@ -18,7 +18,8 @@ std::vector<std::string> split(std::string_view text, std::string_view separator
 void checkColor(const Yaml& value);
 
 /// The `name` of each row of a table, for Yaml::choice.
-template <class Table> std::vector<std::string> namesOf(const Table& table) {
+template <class Table>
+std::vector<std::string> namesOf(const Table& table) {
     std::vector<std::string> names;
     for (const auto& row : table)
         names.emplace_back(row.name);
@@ -26,7 +27,8 @@ template <class Table> std::vector<std::string> namesOf(const Table& table) {
 }
 
 /// The row of a table that the value names; `what` says what kind of name it is.
-template <class Table> const auto& rowNamed(const Table& table, const Yaml& name, std::string_view what) {
+template <class Table>
+const auto& rowNamed(const Table& table, const Yaml& name, std::string_view what) {
     return table[name.choice(namesOf(table), what)];
 }
 
