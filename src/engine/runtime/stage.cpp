@@ -13,6 +13,10 @@
 #include "engine/graphics/sprite_frame.h"
 #include "engine/runtime/display.h"
 #include "engine/scene/scheduler.h"
+#include "engine/text/bitmap_label.h"
+#include "engine/text/font.h"
+#include "engine/ui/input_dispatcher.h"
+#include "engine/ui/layout.h"
 
 namespace engine {
 namespace {
@@ -37,7 +41,8 @@ Stage::Stage(const StageOptions& options, std::unique_ptr<Application> applicati
     : options_(options),
       application_(std::move(application)),
       display_(options.mode == DisplayMode::Headless ? nullptr : std::make_unique<Display>(options, *application_)),
-      renderer_(display_ ? display_->gpu().textureUnits() : kAssumedTextureUnits) {
+      renderer_(display_ ? display_->gpu().textureUnits() : kAssumedTextureUnits),
+      router_(std::make_unique<InputDispatcher>()) {
     assert(!openStage);
     openStage = this;
     setVisibleSize(frameSize());
@@ -61,6 +66,9 @@ Stage::~Stage() {
 
     scheduler().setHalted(false);
     audio::close();
+    clearLayouts();
+    clearFonts();
+    clearBitmapFonts();
     clearArmatures();
     clearParticleConfigs();
     clearSpriteFrames();

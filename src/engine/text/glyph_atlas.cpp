@@ -1,0 +1,52 @@
+#include "engine/text/glyph_atlas.h"
+
+#include "engine/graphics/image.h"
+
+#include <algorithm>
+
+namespace engine {
+namespace {
+
+constexpr int kPageSide = 2048;
+/// Shelves come in multiples of this height, so that glyphs of similar height share one.
+constexpr int kShelfStep = 8;
+
+} // namespace
+
+GlyphAtlas::Slot GlyphAtlas::add(int width, int height, std::span<const std::uint8_t> coverage) {
+    const int slotWidth = width + 2 * kMargin;
+    const int slotHeight = height + 2 * kMargin;
+    if (slotWidth > kPageSide || slotHeight > kPageSide)
+        return {};
+
+    std::vector<std::uint8_t> rgba(static_cast<size_t>(slotWidth * slotHeight * Image::kChannels));
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const int pixel = (y + kMargin) * slotWidth + x + kMargin;
+            std::fill_n(rgba.begin() + pixel * Image::kChannels, Image::kChannels, coverage[y * width + x]);
+        }
+    }
+
+    Shelf& shelf = shelfFor(slotWidth, slotHeight);
+    page_->write(shelf.used, shelf.top, slotWidth, slotHeight, rgba);
+    const Rect pixels(shelf.used, shelf.top, slotWidth, slotHeight);
+    shelf.used += slotWidth;
+    return {page_, page_->uvOf(pixels)};
+}
+
+GlyphAtlas::Shelf& GlyphAtlas::shelfFor(int width, int height) {
+    const int shelfHeight = (height + kShelfStep - 1) / kShelfStep * kShelfStep;
+    for (Shelf& shelf : shelves_)
+        if (shelf.height == shelfHeight && shelf.used + width <= kPageSide)
+            return shelf;
+
+    int top = shelves_.empty() ? 0 : shelves_.back().top + shelves_.back().height;
+    if (!page_ || top + shelfHeight > kPageSide) {
+        page_ = std::make_shared<Texture>(kPageSide, kPageSide);
+        shelves_.clear();
+        top = 0;
+    }
+    return shelves_.emplace_back(Shelf{top, shelfHeight, 0});
+}
+
+} // namespace engine
