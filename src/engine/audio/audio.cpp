@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <memory>
+#include <utility>
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include "engine/base/files.h"
 #include "engine/base/log.h"
@@ -31,6 +34,25 @@ struct Mixer {
     std::vector<Playing> playing;
     NameMap<std::shared_ptr<Mix_Chunk>> chunks;
 } mixer;
+
+/// Shuts standard error while it lives. ALSA fills it with complaints on a machine that simply has no sound card.
+class MutedErrors {
+public:
+    MutedErrors() {
+        const int nowhere = ::open("/dev/null", O_WRONLY);
+        ::dup2(nowhere, STDERR_FILENO);
+        ::close(nowhere);
+    }
+    ~MutedErrors() {
+        ::dup2(saved_, STDERR_FILENO);
+        ::close(saved_);
+    }
+    MutedErrors(const MutedErrors&) = delete;
+    MutedErrors& operator=(const MutedErrors&) = delete;
+
+private:
+    int saved_ = ::dup(STDERR_FILENO);
+};
 
 Mix_Chunk* chunkOf(std::string_view file) {
     const auto load = [file] {
@@ -76,6 +98,7 @@ int freeChannel() {
 
 bool openDevice() {
     close();
+    const MutedErrors muted;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
         return false;
     mixer.open = Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, kStereo, kBufferSamples) == 0;

@@ -4,6 +4,7 @@
 #include <bit>
 #include <cmath>
 #include <cstddef>
+#include <utility>
 
 #include <GLES2/gl2.h>
 #include <fmt/format.h>
@@ -86,6 +87,11 @@ Gpu::Gpu() : vertices_(makeBuffer(GL_ARRAY_BUFFER)), indices_(makeBuffer(GL_ELEM
     white_.write(0, 0, 1, 1, kWhitePixel);
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+}
+
+bool Gpu::isSoftware() const {
+    const std::string_view name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    return name.starts_with("llvmpipe") || name.starts_with("softpipe");
 }
 
 void Gpu::begin(unsigned framebuffer, const Viewport& viewport, float clearAlpha) {

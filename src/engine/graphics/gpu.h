@@ -26,6 +26,8 @@ public:
     Gpu();
 
     int textureUnits() const { return textureUnits_; }
+    /// True when the processor stands in for a graphics card.
+    bool isSoftware() const;
 
     /// Clears all of a framebuffer, and maps the visible area of what follows onto `viewport`.
     void begin(unsigned framebuffer, const Viewport& viewport, float clearAlpha);

@@ -1,5 +1,6 @@
 #include "engine/graphics/image.h"
 
+#include <algorithm>
 #include <array>
 #include <fstream>
 #include <memory>
@@ -15,6 +16,8 @@ using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
 /// The signature, then the length and name of the chunk that always comes first.
 constexpr std::string_view kPngStart{"\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16};
+/// The name and checksum of the chunk that always comes last.
+constexpr std::string_view kPngEnd = "IEND\xae\x42\x60\x82";
 constexpr Uint32 kMaxSide = 16384;
 
 /// SDL_image counts its users without a lock, so it is set up once, before any thread decodes.
@@ -46,9 +49,11 @@ std::optional<PixelSize> readPngSize(const std::string& path) {
         Uint32 width;
         Uint32 height;
     } header{};
+    std::array<char, kPngEnd.size()> end{};
     std::ifstream file(path, std::ios::binary);
-    if (!file.read(reinterpret_cast<char*>(&header), sizeof header) ||
-        std::string_view(header.start.data(), header.start.size()) != kPngStart)
+    file.read(reinterpret_cast<char*>(&header), sizeof header);
+    file.seekg(-std::ssize(end), std::ios::end).read(end.data(), std::ssize(end));
+    if (!file || !std::ranges::equal(header.start, kPngStart) || !std::ranges::equal(end, kPngEnd))
         return std::nullopt;
     const Uint32 width = SDL_SwapBE32(header.width);
     const Uint32 height = SDL_SwapBE32(header.height);

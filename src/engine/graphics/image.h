@@ -32,7 +32,7 @@ struct PixelSize {
     constexpr Size toSize() const { return {static_cast<float>(width), static_cast<float>(height)}; }
 };
 
-/// Reads only the header of the PNG file at `path`.
+/// Reads only the two ends of the PNG file at `path`; nothing for a file that is none or is cut short.
 std::optional<PixelSize> readPngSize(const std::string& path);
 
 /// Decodes the PNG file at `path` and premultiplies its alpha; empty on failure. Any thread.

@@ -10,7 +10,8 @@ struct GlAttributes {
     int green = 8;
     int blue = 8;
     int alpha = 0;
-    int depth = 0;
+    /// Nothing tests depth, but without the buffer Mesa's software rasteriser takes a short cut that garbles uniforms.
+    int depth = 16;
     int stencil = 0;
     int samples = 0;
 };

@@ -4,6 +4,7 @@
 #include <cassert>
 #include <chrono>
 #include <thread>
+#include <utility>
 
 #include "engine/audio/audio.h"
 #include "engine/base/game_thread.h"
@@ -30,10 +31,16 @@ constexpr Seconds kIdlePeriod{0.05};
 /// A frame lasts at least this share of a refresh. Where swapping waits for the screen, it has by
 /// then used up the time; elsewhere a sleep does.
 constexpr double kShortestFrameShare = 0.95;
-/// What every OpenGL ES 2 device has.
-constexpr int kAssumedTextureUnits = 8;
 
 Stage* openStage = nullptr;
+
+/// A software rasteriser samples every texture of a call for every pixel, so a player who has only that is better off
+/// with many calls of one texture. A stage that nobody watches batches as a graphics card does.
+int texturesPerCall(DisplayMode mode, Display* display) {
+    if (!display)
+        return DrawCall::kMaxTextures;
+    return mode == DisplayMode::Window && display->gpu().isSoftware() ? 1 : display->gpu().textureUnits();
+}
 
 } // namespace
 
@@ -41,7 +48,7 @@ Stage::Stage(const StageOptions& options, std::unique_ptr<Application> applicati
     : options_(options),
       application_(std::move(application)),
       display_(options.mode == DisplayMode::Headless ? nullptr : std::make_unique<Display>(options, *application_)),
-      renderer_(display_ ? display_->gpu().textureUnits() : kAssumedTextureUnits),
+      renderer_(texturesPerCall(options.mode, display_.get())),
       router_(std::make_unique<InputDispatcher>()) {
     assert(!openStage);
     openStage = this;

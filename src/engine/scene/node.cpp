@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <tuple>
+#include <utility>
 
 #include "engine/graphics/renderer.h"
 #include "engine/scene/scheduler.h"

@@ -1,0 +1,158 @@
+#include "engine/actions/actions.h"
+
+#include "engine/graphics/texture.h"
+#include "engine/scene/progress_indicator.h"
+#include "engine/scene/sprite.h"
+#include "support/stage_fixture.h"
+
+namespace engine {
+namespace {
+
+using namespace act;
+
+class EngineActions : public ferrowick::test::StageTest {
+protected:
+    Action note(char letter) {
+        return call([this, letter] { log += letter; });
+    }
+
+    Node* node = scene->add<Node>();
+    std::string log;
+};
+
+TEST_F(EngineActions, EachChangeIsHalfwayAtHalfTimeAndExactAtTheEnd) {
+    const auto x = [](const Node& n) { return n.position().x; };
+    const auto y = [](const Node& n) { return n.position().y; };
+    const auto scale = [](const Node& n) { return n.scale().x; };
+    const auto opacity = [](const Node& n) { return static_cast<float>(n.opacity()); };
+    const auto percent = [](const Node& n) { return static_cast<const ProgressIndicator&>(n).percent(); };
+    const struct {
+        const char* name;
+        Action action;
+        std::function<float(const Node&)> read;
+        float half;
+        float end;
+    } cases[] = {
+        {"moveBy", moveBy(1, {20, 0}), x, 20, 30},
+        {"moveTo", moveTo(1, {20, 0}), x, 15, 20},
+        {"jumpBy", jumpBy(1, {0, 10}, 50), y, 55, 10},
+        {"scaleTo", scaleTo(1, 0), scale, 1, 0},
+        {"scaleBy", scaleBy(1, 3), scale, 4, 6},
+        {"rotateBy", rotateBy(1, 720), &Node::rotation, 710, 1070},
+        {"rotateTo", rotateTo(1, 30), &Node::rotation, 10, 30},
+        {"fadeTo", fadeTo(1, 55), opacity, 155, 55},
+        {"progressTo", progressTo(1, 150), percent, 75, 100},
+        {"ease in", moveBy(1, {100, 0}) | ease::in(2), x, 35, 110},
+        {"ease out", moveBy(1, {100, 0}) | ease::out(2), x, 80.71f, 110},
+        {"back out", moveBy(1, {100, 0}) | ease::backOut, x, 118.77f, 110},
+        {"eased sequence", sequence(moveBy(0.5f, {100, 0}), delay(0.5f)) | ease::in(2), x, 60, 110},
+        {"repeat", repeat(moveBy(0.2f, {10, 0}), 5), x, 35, 60},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.name);
+        auto* subject = scene->add<ProgressIndicator>();
+        subject->setPosition(10, 0);
+        subject->setScale(2);
+        subject->setRotation(350);
+        subject->run(row.action);
+        step(30);
+        EXPECT_NEAR(row.read(*subject), row.half, 0.01);
+        step(30);
+        EXPECT_EQ(row.read(*subject), row.end);
+        EXPECT_EQ(subject->actionCount(), 0);
+    }
+}
+
+TEST_F(EngineActions, MovesAddUpWithEachOtherAndWithDirectPlacement) {
+    node->run(moveBy(1, {10, 0}));
+    node->run(parallel(moveBy(0.5f, {0, 20}), moveBy(1, {30, 0})));
+    step(1, 0.25f);
+    node->setPositionY(node->position().y + 100);
+    step(3, 0.25f);
+    EXPECT_NEAR(node->position().x, 40, 1e-3);
+    EXPECT_NEAR(node->position().y, 120, 1e-3);
+}
+
+TEST_F(EngineActions, OneLongFrameMakesEveryCallOnceAndInOrder) {
+    node->run(
+        sequence(note('a'), repeat(sequence(delay(0.1f), note('b')), 3), parallel(note('c'), delay(1)), note('d')));
+    step(1, 0.35f);
+    EXPECT_EQ(log, "abbbc");
+    step(2, 5);
+    EXPECT_EQ(log, "abbbcd");
+}
+
+TEST_F(EngineActions, ForeverKeepsItsBeatAndSurvivesABodyOfNoLength) {
+    node->run(forever(sequence(delay(0.3f), note('a'))));
+    step(10, 0.31f);
+    EXPECT_EQ(log, std::string(10, 'a'));
+
+    log.clear();
+    node->stopAllActions();
+    node->run(forever(note('b')));
+    step(3);
+    EXPECT_EQ(log, "bbb");
+}
+
+TEST_F(EngineActions, ZeroDelayFiresInTheNextFrameEvenWhenStartedInsideOne) {
+    auto* later = scene->add<Node>();
+    node->run(after(0, [&] { later->run(sequence(delay(0), note('a'))); }));
+    later->run(delay(1));
+    step(1, 0);
+    EXPECT_EQ(log, "");
+    step(1, 0);
+    EXPECT_EQ(log, "a");
+}
+
+TEST_F(EngineActions, CallbacksMayStopTheirOwnActionAndRemoveTheirNode) {
+    constexpr int kTag = 7;
+    node->run(sequence(call([&] { node->stopActions(kTag); }), note('x')), kTag);
+    node->run(sequence(note('a'), call([&] {
+                           node->stopAllActions();
+                           node->run(sequence(note('b'), removeSelf(), note('x')));
+                       }),
+                       note('x')));
+    node->run(note('x'));
+    const WeakRef<Node> watched = node;
+    step(2);
+    EXPECT_EQ(log, "ab");
+    EXPECT_FALSE(watched);
+}
+
+TEST_F(EngineActions, WaitForTheirNodeToRunAndWhilePaused) {
+    const auto waiting = makeRef<Node>();
+    waiting->setVisible(false);
+    waiting->run(moveBy(1, {4, 0}));
+    step(1, 0.25f);
+    scene->addChild(waiting);
+    step(1, 0.25f);
+    waiting->pause();
+    step(1, 0.25f);
+    EXPECT_NEAR(waiting->position().x, 1, 1e-3);
+
+    waiting->stopAllActions();
+    waiting->run(note('a'));
+    step();
+    EXPECT_EQ(log, "a");
+}
+
+TEST_F(EngineActions, FrameAnimationSpreadsOverItsDurationAndKeepsItsLastFrame) {
+    FrameAnimation walk{.secondsPerFrame = 0.1f};
+    for (const char* name : {"0", "1", "2"})
+        walk.frames.push_back(makeSpriteFrame(name, std::make_shared<Texture>(8, 8)));
+    addFrameAnimation("walk", walk);
+    Animate animate(findFrameAnimation("walk"));
+    EXPECT_FLOAT_EQ(animate.duration(), 0.3f);
+
+    animate.setDuration(3);
+    auto* sprite = scene->add<Sprite>();
+    sprite->run(sequence(animate, note('.')));
+    for (int frame = 0; frame < 5; ++frame) {
+        step(1, 0.7f);
+        log += sprite->frame()->name;
+    }
+    EXPECT_EQ(log, "0122.2");
+}
+
+} // namespace
+} // namespace engine

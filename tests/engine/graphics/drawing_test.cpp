@@ -1,0 +1,215 @@
+#include <gmock/gmock.h>
+
+#include "engine/graphics/render_target.h"
+#include "engine/graphics/shader.h"
+#include "engine/scene/progress_indicator.h"
+#include "engine/scene/sprite.h"
+#include "support/captured_log.h"
+#include "support/stage_fixture.h"
+
+namespace engine {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+constexpr int kSide = 100;
+constexpr Color kRed{255, 0, 0};
+constexpr Color kGreen{0, 255, 0};
+constexpr Color kBlue{0, 0, 255};
+
+constexpr const char* kVertexShader = R"(
+attribute vec4 a_position;
+uniform mat4 u_projection;
+void main() { gl_Position = u_projection * a_position; })";
+
+MATCHER_P(Is, expected, fmt::format("is near {}, {}, {}", expected.r, expected.g, expected.b)) {
+    *result_listener << fmt::format("which is {}, {}, {}", arg.r, arg.g, arg.b);
+    return std::abs(arg.r - expected.r) <= 2 && std::abs(arg.g - expected.g) <= 2 && std::abs(arg.b - expected.b) <= 2;
+}
+
+/// Draws with real GL on a small screen, where a design unit is a pixel.
+class EngineDrawing : public ferrowick::test::StageTest {
+protected:
+    EngineDrawing() : StageTest({DisplayMode::Offscreen, {kSide, kSide}}) {
+        assets.writePicture("quarters.png", {{kRed, kGreen}, {kBlue, kWhite}}, 10);
+    }
+
+    /// Adds a node with its lower-left corner at `corner`.
+    template <class T, class... Args>
+    T* place(Vec2 corner, Args&&... args) {
+        T* node = scene->add<T>(std::forward<Args>(args)...);
+        node->setAnchor({0, 0});
+        node->setPosition(corner);
+        return node;
+    }
+
+    Color pixel(int x, int y) { return stage.capture().at(x, kSide - 1 - y); }
+
+    ferrowick::test::TemporaryAssets assets;
+};
+
+TEST_F(EngineDrawing, BlendsTintsAndFadesInOneCall) {
+    assets.writePicture("veil.png", {{kRed.withAlpha(128)}}, 10);
+    place<ColorLayer>({0, 0}, kBlue)->setContentSize({kSide, 10});
+    place<Sprite>({0, 0}, "veil.png");
+    place<Sprite>({10, 0}, "veil.png")->setAdditive(true);
+    auto* faded = place<Node>({40, 0});
+    faded->setOpacity(128);
+    faded->setColor(kBlack);
+    faded->add<Sprite>("quarters.png")->setColor(kGreen);
+
+    EXPECT_THAT(pixel(5, 5), Is(Color{128, 0, 127}));
+    EXPECT_THAT(pixel(15, 5), Is(Color{128, 0, 255}));
+    EXPECT_THAT(pixel(45, 5), Is(Color{0, 128, 127}));
+    EXPECT_EQ(stage.drawCalls(), 1);
+}
+
+TEST_F(EngineDrawing, InterleavedTexturesShareCallsAndKeepTheirOwnPixels) {
+    constexpr int kPictures = 20;
+    const auto shade = [](int i) { return Color{static_cast<std::uint8_t>(i * 10), 0, 0}; };
+    for (int i = 0; i < kPictures; ++i) {
+        assets.writePicture(fmt::format("{}.png", i), {{shade(i)}}, 5);
+        place<Sprite>({i * 5, 0}, fmt::format("{}.png", i));
+    }
+    for (int i = 0; i < 600; ++i)
+        place<Sprite>({0, 50}, fmt::format("{}.png", i % 6));
+
+    for (int i = 0; i < kPictures; ++i)
+        EXPECT_THAT(pixel(i * 5 + 2, 2), Is(shade(i)));
+    EXPECT_LE(stage.drawCalls(), 4);
+}
+
+TEST_F(EngineDrawing, MoreQuadsThanOneCallHoldsAreAllDrawn) {
+    for (int i = 0; i < DrawCall::kMaxQuads; ++i)
+        place<ColorLayer>({0, 0}, kRed)->setContentSize({1, 1});
+    place<ColorLayer>({50, 50}, kGreen)->setContentSize({1, 1});
+    EXPECT_THAT(pixel(50, 50), Is(kGreen));
+    EXPECT_EQ(stage.drawCalls(), 2);
+}
+
+TEST_F(EngineDrawing, TrimmedFramesFlipAndCropWithinTheirFullSize) {
+    assets.write("sheets/a.plist", R"(<plist><dict><key>texture</key><string>../quarters.png</string>
+        <key>frames</key><dict><key>top</key><string>0 0 20 10 0 10 40 40</string></dict></dict></plist>)");
+    ASSERT_TRUE(loadSpriteSheet("sheets/a.plist"));
+    auto* sprite = place<Sprite>({0, 0}, "top");
+    EXPECT_EQ(sprite->contentSize(), (Size{40, 40}));
+    EXPECT_THAT(pixel(5, 25), Is(kRed));
+    EXPECT_THAT(pixel(5, 15), Is(kBlack));
+
+    sprite->setFlippedX(true);
+    sprite->setFlippedY(true);
+    EXPECT_THAT(pixel(35, 15), Is(kRed));
+    EXPECT_THAT(pixel(25, 15), Is(kGreen));
+
+    place<Sprite>({50, 50}, "quarters.png")->setCrop({10, 0, 10, 10});
+    EXPECT_THAT(pixel(55, 55), Is(kGreen));
+    EXPECT_THAT(pixel(45, 55), Is(kBlack));
+    EXPECT_THAT(pixel(55, 45), Is(kBlack));
+}
+
+TEST_F(EngineDrawing, NineSliceStretchesOnlyItsMiddle) {
+    assets.writePicture("frame.png", {{kRed, kGreen, kRed}, {kGreen, kWhite, kGreen}, {kBlue, kBlue, kBlue}}, 10);
+    auto* panel = place<Sprite>({0, 0}, "frame.png");
+    panel->setCentreRect({12, 12, 6, 4});
+    panel->setContentSize({90, 60});
+    EXPECT_THAT(pixel(8, 52), Is(kRed));
+    EXPECT_THAT(pixel(11, 52), Is(kGreen));
+    EXPECT_THAT(pixel(78, 11), Is(kWhite));
+    EXPECT_THAT(pixel(45, 8), Is(kBlue));
+}
+
+TEST_F(EngineDrawing, ProgressRevealsFromTheSideItsFillStartsAt) {
+    using Fill = ProgressIndicator::Fill;
+    auto* indicator = place<ProgressIndicator>({0, 0}, "quarters.png");
+    indicator->setPercent(30);
+    const std::pair<Fill, std::array<Color, 4>> cases[] = {
+        {Fill::Rightward, {kRed, kBlack, kBlue, kBlack}},    {Fill::Leftward, {kBlack, kGreen, kBlack, kWhite}},
+        {Fill::Upward, {kBlack, kBlack, kBlue, kWhite}},     {Fill::Downward, {kRed, kGreen, kBlack, kBlack}},
+        {Fill::Clockwise, {kBlack, kGreen, kBlack, kBlack}}, {Fill::Anticlockwise, {kRed, kBlack, kBlack, kBlack}},
+    };
+    for (const auto& [fill, corners] : cases) {
+        indicator->setFill(fill);
+        EXPECT_EQ((std::array{pixel(2, 17), pixel(17, 17), pixel(2, 2), pixel(17, 2)}), corners);
+    }
+}
+
+TEST_F(EngineDrawing, NestedClipsIntersectAndGlobalZLiftsASubtree) {
+    auto* outer = place<Node>({10, 10});
+    auto* inner = outer->add<Node>();
+    inner->setPosition(20, 0);
+    for (Node* panel : {outer, inner}) {
+        panel->setContentSize({40, 40});
+        panel->setClipsChildren(true);
+    }
+    inner->add<ColorLayer>(kRed)->setPosition(-30, -30);
+    place<ColorLayer>({0, 0}, kBlue);
+    EXPECT_THAT(pixel(40, 40), Is(kBlue));
+
+    outer->setGlobalZ(1);
+    EXPECT_THAT(pixel(30, 10), Is(kRed));
+    EXPECT_THAT(pixel(49, 49), Is(kRed));
+    for (const auto& [x, y] : {std::pair{29, 10}, {30, 9}, {50, 49}, {49, 50}})
+        EXPECT_THAT(pixel(x, y), Is(kBlue));
+}
+
+TEST_F(EngineDrawing, StatesOfOneProgramKeepTheirOwnUniforms) {
+    assets.write("flat.vsh", kVertexShader);
+    assets.write("flat.fsh",
+                 "uniform float red; uniform vec2 rest; void main() { gl_FragColor = vec4(red, rest, 1); }");
+    const auto shaded = [&](Vec2 corner) {
+        auto state = std::make_shared<ShaderState>(loadShader("flat", "flat.vsh", "flat.fsh"));
+        place<Sprite>(corner, "quarters.png")->setShader(state);
+        return state;
+    };
+    shaded({0, 0})->set("red", 1);
+    shaded({20, 0})->set("red", 1);
+    const auto last = shaded({40, 0});
+    last->set("rest", Vec2{0, 1});
+    last->set("unknown", 1);
+
+    EXPECT_THAT(pixel(25, 5), Is(kRed));
+    EXPECT_THAT(pixel(45, 5), Is(kBlue));
+    EXPECT_EQ(stage.drawCalls(), 2);
+}
+
+TEST_F(EngineDrawing, RenderTargetHoldsASubtreeWhereItWasOnScreen) {
+    auto* parent = place<Node>({50, 70});
+    RenderTarget target(visibleSize());
+    stage.drawInto(target, *parent->add<Sprite>("quarters.png"));
+    parent->removeFromParent();
+    place<ColorLayer>({0, 0}, kWhite);
+    place<Sprite>({0, 0}, target.texture())->setFlippedY(true);
+    EXPECT_THAT(pixel(45, 75), Is(kRed));
+    EXPECT_THAT(pixel(45, 65), Is(kBlue));
+    EXPECT_THAT(pixel(5, 5), Is(kWhite));
+}
+
+TEST_F(EngineDrawing, CameraMovesOnlyTheNodesOfItsMask) {
+    constexpr unsigned kField = 2;
+    place<Sprite>({500, 0}, "quarters.png")->setCameraMask(kField);
+    place<Sprite>({50, 0}, "quarters.png");
+    scene->add<Camera>(kField)->setPositionX(550);
+    EXPECT_THAT(pixel(5, 5), Is(kBlue));
+    EXPECT_THAT(pixel(55, 15), Is(kRed));
+}
+
+TEST_F(EngineDrawing, DamagedFilesAreNamedOnceAndDrawNothing) {
+    constexpr int kHeaderOnly = 40;
+    std::filesystem::resize_file(assets.path() / "quarters.png", kHeaderOnly);
+    assets.write("flat.vsh", kVertexShader);
+    assets.write("bad.fsh", "void main() { nonsense }");
+    const ferrowick::test::CapturedLog log;
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        EXPECT_EQ(place<Sprite>({0, 0}, "absent.png")->frame(), nullptr);
+        EXPECT_FALSE(loadSpriteSheet("bad.fsh"));
+        EXPECT_EQ(loadShader("bad", "flat.vsh", "bad.fsh"), nullptr);
+        place<Sprite>({0, 0}, "quarters.png");
+        EXPECT_THAT(pixel(5, 5), Is(kBlack));
+    }
+    EXPECT_THAT(log.warnings(), ElementsAre(HasSubstr("absent.png"), HasSubstr("bad.fsh"), HasSubstr("bad.fsh"),
+                                            HasSubstr("quarters.png")));
+}
+
+} // namespace
+} // namespace engine
