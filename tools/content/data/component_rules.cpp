@@ -101,9 +101,8 @@ struct AnimatorName {
 };
 
 constexpr AnimatorName kAnimatorNames[] = {
-    {Type::Skill, "AnimName", Kind::AnimatorParam},
-    {Type::Skill, "AnimName", Kind::AnimatorEvent},
-    {Type::Skill, "AnimChanellingName", Kind::AnimatorParam},
+    {Type::Skill, "AnimName", Kind::AnimatorParam},           {Type::Skill, "AnimName", Kind::AnimatorEvent},
+    {Type::Skill, "AnimChanellingName", Kind::AnimatorParam}, {Type::SwitchAttack, "AnimName", Kind::AnimatorParam},
     {Type::Explosion, "AnimTrigger", Kind::AnimatorParam},
 };
 
@@ -134,6 +133,11 @@ void checkValues(const ComponentEntry& entry, Output& output) {
         if (isAmong(entry, demand.types) && entry.type->findField(demand.field) >= 0 && entry.number(demand.field) == 0)
             output.fail(entry.where, fmt::format("{} needs '{}'", entry.type->name, demand.field),
                         std::string(demand.reason));
+    if (const FieldValue* target = entry.find("CompName"); target && !target->text.empty()) {
+        const ComponentClass* type = ComponentFactory::instance().findClass(target->text);
+        if (!type || type->findField(entry.text("DataHandle")) < 0)
+            output.fail(target->where, fmt::format("there is no field {}.{}", target->text, entry.text("DataHandle")));
+    }
     if (entry.type->type == Type::Skill && entry.number("SkillType") == kActiveSkill && entry.number("CoolDown") <= 0)
         output.fail(entry.where, "an active skill needs a 'CoolDown' above 0", "or it starts without a charge");
 }
@@ -141,7 +145,8 @@ void checkValues(const ComponentEntry& entry, Output& output) {
 void checkCompany(const ComponentList& components, Entries entry, Output& output) {
     for (const Need& need : kNeeds)
         if (isAmong(*entry, need.users) && !findAny(components, need.needed))
-            output.fail(entry->where, fmt::format("{} needs a {}", entry->type->name, listOf(need.needed)));
+            output.fail(entry->where,
+                        fmt::format("{} does nothing without {}", entry->type->name, listOf(need.needed)));
     if (findAny(components.begin(), entry, {entry->type->type}) && !entry->type->create()->getIsAllowMutiple())
         output.fail(entry->where, fmt::format("an object takes only one {}", entry->type->name));
     if (entry->type->type == Type::SkillUpgrade)
@@ -180,12 +185,9 @@ void checkTags(const ComponentList& components, const TagSet& tags, const Locati
 
 void checkUpgrade(const ComponentList& components, Entries upgrade, Output& output) {
     const std::string name = upgrade->text("CompName");
-    const auto isTarget = [&](const ComponentEntry& entry) {
-        return entry.type->name == name && entry.type->findField(upgrade->text("DataHandle")) >= 0;
-    };
+    const auto isTarget = [&](const ComponentEntry& entry) { return entry.type->name == name; };
     if (!name.empty() && std::none_of(components.begin(), upgrade, isTarget))
-        output.fail(upgrade->where, fmt::format("no {} with a field '{}' stands before this upgrade", name,
-                                                upgrade->text("DataHandle")));
+        output.fail(upgrade->where, fmt::format("no {} stands before this upgrade", name));
 }
 
 /// A transfer writes to what the creating entry before it makes, so no delay may come between them.

@@ -19,8 +19,15 @@ constexpr int kHitEffectIsShader = 1;
 
 /// A field that starts out equal to another unless the content says otherwise. So does each "BaseX" to its "X".
 constexpr std::pair<std::string_view, std::string_view> kFollowers[] = {
-    {"CurrentDuration", "Duration"}, {"Duration", "CurrentDuration"}, {"CurentCharge", "Charge"},
-    {"CurrentInterval", "Interval"}, {"CurrentHP", "MaxHP"},          {"CurrentEnergy", "MaxEnergy"},
+    {"CurrentDuration", "Duration"},
+    {"Duration", "CurrentDuration"},
+    {"CurentCharge", "Charge"},
+    {"CurrentInterval", "Interval"},
+    {"BaseHP", "MaxHP"},
+    {"CurrentHP", "MaxHP"},
+    {"BaseEnergy", "MaxEnergy"},
+    {"CurrentEnergy", "MaxEnergy"},
+    {"CurrentAttackSpeed", "BaseAttackSpeed"},
 };
 
 /// These start out invisible unless a file says otherwise.

@@ -94,7 +94,7 @@ void linkRow(const Table& table, const Table::Row& row, Output& output) {
         output.refer(Kind::MapWave,
                      rowName(kMapKinds[static_cast<int>(numbers["Type"]) - kCastle], table.text(row, "MapIndex")),
                      row.where);
-    if (table.name == "EquipmentAbility")
+    if (!table.text(row, "AbilityUrl").empty())
         output.refer(Kind::SkillValue,
                      fmt::format("{}/{}.{}", table.text(row, "AbilityUrl"), table.text(row, "CompName"),
                                  table.text(row, "DataName")),
