@@ -12,6 +12,7 @@ find_package(RapidJSON CONFIG REQUIRED)
 find_package(tinyxml2 CONFIG REQUIRED)
 pkg_check_modules(GLES2 REQUIRED IMPORTED_TARGET glesv2)
 pkg_check_modules(SQLCIPHER REQUIRED IMPORTED_TARGET sqlcipher)
+target_compile_definitions(PkgConfig::SQLCIPHER INTERFACE SQLITE_HAS_CODEC)
 
 # Only the headers: the virtual machine that loads the game brings the rest.
 find_path(JNI_INCLUDE_DIR jni.h HINTS /usr/lib/jvm/default-java/include $ENV{JAVA_HOME}/include REQUIRED)
