@@ -26,7 +26,8 @@ void purchase(benchmark::State& state) {
         item.setQuantity(item.getQuantity() + 1);
         game.saveAccount();
         game.updateCommonItem(item);
-        if (!action.commit()) state.SkipWithError("the purchase failed");
+        if (!action.commit())
+            state.SkipWithError("the purchase failed");
     }
 }
 BENCHMARK(purchase)->Name("save/purchase");
@@ -68,12 +69,13 @@ void purchaseFloor(benchmark::State& state) {
             // The first value of each row is its id.
             for (int position = 1; position <= sqlite3_bind_parameter_count(statement->get()); ++position)
                 sqlite3_bind_int(statement->get(), position, position == 1 ? 1 : count);
-            if (sqlite3_step(statement->get()) != SQLITE_DONE) state.SkipWithError("a statement failed");
+            if (sqlite3_step(statement->get()) != SQLITE_DONE)
+                state.SkipWithError("a statement failed");
             sqlite3_reset(statement->get());
         }
     }
 }
 BENCHMARK(purchaseFloor)->Name("save/purchase_floor");
 
-}  // namespace
-}  // namespace ferrowick
+} // namespace
+} // namespace ferrowick

@@ -87,4 +87,4 @@ private:
     Tally<CharacterSkillBattleData> skillUses_;
 };
 
-}  // namespace ferrowick
+} // namespace ferrowick

@@ -4,9 +4,9 @@
 #include <string>
 #include <string_view>
 
+#include "core/ecs/system_manager.h"
 #include "core/events/event_bus.h"
 #include "core/events/progress_events.h"
-#include "core/ecs/system_manager.h"
 #include "game/database/save_schema.h"
 #include "game/database/sqlite_manager.h"
 #include "platform/platforms_helper.h"
@@ -24,7 +24,8 @@ constexpr std::array<StartingGadget, 2> kStartingGadgets{{{"Gadget_ArrowShooter"
 /// An answer may come after this game root has gone, so each handler asks for the root of the moment.
 void registerHostHandlers() {
     PlatformsHelper& bridge = PlatformsHelper::instance();
-    bridge.purchaseSuccessCallback.set([](const std::string& productId) { BrindorGame::instance().onPurchaseSuccess(productId); });
+    bridge.purchaseSuccessCallback.set(
+        [](const std::string& productId) { BrindorGame::instance().onPurchaseSuccess(productId); });
     bridge.rewardedVideoCallback.set([] { BrindorGame::instance().onRewardedVideo(); });
     bridge.giftForReceiverCallback.set([](const std::string& giftKey, const std::string& refererUid) {
         BrindorGame::instance().onGiftForReceiver(giftKey, refererUid);
@@ -33,7 +34,7 @@ void registerHostHandlers() {
     bridge.notifyFromPlatformCallback.set(BrindorGame::onNotifyFromPlatform);
 }
 
-}  // namespace
+} // namespace
 
 BrindorGame::BrindorGame()
     : Roster(static_cast<Profile&>(*this)),
@@ -56,7 +57,8 @@ BrindorGame::BrindorGame()
     loadWorld();
     loadBoosters();
     loadAllShop();
-    if (!account.getIsAlreadyInitital()) initGadget();
+    if (!account.getIsAlreadyInitital())
+        initGadget();
 
     setUpPlayAreas();
     registerHostHandlers();
@@ -78,14 +80,17 @@ void BrindorGame::initGadget() {
     Transaction gift(Transaction::OnFailure::KeepMemory);
     for (const auto& [id, slot] : kStartingGadgets) {
         CharacterData* gadget = getCharacterData(id);
-        if (!gadget) continue;
+        if (!gadget)
+            continue;
         gadget->setIsBought(true);
         insertCharacter(*gadget);
-        if (!isEquip(*gadget)) insertDeckCharacter(gadget->getCharacterType(), gadget->getBaseCharacter(), slot);
+        if (!isEquip(*gadget))
+            insertDeckCharacter(gadget->getCharacterType(), gadget->getBaseCharacter(), slot);
     }
     account.setIsAlreadyInitital(true);
     saveAccount();
-    if (!gift.commit()) throw SQLiteManager::errorIn(Database::Save, "a new game could not be written to it");
+    if (!gift.commit())
+        throw SQLiteManager::errorIn(Database::Save, "a new game could not be written to it");
 }
 
 void BrindorGame::restoreFromSave() {
@@ -100,4 +105,4 @@ void BrindorGame::restoreFromSave() {
     publish(ChangeCoinGemEvent{});
 }
 
-}  // namespace ferrowick
+} // namespace ferrowick

@@ -20,9 +20,9 @@ namespace ferrowick {
 
 /// The game root: every design record with the player's progress laid over it. Each of its bases is one topic.
 ///
-/// Records are loaded once and keep their addresses for as long as the root lives, also through a failed action. A look-up
-/// gives null when nothing matches. To change progress, change the record and call its writer at once; a writer tells whether
-/// it worked, and writers that belong together go inside a `Transaction`.
+/// Records are loaded once and keep their addresses for as long as the root lives, also through a failed action. A
+/// look-up gives null when nothing matches. To change progress, change the record and call its writer at once; a writer
+/// tells whether it worked, and writers that belong together go inside a `Transaction`.
 class BrindorGame final : public Singleton<BrindorGame>,
                           public Profile,
                           public Roster,
@@ -38,7 +38,8 @@ class BrindorGame final : public Singleton<BrindorGame>,
                           public ComponentDataFiles,
                           private SaveMirror {
 public:
-    /// Installs the game data, brings the save up to date and loads both. Throws `DatabaseError` when either is unusable.
+    /// Installs the game data, brings the save up to date and loads both. Throws `DatabaseError` when either is
+    /// unusable.
     BrindorGame();
 
     /// The statistics of the battle in progress, or of the last one.
@@ -57,4 +58,4 @@ private:
     bool isPause_ = false;
 };
 
-}  // namespace ferrowick
+} // namespace ferrowick

@@ -14,11 +14,17 @@ struct Language {
 
 /// In the order of `LanguageTypez`.
 constexpr std::array<Language, kLanguageCount> kLanguages{{
-    {"en", "English"}, {"vi", "VietNam"}, {"pt", "Portugal"}, {"es", "Spain"},
-    {"ru", "Russian"}, {"fr", "French"}, {"de", "Germany"}, {"pl", "Polish"},
+    {"en", "English"},
+    {"vi", "VietNam"},
+    {"pt", "Portugal"},
+    {"es", "Spain"},
+    {"ru", "Russian"},
+    {"fr", "French"},
+    {"de", "Germany"},
+    {"pl", "Polish"},
 }};
 
-}  // namespace
+} // namespace
 
 LanguageTypez languageForCode(std::string_view code) {
     const auto found = std::ranges::find(kLanguages, code, &Language::code);
@@ -28,8 +34,10 @@ LanguageTypez languageForCode(std::string_view code) {
 LanguageManager::LanguageManager() {
     for (const RecordData& row : SQLiteManager::instance().query(Database::GameData, "SELECT * FROM GameLanguage")) {
         const auto [entry, isFirst] = texts_.try_emplace(row.getValueMember("Id"));
-        if (!isFirst) continue;
-        std::ranges::transform(kLanguages, entry->second.begin(), [&](const Language& language) { return row.getValueMember(language.column); });
+        if (!isFirst)
+            continue;
+        std::ranges::transform(kLanguages, entry->second.begin(),
+                               [&](const Language& language) { return row.getValueMember(language.column); });
     }
 }
 
@@ -40,4 +48,4 @@ const std::string& LanguageManager::getText(const std::string& key) const {
     return entry == texts_.end() || index >= kLanguageCount ? kNone : entry->second[index];
 }
 
-}  // namespace ferrowick
+} // namespace ferrowick

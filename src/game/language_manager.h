@@ -40,4 +40,4 @@ private:
 /// The text of a key in the current language.
 inline const std::string& localized(const std::string& key) { return LanguageManager::instance().getText(key); }
 
-}  // namespace ferrowick
+} // namespace ferrowick

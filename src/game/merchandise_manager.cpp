@@ -14,7 +14,7 @@ const AutoConfigData& options() { return BrindorGame::instance().autoConfig; }
 
 bool hasFame(int rank) { return BrindorGame::instance().account.getFame() >= rank; }
 
-}  // namespace
+} // namespace
 
 bool MerchandiseManager::isAutoPlayOn() const { return isBoosterActive(MerchandiseTypeData::kAutoPlay); }
 
@@ -26,8 +26,12 @@ bool MerchandiseManager::isAutoPlaySkipWave() const { return options().getIsSkip
 
 bool MerchandiseManager::isAutoPlayUseSkill() const { return options().getIsUseSkill() && hasFame(kUseSkillFame); }
 
-bool MerchandiseManager::isAutoPlayUseSkillBetter() const { return options().getIsUseSkillBetter() && hasFame(kUseSkillBetterFame); }
+bool MerchandiseManager::isAutoPlayUseSkillBetter() const {
+    return options().getIsUseSkillBetter() && hasFame(kUseSkillBetterFame);
+}
 
-bool MerchandiseManager::isAutoPlayCollectMaterial() const { return options().getIsCollectMaterial() && hasFame(kCollectMaterialFame); }
+bool MerchandiseManager::isAutoPlayCollectMaterial() const {
+    return options().getIsCollectMaterial() && hasFame(kCollectMaterialFame);
+}
 
-}  // namespace ferrowick
+} // namespace ferrowick

@@ -24,4 +24,4 @@ public:
     static constexpr int kCollectMaterialFame = 6;
 };
 
-}  // namespace ferrowick
+} // namespace ferrowick

@@ -12,14 +12,15 @@ NoticeHandler& noticeHandler() {
     return handler;
 }
 
-}  // namespace
+} // namespace
 
 void setNoticeHandler(NoticeHandler handler) { noticeHandler() = std::move(handler); }
 
 void showNotice(const std::string& text) {
-    if (noticeHandler()) noticeHandler()(text);
+    if (noticeHandler())
+        noticeHandler()(text);
 }
 
 void showFailureNotice() { showNotice(localized("title_noti_fail")); }
 
-}  // namespace ferrowick
+} // namespace ferrowick

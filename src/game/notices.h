@@ -16,4 +16,4 @@ void showNotice(const std::string& text);
 /// Says that what the player did has not worked.
 void showFailureNotice();
 
-}  // namespace ferrowick
+} // namespace ferrowick

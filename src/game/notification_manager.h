@@ -9,7 +9,8 @@
 
 namespace ferrowick {
 
-/// Keeps the small pop-ups from covering each other: each takes the lowest free slot, and those above one that goes slide down.
+/// Keeps the small pop-ups from covering each other: each takes the lowest free slot, and those above one that goes
+/// slide down.
 ///
 /// Slots count from 1. Four are tracked; any further pop-up is put in the fifth and stays there.
 class NotificationManager : public Singleton<NotificationManager> {
@@ -32,4 +33,4 @@ private:
     std::vector<PopUp> stack_;
 };
 
-}  // namespace ferrowick
+} // namespace ferrowick

@@ -1,8 +1,8 @@
 #include "game/play_areas.h"
 
 #include "core/ecs/game_object.h"
-#include "core/singleton.h"
 #include "core/scene/transform_comp.h"
+#include "core/singleton.h"
 #include "engine/scene/scene.h"
 
 namespace ferrowick {
@@ -20,7 +20,7 @@ struct Battlefield : Singleton<Battlefield> {
 
 Battlefield& battlefield() { return Battlefield::instance(); }
 
-}  // namespace
+} // namespace
 
 bool PlayAreas::isWide(engine::Size screen) { return static_cast<double>(screen.width / screen.height) >= kWideRatio; }
 
@@ -58,4 +58,4 @@ void PlayAreas::setUpPlayAreas() {
     setTargetSeeking(service);
 }
 
-}  // namespace ferrowick
+} // namespace ferrowick

@@ -9,7 +9,8 @@ class ITargetSeeking;
 
 /// The rectangles of the battlefield, the measure of the screen and the service that finds targets.
 ///
-/// They are a part of the game root and start anew with it, but need neither it nor a database: a battle can run without.
+/// They are a part of the game root and start anew with it, but need neither it nor a database: a battle can run
+/// without.
 class PlayAreas {
 public:
     /// The size that screens are laid out for.
@@ -46,4 +47,4 @@ protected:
     static void setUpPlayAreas();
 };
 
-}  // namespace ferrowick
+} // namespace ferrowick

@@ -35,14 +35,16 @@ void Preload::addPreloadFile(const std::string& path) {
 }
 
 bool Preload::loadRes(float seconds) {
-    if (items_.empty()) return false;
+    if (items_.empty())
+        return false;
 
     const auto budget = static_cast<std::clock_t>(seconds * CLOCKS_PER_SEC);
     const std::clock_t start = std::clock();
     isFinished_ = false;
     while (hasItemsLeft()) {
         loadNext();
-        if (seconds > 0 && std::clock() - start >= budget) return false;
+        if (seconds > 0 && std::clock() - start >= budget)
+            return false;
     }
     isFinished_ = true;
     return true;
@@ -69,4 +71,4 @@ std::string Preload::loadNext() {
     return item.resource;
 }
 
-}  // namespace ferrowick
+} // namespace ferrowick

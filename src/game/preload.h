@@ -52,4 +52,4 @@ private:
     bool isFinished_ = false;
 };
 
-}  // namespace ferrowick
+} // namespace ferrowick

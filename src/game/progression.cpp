@@ -18,7 +18,7 @@ std::int64_t roundPrice(float price) {
     return kPriceUnit * static_cast<std::int64_t>(whole / kPriceUnit + 0.5f);
 }
 
-}  // namespace
+} // namespace
 
 std::int64_t WaveCurve::at(int wave) const {
     const int stages = wave / kWavesPerStage - 1;
@@ -34,7 +34,8 @@ std::int64_t LevelFormulas::getUplevelPrice(float initCoin, float growth, int in
         const int rampLevel = bend >= level ? level + step - 1 : bend;
         const float onRamp = rampLevel == 1 ? 0 : static_cast<float>(rampLevel);
         const float beyondRamp = level > bend ? static_cast<float>(level - bend) : 0;
-        total += roundPrice(beyondRamp * growth + (onRamp * (onRamp * (growth / static_cast<float>(2 * rampLength))) + initCoin));
+        total += roundPrice(beyondRamp * growth +
+                            (onRamp * (onRamp * (growth / static_cast<float>(2 * rampLength))) + initCoin));
         bend = rampLength;
     }
     return total;
@@ -52,7 +53,8 @@ float LevelFormulas::getMonsterPower(float base, float growth, int level) {
     const auto tiers = static_cast<float>(fullTiers);
     const auto levelsInTier = static_cast<float>(level % kLevelsPerPowerTier);
     const float tierGains = std::max((tiers - 1) * tiers * 0.5f, 0.f);
-    return (tiers * kPowerGainPerTier * growth + growth) * levelsInTier + ((tierGains * kPowerGainPerTier + tiers) * kLevelsPerPowerTier * growth + base);
+    return (tiers * kPowerGainPerTier * growth + growth) * levelsInTier +
+           ((tierGains * kPowerGainPerTier + tiers) * kLevelsPerPowerTier * growth + base);
 }
 
-}  // namespace ferrowick
+} // namespace ferrowick

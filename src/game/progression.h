@@ -4,8 +4,8 @@
 
 namespace ferrowick {
 
-/// How an amount of coins grows with the player's wave: in stages of five waves, faster and faster for a hundred stages, and
-/// evenly from then on. It is 0 for waves 5 to 9, and negative before them.
+/// How an amount of coins grows with the player's wave: in stages of five waves, faster and faster for a hundred
+/// stages, and evenly from then on. It is 0 for waves 5 to 9, and negative before them.
 struct WaveCurve {
     std::int64_t step = 0;
     std::int64_t acceleration = 0;
@@ -19,8 +19,8 @@ struct WaveCurve {
 /// They read no state. Their single precision and their order of operations are part of the game's balance.
 class LevelFormulas {
 public:
-    /// The coins for `count` levels from `level`, each rounded to 50. The price rises quadratically up to `initLevel`, and
-    /// linearly beyond it, where every level of one purchase costs as much as its first.
+    /// The coins for `count` levels from `level`, each rounded to 50. The price rises quadratically up to `initLevel`,
+    /// and linearly beyond it, where every level of one purchase costs as much as its first.
     static std::int64_t getUplevelPrice(float initCoin, float growth, int initLevel, int level, int count);
 
     /// Rises by a growing step for ten levels, then by `growth` a level.
@@ -31,4 +31,4 @@ public:
     static float getMonsterPower(float base, float growth, int level);
 };
 
-}  // namespace ferrowick
+} // namespace ferrowick

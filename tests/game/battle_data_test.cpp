@@ -14,7 +14,8 @@ using testing::ElementsAre;
 
 std::vector<std::string> ids(const BattleData::DamageList& rows) {
     std::vector<std::string> names;
-    for (const auto& row : rows) names.push_back(row.getCharacterId());
+    for (const auto& row : rows)
+        names.push_back(row.getCharacterId());
     return names;
 }
 
@@ -44,5 +45,5 @@ TEST(GameBattleData, TalliesKnownCharactersAndRanksThemStably) {
     EXPECT_TRUE(game.battleData.getDamageList().empty());
 }
 
-}  // namespace
-}  // namespace ferrowick
+} // namespace
+} // namespace ferrowick

@@ -158,5 +158,5 @@ TEST_F(GameStart, TheProfileSurvivesARestart) {
     EXPECT_FALSE(again.autoConfig.getIsUseSkill());
 }
 
-}  // namespace
-}  // namespace ferrowick
+} // namespace
+} // namespace ferrowick

@@ -43,14 +43,18 @@ protected:
     ~GameUpgradeValues() override { resetAllSingletons(); }
 
     static std::string upgrade(const char* field, float step, int limit) {
-        return fmt::format(R"({{"name": "SkillUpgradeComp", "index": 1, "value": [{{"name": "Field", "type": 0, "value": "{}"}},
-            {{"name": "Step", "type": 4, "value": {}}}, {{"name": "Limit", "type": 2, "value": {}}}]}})", field, step, limit);
+        return fmt::format(
+            R"({{"name": "SkillUpgradeComp", "index": 1, "value": [{{"name": "Field", "type": 0, "value": "{}"}},
+            {{"name": "Step", "type": 4, "value": {}}}, {{"name": "Limit", "type": 2, "value": {}}}]}})",
+            field, step, limit);
     }
 
     std::vector<float> valuesAt(int level, const std::vector<std::string>& entries) {
-        const std::string path = folder_.write(std::to_string(++fileCount_), fmt::format(R"({{"value": [{}]}})", fmt::join(entries, ",")));
+        const std::string path =
+            folder_.write(std::to_string(++fileCount_), fmt::format(R"({{"value": [{}]}})", fmt::join(entries, ",")));
         std::vector<float> values;
-        for (const ComponentDataHandler& value : ComponentDataFiles::getComponentDataHandlerUpgrade(path, level)) values.push_back(value.get_float());
+        for (const ComponentDataHandler& value : ComponentDataFiles::getComponentDataHandlerUpgrade(path, level))
+            values.push_back(value.get_float());
         return values;
     }
 
@@ -68,8 +72,9 @@ TEST_F(GameUpgradeValues, GrowByTheirStepUpToTheirLimit) {
 
 TEST_F(GameUpgradeValues, ReachOnlyEarlierNumbersAndAccumulateFromTheLastEntry) {
     EXPECT_THAT(valuesAt(1, {upgrade("Damage", 1, -1), kBlow, upgrade("Sound", 1, -1)}), IsEmpty());
-    EXPECT_THAT(valuesAt(1, {kBlow, upgrade("Damage", 1, -1), R"({"index": "bad"})", upgrade("Damage", 10, -1)}), ElementsAre(110, 111));
+    EXPECT_THAT(valuesAt(1, {kBlow, upgrade("Damage", 1, -1), R"({"index": "bad"})", upgrade("Damage", 10, -1)}),
+                ElementsAre(110, 111));
 }
 
-}  // namespace
-}  // namespace ferrowick
+} // namespace
+} // namespace ferrowick

@@ -25,5 +25,5 @@ TEST(GameLanguage, AnswersInTheCurrentLanguageWithNoFallBack) {
     EXPECT_EQ(languageForCode("ja"), LanguageTypez::English);
 }
 
-}  // namespace
-}  // namespace ferrowick
+} // namespace
+} // namespace ferrowick

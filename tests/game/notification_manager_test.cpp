@@ -13,7 +13,8 @@ TEST(GameNotifications, PopUpsStackAndCloseTheirGaps) {
         manager.showNotification(name, [&moves, name](int slot) { moves.push_back(name + std::to_string(slot)); });
     };
 
-    for (const char* name : {"a", "b", "c", "d", "e"}) show(name);
+    for (const char* name : {"a", "b", "c", "d", "e"})
+        show(name);
     manager.hideNotification("e");
     manager.hideNotification("b");
     show("b");
@@ -21,5 +22,5 @@ TEST(GameNotifications, PopUpsStackAndCloseTheirGaps) {
     EXPECT_THAT(moves, testing::ElementsAre("b2", "c3", "d4", "e5", "c2", "d3", "b4"));
 }
 
-}  // namespace
-}  // namespace ferrowick
+} // namespace
+} // namespace ferrowick

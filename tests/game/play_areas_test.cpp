@@ -49,5 +49,5 @@ TEST_F(GamePlayAreas, OnlyScreensWiderThanNineToFiveHaveExtraWidth) {
     EXPECT_EQ(PlayAreas::getExtraWidth(), 0);
 }
 
-}  // namespace
-}  // namespace ferrowick
+} // namespace
+} // namespace ferrowick

@@ -57,5 +57,5 @@ TEST_F(GamePreload, AnEmptyQueueNeverFinishesAndANewListReopensAFinishedOne) {
     EXPECT_EQ(preload.loadNextRes(), "a");
 }
 
-}  // namespace
-}  // namespace ferrowick
+} // namespace
+} // namespace ferrowick

@@ -24,7 +24,7 @@ DesignTable tableOf(const std::vector<std::string_view>& extra = {}) {
     return table;
 }
 
-}  // namespace
+} // namespace
 
 std::vector<DesignTable> designTables() {
     return {
@@ -67,14 +67,17 @@ std::vector<DesignTable> designTables() {
 void writeGameData(const std::filesystem::path& file, std::string_view inserts) {
     Connection database(file, databaseKey());
     const auto run = [&](const std::string& statement) {
-        if (!database.run(statement)) throw std::invalid_argument(database.getError() + " in: " + statement);
+        if (!database.run(statement))
+            throw std::invalid_argument(database.getError() + " in: " + statement);
     };
     run("BEGIN");
-    for (const auto& [name, columns] : designTables()) run(fmt::format("CREATE TABLE {}(\"{}\")", name, fmt::join(columns, "\", \"")));
+    for (const auto& [name, columns] : designTables())
+        run(fmt::format("CREATE TABLE {}(\"{}\")", name, fmt::join(columns, "\", \"")));
     for (const std::string& statement : split(inserts, ";", false)) {
-        if (statement.find_first_not_of(" \n") != std::string::npos) run(statement);
+        if (statement.find_first_not_of(" \n") != std::string::npos)
+            run(statement);
     }
     run("COMMIT");
 }
 
-}  // namespace ferrowick::test
+} // namespace ferrowick::test

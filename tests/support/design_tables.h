@@ -17,4 +17,4 @@ std::vector<DesignTable> designTables();
 /// Writes a game-data file that has every table, and only the rows that `inserts`, statements ended by ";", put in.
 void writeGameData(const std::filesystem::path& file, std::string_view inserts);
 
-}  // namespace ferrowick::test
+} // namespace ferrowick::test

@@ -15,7 +15,8 @@
 
 namespace ferrowick::test {
 
-PreparedSave::PreparedSave() : previousAssets_(engine::files::assetFolder()), previousFolder_(engine::files::writableFolder()) {
+PreparedSave::PreparedSave()
+    : previousAssets_(engine::files::assetFolder()), previousFolder_(engine::files::writableFolder()) {
     resetAllSingletons();
     engine::files::setWritableFolder(folder_.path());
     setNoticeHandler([this](const std::string& text) { notices_.push_back(text); });
@@ -35,7 +36,8 @@ PreparedSave::~PreparedSave() {
 
 PreparedSave& PreparedSave::with(std::string_view statement, const SqlValues& values) {
     upgradeSave();
-    if (!writeSave(statement, values)) throw std::invalid_argument(fmt::format("Could not prepare the save: {}", statement));
+    if (!writeSave(statement, values))
+        throw std::invalid_argument(fmt::format("Could not prepare the save: {}", statement));
     return *this;
 }
 
@@ -55,7 +57,8 @@ PreparedSave& PreparedSave::withItem(std::string_view table, int id, int quantit
 
 PreparedSave& PreparedSave::owning(const std::string& character, int level, const std::string& form) {
     with("REPLACE INTO CharacterUnlock(Id, IsNew) VALUES(?, 0)", {character});
-    return with("REPLACE INTO Character(Id, CurrentCharacter, Level) VALUES(?, ?, ?)", {character, form.empty() ? character : form, level});
+    return with("REPLACE INTO Character(Id, CurrentCharacter, Level) VALUES(?, ?, ?)",
+                {character, form.empty() ? character : form, level});
 }
 
 BrindorGame& PreparedSave::start() {
@@ -67,7 +70,8 @@ std::string PreparedSave::read(std::string_view query) const {
     std::vector<std::string> rows;
     for (const RecordData& row : SQLiteManager::instance().require(Database::Save, query)) {
         std::vector<std::string> values;
-        for (const Field& field : row.getFields()) values.push_back(field.value);
+        for (const Field& field : row.getFields())
+            values.push_back(field.value);
         rows.push_back(fmt::to_string(fmt::join(values, ",")));
     }
     return fmt::to_string(fmt::join(rows, ";"));
@@ -92,9 +96,11 @@ void PreparedSave::failWrite(int ordinal) {
 }
 
 void PreparedSave::failStatements(std::string text) {
-    SQLiteManager::instance().setFaultInjector([text = std::move(text)](std::string_view statement, bool) { return statement.find(text) != std::string_view::npos; });
+    SQLiteManager::instance().setFaultInjector([text = std::move(text)](std::string_view statement, bool) {
+        return statement.find(text) != std::string_view::npos;
+    });
 }
 
 void PreparedSave::stopFailing() { SQLiteManager::instance().setFaultInjector(nullptr); }
 
-}  // namespace ferrowick::test
+} // namespace ferrowick::test

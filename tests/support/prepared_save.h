@@ -15,8 +15,8 @@ class BrindorGame;
 
 namespace ferrowick::test {
 
-/// A save of one test's own, which the game uses for as long as this lives. It begins and ends by destroying every singleton,
-/// so make it first.
+/// A save of one test's own, which the game uses for as long as this lives. It begins and ends by destroying every
+/// singleton, so make it first.
 ///
 ///     PreparedSave save;
 ///     save.atWave(50).withCoins(1000).owning("Hero_Knight", 10);
@@ -82,4 +82,4 @@ private:
     bool hasWriteFailed_ = false;
 };
 
-}  // namespace ferrowick::test
+} // namespace ferrowick::test

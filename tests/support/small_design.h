@@ -64,4 +64,4 @@ INSERT INTO QuestCondition(Id, QuestId, Condition, ParamType, ParamValue, ParamN
     (1, 1, 1, 0, 500, 22), (2, 21, 1, 0, 500, 2), (3, 3, 1, 0, 900, 1), (4, 4, 1, 0, 10000, 2), (5, 14, 0, 0, 3, 14);
 )sql";
 
-}  // namespace ferrowick::test
+} // namespace ferrowick::test

@@ -12,13 +12,13 @@
 #define COLUMN_AS(Field, column) visit(column, &Record::get##Field, &Record::set##Field)
 #define COLUMN(Field) COLUMN_AS(Field, #Field)
 
-#define RECORD_TABLE(Table, table, ...)                   \
-    struct Table {                                        \
-        static constexpr std::string_view kName = table;  \
-        template <class Record, class Visit>              \
-        static void forEachColumn(Visit&& visit) {        \
-            (__VA_ARGS__);                                \
-        }                                                 \
+#define RECORD_TABLE(Table, table, ...)                  \
+    struct Table {                                       \
+        static constexpr std::string_view kName = table; \
+        template <class Record, class Visit>             \
+        static void forEachColumn(Visit&& visit) {       \
+            (__VA_ARGS__);                               \
+        }                                                \
     }
 
 /// The record's table in the game data.

@@ -16,8 +16,8 @@ namespace ferrowick {
 
 /// One open database file and its prepared statements.
 ///
-/// Opening and keying a file costs hundreds of times more than a write, so a connection is kept, and each statement text
-/// is compiled once.
+/// Opening and keying a file costs hundreds of times more than a write, so a connection is kept, and each statement
+/// text is compiled once.
 class Connection {
 public:
     /// Creates the file when it is missing. An empty key means a plain file. A wrong key shows at the first statement.
@@ -44,4 +44,4 @@ private:
     std::string error_;
 };
 
-}  // namespace ferrowick
+} // namespace ferrowick

@@ -13,7 +13,8 @@ FileLock::FileLock(const std::string& path)
       isHeldElsewhere_(descriptor_ >= 0 && ::flock(descriptor_, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {}
 
 FileLock::~FileLock() {
-    if (descriptor_ >= 0) ::close(descriptor_);
+    if (descriptor_ >= 0)
+        ::close(descriptor_);
 }
 
-}  // namespace ferrowick
+} // namespace ferrowick

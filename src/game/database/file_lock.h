@@ -4,7 +4,8 @@
 
 namespace ferrowick {
 
-/// An exclusive lock on a file, which is created if need be. The system lifts it when the process ends, however it ends.
+/// An exclusive lock on a file, which is created if need be. The system lifts it when the process ends, however it
+/// ends.
 class FileLock {
 public:
     explicit FileLock(const std::string& path);
@@ -20,4 +21,4 @@ private:
     bool isHeldElsewhere_;
 };
 
-}  // namespace ferrowick
+} // namespace ferrowick

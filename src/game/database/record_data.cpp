@@ -20,4 +20,4 @@ float RecordData::getReal(std::string_view name) const { return StringToFloat(ge
 
 std::int64_t RecordData::getInteger(std::string_view name) const { return StringToInt64(getValueMember(name)); }
 
-}  // namespace ferrowick
+} // namespace ferrowick

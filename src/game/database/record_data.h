@@ -31,9 +31,12 @@ public:
     /// The column as a text, number, flag or enumeration; 0 when it doesn't begin with a number.
     template <class Type>
     Type get(std::string_view name) const {
-        if constexpr (std::is_same_v<Type, std::string>) return getValueMember(name);
-        else if constexpr (std::is_floating_point_v<Type>) return getReal(name);
-        else return static_cast<Type>(getInteger(name));
+        if constexpr (std::is_same_v<Type, std::string>)
+            return getValueMember(name);
+        else if constexpr (std::is_floating_point_v<Type>)
+            return getReal(name);
+        else
+            return static_cast<Type>(getInteger(name));
     }
 
 private:
@@ -48,8 +51,8 @@ using Rows = std::vector<RecordData>;
 /// A value bound to a placeholder of a statement. Flags and enumerations travel as integers.
 struct SqlValue {
     template <class Type>
-        requires std::is_integral_v<Type> || std::is_enum_v<Type>
-    SqlValue(Type integer) : value(static_cast<std::int64_t>(integer)) {}
+    requires std::is_integral_v<Type> || std::is_enum_v<Type> SqlValue(Type integer)
+        : value(static_cast<std::int64_t>(integer)) {}
     SqlValue(double real) : value(real) {}
     SqlValue(std::string text) : value(std::move(text)) {}
     SqlValue(const char* text) : value(std::string(text)) {}
@@ -59,4 +62,4 @@ struct SqlValue {
 
 using SqlValues = std::vector<SqlValue>;
 
-}  // namespace ferrowick
+} // namespace ferrowick

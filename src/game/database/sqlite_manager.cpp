@@ -17,9 +17,11 @@ constexpr std::array<std::string_view, 3> kFileNames{kGameDataFile, kSaveFile, "
 
 std::size_t indexOf(Database kind) { return static_cast<std::size_t>(kind); }
 
-std::string pathOf(Database kind) { return engine::files::writableFolder() + std::string(kFileNames.at(indexOf(kind))); }
+std::string pathOf(Database kind) {
+    return engine::files::writableFolder() + std::string(kFileNames.at(indexOf(kind)));
+}
 
-}  // namespace
+} // namespace
 
 SQLiteManager::SQLiteManager() = default;
 
@@ -40,39 +42,47 @@ bool SQLiteManager::copyGameData() {
     connections_[indexOf(Database::GameData)].reset();
     isGameDataCopied_ = true;
     const std::string contents = engine::files::readAsset(kGameDataFile);
-    if (!contents.empty() && engine::files::writeAtomically(pathOf(Database::GameData), contents)) return true;
+    if (!contents.empty() && engine::files::writeAtomically(pathOf(Database::GameData), contents))
+        return true;
     engine::warn("Could not copy the game data to {}", pathOf(Database::GameData));
     return false;
 }
 
 void SQLiteManager::claimSave() {
-    if (!saveLock_) saveLock_ = std::make_unique<FileLock>(pathOf(Database::Save) + ".lock");
+    if (!saveLock_)
+        saveLock_ = std::make_unique<FileLock>(pathOf(Database::Save) + ".lock");
     if (saveLock_->isHeldElsewhere()) {
         saveLock_.reset();
         throw errorIn(Database::Save, "another copy of the game is using it");
     }
-    // Asking for the write lock proves the key, the file's mode and that no other program holds it, and changes nothing.
+    // Asking for the write lock proves the key, the file's mode and that no other program holds it, and changes
+    // nothing.
     require(Database::Save, "BEGIN IMMEDIATE");
     require(Database::Save, "ROLLBACK");
 }
 
 void SQLiteManager::close() {
-    for (auto& connection : connections_) connection.reset();
+    for (auto& connection : connections_)
+        connection.reset();
     saveLock_.reset();
     hasFailed_ = isInTransaction();
 }
 
 Connection* SQLiteManager::open(Database kind) {
-    if (indexOf(kind) >= kKindCount) return nullptr;
+    if (indexOf(kind) >= kKindCount)
+        return nullptr;
     // Whoever reads first, it never reads a copy left by an older version of the game.
-    if (kind == Database::GameData && !isGameDataCopied_) copyGameData();
+    if (kind == Database::GameData && !isGameDataCopied_)
+        copyGameData();
 
     auto& connection = connections_[indexOf(kind)];
-    if (!connection) connection = std::make_unique<Connection>(pathOf(kind), kind == Database::OlderSave ? "" : databaseKey());
+    if (!connection)
+        connection = std::make_unique<Connection>(pathOf(kind), kind == Database::OlderSave ? "" : databaseKey());
     return connection.get();
 }
 
-std::optional<Rows> SQLiteManager::run(Database kind, std::string_view statement, const SqlValues& values, bool isWrite) {
+std::optional<Rows> SQLiteManager::run(Database kind, std::string_view statement, const SqlValues& values,
+                                       bool isWrite) {
     const bool isSave = kind == Database::Save;
     Connection* connection = open(kind);
     if (!connection) {
@@ -85,17 +95,21 @@ std::optional<Rows> SQLiteManager::run(Database kind, std::string_view statement
         lastError_ = connection->getError();
     }
     engine::warn("Database error ({}) in: {}", lastError_, statement);
-    if (isSave && isInTransaction()) hasFailed_ = true;
+    if (isSave && isInTransaction())
+        hasFailed_ = true;
     return std::nullopt;
 }
 
 bool SQLiteManager::excute(Database kind, std::string_view statement, const SqlValues& values) {
     if (kind == Database::Save) {
         ++writeCount_;
-        if (isInTransaction() && areWritesBlocked_) hasFailed_ = true;
-        if (hasFailed_ || areWritesBlocked_) return false;
+        if (isInTransaction() && areWritesBlocked_)
+            hasFailed_ = true;
+        if (hasFailed_ || areWritesBlocked_)
+            return false;
         // The file's transaction starts with the first write, so one that only looks costs nothing.
-        if (isInTransaction() && !isSaveMidTransaction() && !run(kind, "BEGIN", {}, false)) return false;
+        if (isInTransaction() && !isSaveMidTransaction() && !run(kind, "BEGIN", {}, false))
+            return false;
     }
     return run(kind, statement, values, true).has_value();
 }
@@ -117,14 +131,16 @@ std::vector<Field> SQLiteManager::querySingle(Database kind, std::string_view st
 
 Rows SQLiteManager::require(Database kind, std::string_view statement, const SqlValues& values) {
     auto rows = tryQuery(kind, statement, values);
-    if (!rows) throw errorIn(kind, lastError_);
+    if (!rows)
+        throw errorIn(kind, lastError_);
     return std::move(*rows);
 }
 
 void SQLiteManager::beginTrans() { ++depth_; }
 
 bool SQLiteManager::commitTrans() {
-    if (depth_ == 1 && !hasFailed_ && isSaveMidTransaction()) run(Database::Save, "COMMIT", {}, true);
+    if (depth_ == 1 && !hasFailed_ && isSaveMidTransaction())
+        run(Database::Save, "COMMIT", {}, true);
     const bool isSound = !hasFailed_;
     endTrans();
     return isSound;
@@ -136,11 +152,13 @@ void SQLiteManager::rollBack() {
 }
 
 void SQLiteManager::endTrans() {
-    if (--depth_ > 0) return;
+    if (--depth_ > 0)
+        return;
     hasFailed_ = false;
     auto& save = connections_[indexOf(Database::Save)];
     // Should even the roll-back fail, closing the file undoes the transaction.
-    if (isSaveMidTransaction() && !save->run("ROLLBACK")) save.reset();
+    if (isSaveMidTransaction() && !save->run("ROLLBACK"))
+        save.reset();
 }
 
 bool SQLiteManager::isSaveMidTransaction() const {
@@ -148,4 +166,4 @@ bool SQLiteManager::isSaveMidTransaction() const {
     return save && save->isInTransaction();
 }
 
-}  // namespace ferrowick
+} // namespace ferrowick

@@ -32,9 +32,10 @@ public:
 
 /// The only path from the game to its databases.
 ///
-/// Statements are fixed texts; values are always bound. A file is opened at its first use and stays open. A write outside a
-/// transaction is committed when the call returns. While a transaction is open, every write to the save and every look-up in
-/// it is a part of it: after one failure no further write runs, and nothing is committed. Failures are logged.
+/// Statements are fixed texts; values are always bound. A file is opened at its first use and stays open. A write
+/// outside a transaction is committed when the call returns. While a transaction is open, every write to the save and
+/// every look-up in it is a part of it: after one failure no further write runs, and nothing is committed. Failures are
+/// logged.
 ///
 /// Game code opens transactions through `Transaction`.
 class SQLiteManager : public Singleton<SQLiteManager, Lifetime::Application> {
@@ -42,12 +43,12 @@ public:
     SQLiteManager();
     ~SQLiteManager();
 
-    /// Replaces the writable copy of the game data with the asset, in one step. When that fails, a usable older copy serves;
-    /// with none, throws `DatabaseError`.
+    /// Replaces the writable copy of the game data with the asset, in one step. When that fails, a usable older copy
+    /// serves; with none, throws `DatabaseError`.
     void installGameData();
 
-    /// Makes sure that the save can be read and written and that no other copy of the game has it. Throws `DatabaseError`,
-    /// leaving the file as it is, when not.
+    /// Makes sure that the save can be read and written and that no other copy of the game has it. Throws
+    /// `DatabaseError`, leaving the file as it is, when not.
     void claimSave();
 
     /// Closes every file, dropping an unfinished transaction.
@@ -83,7 +84,8 @@ public:
     /// While blocked, every write fails.
     void setWritesBlocked(bool isBlocked) { areWritesBlocked_ = isBlocked; }
 
-    /// Is asked before every statement on the save, a transaction's "COMMIT" included, and makes it fail by answering true.
+    /// Is asked before every statement on the save, a transaction's "COMMIT" included, and makes it fail by answering
+    /// true.
     using FaultInjector = std::function<bool(std::string_view statement, bool isWrite)>;
     void setFaultInjector(FaultInjector injector) { faultInjector_ = std::move(injector); }
 
@@ -110,4 +112,4 @@ private:
     bool isGameDataCopied_ = false;
 };
 
-}  // namespace ferrowick
+} // namespace ferrowick

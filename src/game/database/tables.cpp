@@ -16,7 +16,8 @@ RowStatements::RowStatements(std::string_view table, const std::vector<std::stri
         else
             assignments.push_back(equation);
     }
-    const std::string row = fmt::format("{}({}) VALUES({})", table, fmt::join(columns, ", "), fmt::join(placeholders, ", "));
+    const std::string row =
+        fmt::format("{}({}) VALUES({})", table, fmt::join(columns, ", "), fmt::join(placeholders, ", "));
     insert = "INSERT INTO " + row;
     store = "INSERT OR REPLACE INTO " + row;
     update = fmt::format("UPDATE {} SET {}{}", table, fmt::join(assignments, ", "), condition);
@@ -28,8 +29,8 @@ Rows loadRows(Database kind, std::string_view table, std::string_view clause, co
 
 Rows loadLinkedRows(std::string_view targetTable, const Link& link, const SqlValue& owner) {
     const std::string statement =
-        fmt::format("SELECT {0}.*, {1}.* FROM {1} JOIN {0} ON {0}.Id = {1}.{2} WHERE {1}.{3} = ? ORDER BY {1}.rowid", targetTable,
-                    link.table, link.targetColumn, link.ownerColumn);
+        fmt::format("SELECT {0}.*, {1}.* FROM {1} JOIN {0} ON {0}.Id = {1}.{2} WHERE {1}.{3} = ? ORDER BY {1}.rowid",
+                    targetTable, link.table, link.targetColumn, link.ownerColumn);
     return SQLiteManager::instance().require(Database::GameData, statement, {owner});
 }
 
@@ -37,4 +38,4 @@ bool writeSave(std::string_view statement, const SqlValues& values) {
     return SQLiteManager::instance().excute(Database::Save, statement, values);
 }
 
-}  // namespace ferrowick
+} // namespace ferrowick

@@ -23,12 +23,13 @@ struct RowStatements {
     RowStatements(std::string_view table, const std::vector<std::string_view>& columns);
 
     std::string insert;
-    std::string update;  ///< Of the row with the same key; of every row when the record has no key.
-    std::string store;   ///< Inserts or updates.
+    std::string update; ///< Of the row with the same key; of every row when the record has no key.
+    std::string store;  ///< Inserts or updates.
 };
 
 /// The rows of a table; `clause` is a fixed text that follows its name.
-Rows loadRows(Database kind, std::string_view table, std::string_view clause = "ORDER BY rowid", const SqlValues& values = {});
+Rows loadRows(Database kind, std::string_view table, std::string_view clause = "ORDER BY rowid",
+              const SqlValues& values = {});
 
 /// A design table that lists, for each owner, rows of another table.
 struct Link {
@@ -37,7 +38,8 @@ struct Link {
     std::string_view targetColumn;
 };
 
-/// The rows of `targetTable` that `link` lists for `owner`, in the link's order, each followed by the link's own columns.
+/// The rows of `targetTable` that `link` lists for `owner`, in the link's order, each followed by the link's own
+/// columns.
 Rows loadLinkedRows(std::string_view targetTable, const Link& link, const SqlValue& owner);
 
 template <class Table, class Record>
@@ -52,7 +54,8 @@ template <class Table, class Record>
 void readColumns(Record& record, const RecordData& row) {
     Table::template forEachColumn<Record>([&](std::string_view name, auto getter, auto setter) {
         using Type = std::remove_cvref_t<decltype((record.*getter)())>;
-        if (row.isHasMember(name)) (record.*setter)(row.get<Type>(name));
+        if (row.isHasMember(name))
+            (record.*setter)(row.get<Type>(name));
     });
 }
 
@@ -67,7 +70,8 @@ template <class Record, class Table = typename Record::DesignTable>
 std::vector<Record> recordsFrom(const Rows& rows) {
     std::vector<Record> records;
     records.reserve(rows.size());
-    for (const RecordData& row : rows) records.push_back(recordFrom<Record, Table>(row));
+    for (const RecordData& row : rows)
+        records.push_back(recordFrom<Record, Table>(row));
     return records;
 }
 
@@ -100,7 +104,8 @@ std::vector<Record> loadLinked(const Link& link, const SqlValue& owner) {
 template <class Record>
 void copyProgress(const Record& source, Record& record) {
     Record::SaveTable::template forEachColumn<Record>([&](std::string_view name, auto getter, auto setter) {
-        if (name != kKeyColumn) (record.*setter)((source.*getter)());
+        if (name != kKeyColumn)
+            (record.*setter)((source.*getter)());
     });
 }
 
@@ -116,8 +121,8 @@ Record* findById(std::vector<Record>& records, const Id& id) {
     return findBy(records, &Record::getId, id);
 }
 
-/// Lays the save's rows over the design records with the same ids, in place. A record without a row gets the progress of a
-/// new game, and a row without a record is left alone. `visit(record, hasRow)` follows each record.
+/// Lays the save's rows over the design records with the same ids, in place. A record without a row gets the progress
+/// of a new game, and a row without a record is left alone. `visit(record, hasRow)` follows each record.
 template <class Record, class Visit>
 void layOverProgress(std::vector<Record>& records, Visit visit) {
     std::vector<Record> saved = loadSaved<Record>();
@@ -139,7 +144,8 @@ bool writeRow(std::string RowStatements::*statement, const Record& record) {
     using Table = typename Record::SaveTable;
     static const RowStatements kStatements(Table::kName, columnNames<Table, Record>());
     SqlValues values;
-    Table::template forEachColumn<Record>([&](std::string_view, auto getter, auto) { values.emplace_back((record.*getter)()); });
+    Table::template forEachColumn<Record>(
+        [&](std::string_view, auto getter, auto) { values.emplace_back((record.*getter)()); });
     return SQLiteManager::instance().excute(Database::Save, kStatements.*statement, values);
 }
 
@@ -162,4 +168,4 @@ bool storeRow(const Record& record) {
 /// Runs a statement that writes to the save.
 bool writeSave(std::string_view statement, const SqlValues& values = {});
 
-}  // namespace ferrowick
+} // namespace ferrowick

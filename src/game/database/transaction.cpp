@@ -16,21 +16,24 @@ std::vector<SaveMirror*>& mirrors() {
 bool restoreMirrors() {
     try {
         // A mirror may publish an event whose listener creates another.
-        for (std::size_t index = 0; index < mirrors().size(); ++index) mirrors()[index]->restoreFromSave();
+        for (std::size_t index = 0; index < mirrors().size(); ++index)
+            mirrors()[index]->restoreFromSave();
         return true;
     } catch (const DatabaseError&) {
         return false;
     }
 }
 
-}  // namespace
+} // namespace
 
-Transaction::Transaction(OnFailure onFailure) : onFailure_(onFailure), writesBefore_(SQLiteManager::instance().getWriteCount()) {
+Transaction::Transaction(OnFailure onFailure)
+    : onFailure_(onFailure), writesBefore_(SQLiteManager::instance().getWriteCount()) {
     SQLiteManager::instance().beginTrans();
 }
 
 Transaction::~Transaction() {
-    if (!isOpen_) return;
+    if (!isOpen_)
+        return;
     auto& database = SQLiteManager::instance();
     if (database.getWriteCount() == writesBefore_) {
         database.commitTrans();
@@ -42,15 +45,18 @@ Transaction::~Transaction() {
 
 bool Transaction::commit() {
     isOpen_ = false;
-    if (SQLiteManager::instance().commitTrans()) return true;
+    if (SQLiteManager::instance().commitTrans())
+        return true;
     recover();
     return false;
 }
 
 void Transaction::recover() const {
     auto& database = SQLiteManager::instance();
-    if (onFailure_ == OnFailure::KeepMemory || database.isInTransaction()) return;
-    // Memory that still holds the failed action must not reach the save piecemeal: writes wait for a recovery that works.
+    if (onFailure_ == OnFailure::KeepMemory || database.isInTransaction())
+        return;
+    // Memory that still holds the failed action must not reach the save piecemeal: writes wait for a recovery that
+    // works.
     database.setWritesBlocked(!restoreMirrors());
     showFailureNotice();
 }
@@ -59,4 +65,4 @@ SaveMirror::SaveMirror() { mirrors().push_back(this); }
 
 SaveMirror::~SaveMirror() { std::erase(mirrors(), this); }
 
-}  // namespace ferrowick
+} // namespace ferrowick

@@ -13,9 +13,9 @@ namespace ferrowick {
 ///     game.updateCommonItem(item);
 ///     return purchase.commit();
 ///
-/// Writers join by themselves, and their results need no checking: one failure fails the commit. Transactions nest, and the
-/// outermost decides. When it fails, every `SaveMirror` is put back to match the save and the player is told. Leaving the
-/// scope without a commit counts as a failure if anything was written, and as nothing otherwise.
+/// Writers join by themselves, and their results need no checking: one failure fails the commit. Transactions nest, and
+/// the outermost decides. When it fails, every `SaveMirror` is put back to match the save and the player is told.
+/// Leaving the scope without a commit counts as a failure if anything was written, and as nothing otherwise.
 class Transaction {
 public:
     enum class OnFailure {
@@ -40,8 +40,8 @@ private:
     bool isOpen_ = true;
 };
 
-/// Holds saved progress in memory and can read it again. It takes part in every recovery for as long as it lives, in the
-/// order of construction.
+/// Holds saved progress in memory and can read it again. It takes part in every recovery for as long as it lives, in
+/// the order of construction.
 class SaveMirror {
 public:
     SaveMirror(const SaveMirror&) = delete;
@@ -55,4 +55,4 @@ protected:
     ~SaveMirror();
 };
 
-}  // namespace ferrowick
+} // namespace ferrowick

@@ -19,9 +19,11 @@ constexpr Link kBilletYields{"BilletEquipment", "BilletId", "EquipmentId"};
 /// The element component's class stands above the game's records, so its field is read by name.
 std::optional<ElementType> elementOf(const GameObject& object) {
     const GameComponent* component = object.getComponent(ComponentType::Element);
-    if (!component) return std::nullopt;
+    if (!component)
+        return std::nullopt;
     for (const ComponentDataHandler& field : component->getData()) {
-        if (field.getName() == "ElementType") return static_cast<ElementType>(field.get_int());
+        if (field.getName() == "ElementType")
+            return static_cast<ElementType>(field.get_int());
     }
     return std::nullopt;
 }
@@ -29,12 +31,13 @@ std::optional<ElementType> elementOf(const GameObject& object) {
 std::vector<CraftedEquipmentData> loadCraftedEquipments() {
     auto items = loadSaved<CraftedEquipmentData>();
     for (const auto& line : loadSaved<CraftedEquipmentAbilityData>()) {
-        if (CraftedEquipmentData* item = findById(items, line.getCraftedEquipmentId())) item->abilities.push_back(line);
+        if (CraftedEquipmentData* item = findById(items, line.getCraftedEquipmentId()))
+            item->abilities.push_back(line);
     }
     return items;
 }
 
-}  // namespace
+} // namespace
 
 EquipmentData* Armory::getEquipment(int id) { return findById(equipments, id); }
 
@@ -46,7 +49,8 @@ bool Armory::updateBillet(const BilletData& billet) { return storeRow(billet); }
 
 std::optional<int> Armory::getLastestCraftedEquipmentId() const {
     const auto rows = SQLiteManager::instance().tryQuery(Database::Save, "SELECT MAX(Id) AS Id FROM CraftedEquipment");
-    if (!rows) return std::nullopt;
+    if (!rows)
+        return std::nullopt;
     return rows->front().get<int>("Id");
 }
 
@@ -59,10 +63,12 @@ CraftedEquipmentData& Armory::addCraftedEquipment(CraftedEquipmentData item) {
 
 bool Armory::updateCraftedEquipment(const CraftedEquipmentData& item) {
     Transaction write(Transaction::OnFailure::KeepMemory);
-    const auto known = SQLiteManager::instance().tryQuery(Database::Save, "SELECT Id FROM CraftedEquipment WHERE Id = ?", {item.getId()});
+    const auto known = SQLiteManager::instance().tryQuery(
+        Database::Save, "SELECT Id FROM CraftedEquipment WHERE Id = ?", {item.getId()});
     if (known && known->empty()) {
         insertRow(item);
-        for (const CraftedEquipmentAbilityData& line : item.abilities) insertRow(line);
+        for (const CraftedEquipmentAbilityData& line : item.abilities)
+            insertRow(line);
     } else {
         updateRow(item);
     }
@@ -72,7 +78,8 @@ bool Armory::updateCraftedEquipment(const CraftedEquipmentData& item) {
 bool Armory::deleteCraftedEquipment(const CraftedEquipmentData& item) {
     const auto isItem = [id = item.getId()](const CraftedEquipmentData* other) { return other->getId() == id; };
     std::erase_if(craftedEquipments, isItem);
-    for (CharacterData& character : roster_.characters) std::erase_if(character.craftedEquipments, isItem);
+    for (CharacterData& character : roster_.characters)
+        std::erase_if(character.craftedEquipments, isItem);
 
     Transaction write;
     writeSave("DELETE FROM CraftedEquipmentAbility WHERE CraftedEquipmentId = ?", {item.getId()});
@@ -80,15 +87,19 @@ bool Armory::deleteCraftedEquipment(const CraftedEquipmentData& item) {
     return write.commit();
 }
 
-bool Armory::isUnlockAbility(const GameObject* object, const CharacterData* character, const CraftedEquipmentAbilityData& line) {
-    if (!object) return false;
-    if (line.getLineIndex() % 2 != 0) return true;
+bool Armory::isUnlockAbility(const GameObject* object, const CharacterData* character,
+                             const CraftedEquipmentAbilityData& line) {
+    if (!object)
+        return false;
+    if (line.getLineIndex() % 2 != 0)
+        return true;
 
     const ElementType element = line.getRequireElementUnlock();
     switch (line.getRequireTypeUnlock()) {
     case UnlockRule::WearerElement: return elementOf(*object) == element;
     case UnlockRule::WornItemElement:
-        return character && std::ranges::count(character->craftedEquipments, element, &CraftedEquipmentData::getElementType) > 0;
+        return character &&
+               std::ranges::count(character->craftedEquipments, element, &CraftedEquipmentData::getElementType) > 0;
     default: return false;
     }
 }
@@ -99,9 +110,9 @@ void Armory::loadArmory() {
     billets = loadDesign<BilletData>();
     for (BilletData& billet : billets) {
         billet.materials = loadRequiredMaterials(kCraftingMaterials, billet.getId());
-        billet.equipments = loadLinked<EquipmentData>(kBilletYields, billet.getId(), [](EquipmentData& design, const RecordData& row) {
-            design.setCraftedPercent(row.get<int>("Percent"));
-        });
+        billet.equipments = loadLinked<EquipmentData>(
+            kBilletYields, billet.getId(),
+            [](EquipmentData& design, const RecordData& row) { design.setCraftedPercent(row.get<int>("Percent")); });
     }
     restoreArmory();
 }
@@ -111,26 +122,30 @@ void Armory::restoreArmory() {
     std::vector<CraftedEquipmentData> savedItems = loadCraftedEquipments();
 
     craftedEquipments.clear();
-    for (CharacterData& character : roster_.characters) character.craftedEquipments.clear();
+    for (CharacterData& character : roster_.characters)
+        character.craftedEquipments.clear();
 
     for (CraftedEquipmentData& saved : savedItems) {
         // Ids are handed out again, so the newest record of an id is the one that screens hold.
-        const auto known = std::find_if(items_.rbegin(), items_.rend(), [&](const auto& item) { return item->getId() == saved.getId(); });
+        const auto known = std::find_if(items_.rbegin(), items_.rend(),
+                                        [&](const auto& item) { return item->getId() == saved.getId(); });
         if (known == items_.rend()) {
             addCraftedEquipment(std::move(saved));
         } else {
-            linkToDesigns(**known = std::move(saved));
+            linkToDesigns(** known = std::move(saved));
             craftedEquipments.push_back(known->get());
         }
 
         CraftedEquipmentData* item = craftedEquipments.back();
-        if (CharacterData* wearer = roster_.getCharacterData(item->getCharacterId())) wearer->craftedEquipments.push_back(item);
+        if (CharacterData* wearer = roster_.getCharacterData(item->getCharacterId()))
+            wearer->craftedEquipments.push_back(item);
     }
 }
 
 void Armory::linkToDesigns(CraftedEquipmentData& item) {
     item.setEquipmentData(getEquipment(item.getEquipmentId()));
-    for (CraftedEquipmentAbilityData& line : item.abilities) line.setEquipmentAbilityData(getEquipmentAbility(line.getEquipmentAbilityId()));
+    for (CraftedEquipmentAbilityData& line : item.abilities)
+        line.setEquipmentAbilityData(getEquipmentAbility(line.getEquipmentAbilityId()));
 }
 
-}  // namespace ferrowick
+} // namespace ferrowick

@@ -14,8 +14,8 @@ class Roster;
 
 /// The game root's equipment: the designs, the billets and the items that the player has crafted.
 ///
-/// An item that leaves `craftedEquipments` stays readable for as long as the game root lives, so a screen that still shows it
-/// is safe, and a failed action can put the very same item back.
+/// An item that leaves `craftedEquipments` stays readable for as long as the game root lives, so a screen that still
+/// shows it is safe, and a failed action can put the very same item back.
 class Armory {
 public:
     std::vector<EquipmentData> equipments;
@@ -42,7 +42,8 @@ public:
     bool deleteCraftedEquipment(const CraftedEquipmentData& item);
 
     /// Whether a line works for a wearer, given as its object on the field and its record.
-    static bool isUnlockAbility(const GameObject* object, const CharacterData* character, const CraftedEquipmentAbilityData& line);
+    static bool isUnlockAbility(const GameObject* object, const CharacterData* character,
+                                const CraftedEquipmentAbilityData& line);
 
 protected:
     explicit Armory(Roster& roster) : roster_(roster) {}
@@ -58,4 +59,4 @@ private:
     std::vector<std::unique_ptr<CraftedEquipmentData>> items_;
 };
 
-}  // namespace ferrowick
+} // namespace ferrowick

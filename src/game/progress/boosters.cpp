@@ -15,7 +15,8 @@ bool Boosters::updateMerchandiseType(const MerchandiseTypeData& booster) { retur
 
 bool Boosters::updateAllMerchandiseType() {
     Transaction write(Transaction::OnFailure::KeepMemory);
-    for (const MerchandiseTypeData& booster : merchandiseTypes) updateRow(booster);
+    for (const MerchandiseTypeData& booster : merchandiseTypes)
+        updateRow(booster);
     return write.commit();
 }
 
@@ -30,4 +31,4 @@ void Boosters::restoreBoosters() {
     layOverProgress(merchandiseTypes);
 }
 
-}  // namespace ferrowick
+} // namespace ferrowick

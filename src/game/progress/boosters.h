@@ -27,4 +27,4 @@ protected:
     void restoreBoosters();
 };
 
-}  // namespace ferrowick
+} // namespace ferrowick

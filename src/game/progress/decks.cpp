@@ -10,7 +10,8 @@ namespace ferrowick {
 DeckData* Decks::getDeck(int id) { return findById(decks, id); }
 
 bool Decks::reloadDeck() {
-    if (!currentDeck) return false;
+    if (!currentDeck)
+        return false;
     try {
         currentDeck->loadDeckCharacter();
         return true;
@@ -20,7 +21,8 @@ bool Decks::reloadDeck() {
 }
 
 bool Decks::insertDeckCharacter(CharacterType characterType, const std::string& character, int stayIndex) {
-    if (!currentDeck) return false;
+    if (!currentDeck)
+        return false;
     DeckCharacterData member;
     member.setDeck(currentDeck->getId());
     member.setCharacter(character);
@@ -31,18 +33,23 @@ bool Decks::insertDeckCharacter(CharacterType characterType, const std::string& 
 }
 
 bool Decks::updateDeckCharacter(const std::string& character, int stayIndex) {
-    if (!currentDeck) return false;
+    if (!currentDeck)
+        return false;
     if (DeckCharacterData* member = findBy(currentDeck->members, &DeckCharacterData::getCharacter, character))
         member->setStayIndex(stayIndex);
-    return writeSave("UPDATE DeckCharacter SET StayIndex = ? WHERE Deck = ? AND Character = ?", {stayIndex, currentDeck->getId(), character});
+    return writeSave("UPDATE DeckCharacter SET StayIndex = ? WHERE Deck = ? AND Character = ?",
+                     {stayIndex, currentDeck->getId(), character});
 }
 
 bool Decks::removeDeckCharacter(const std::string& character) {
-    if (!currentDeck) return false;
+    if (!currentDeck)
+        return false;
     // The write comes first because `character` may be the removed member's own text.
-    const bool isSaved = writeSave("DELETE FROM DeckCharacter WHERE Deck = ? AND Character = ?", {currentDeck->getId(), character});
+    const bool isSaved =
+        writeSave("DELETE FROM DeckCharacter WHERE Deck = ? AND Character = ?", {currentDeck->getId(), character});
     auto& members = currentDeck->members;
-    if (const auto member = std::ranges::find(members, character, &DeckCharacterData::getCharacter); member != members.end())
+    if (const auto member = std::ranges::find(members, character, &DeckCharacterData::getCharacter);
+        member != members.end())
         members.erase(member);
     return isSaved;
 }
@@ -62,7 +69,8 @@ void Decks::loadAllDeck() {
 
 void Decks::restoreDecks() {
     currentDeck = getDeck(profile_.account.getCurrentDeck());
-    if (currentDeck) currentDeck->loadDeckCharacter();
+    if (currentDeck)
+        currentDeck->loadDeckCharacter();
 }
 
-}  // namespace ferrowick
+} // namespace ferrowick

@@ -9,8 +9,8 @@ namespace ferrowick {
 
 class Profile;
 
-/// The game root's decks. Members are named by the ids of their base forms. Without a current deck the writers do nothing
-/// and fail, and nobody is equipped.
+/// The game root's decks. Members are named by the ids of their base forms. Without a current deck the writers do
+/// nothing and fail, and nobody is equipped.
 class Decks {
 public:
     std::vector<DeckData> decks;
@@ -39,4 +39,4 @@ private:
     const Profile& profile_;
 };
 
-}  // namespace ferrowick
+} // namespace ferrowick

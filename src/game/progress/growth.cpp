@@ -12,13 +12,14 @@ constexpr Link kFameRewards{"FameReward", "FameId", "RewardId"};
 constexpr int kSlotsForTwoStoreys = 4;
 constexpr int kSlotsForThreeStoreys = 7;
 
-}  // namespace
+} // namespace
 
 FameData* Growth::getFame(int rank) { return findById(fames, rank); }
 
 const RobotUpgradeData* Growth::getCurrentRobotUpgrade() const {
     for (const RobotUpgradeData& tier : robotUpgrades) {
-        if (tier.getRobotLevel() <= profile_.account.getRobotLevel()) return &tier;
+        if (tier.getRobotLevel() <= profile_.account.getRobotLevel())
+            return &tier;
     }
     return nullptr;
 }
@@ -26,7 +27,8 @@ const RobotUpgradeData* Growth::getCurrentRobotUpgrade() const {
 void Growth::updateRobotHeightLevel() {
     int slots = 0;
     for (const RobotUpgradeData& tier : robotUpgrades) {
-        if (tier.getRobotLevel() <= profile_.account.getRobotLevel()) slots = std::max(slots, tier.getGadgetSlot());
+        if (tier.getRobotLevel() <= profile_.account.getRobotLevel())
+            slots = std::max(slots, tier.getGadgetSlot());
     }
     if (slots >= kSlotsForThreeStoreys)
         robotHeightLevel = 3;
@@ -44,9 +46,9 @@ void Growth::loadGrowth() {
     fames = loadDesign<FameData>();
     for (FameData& fame : fames) {
         fame.effects = loadDesign<EffectData>("WHERE FameId = ? ORDER BY Id", {fame.getId()});
-        fame.rewards = loadLinked<RewardData>(kFameRewards, fame.getId(), [](RewardData& reward, const RecordData& row) {
-            reward.setFixedValue(row.get<int>("Value"));
-        });
+        fame.rewards = loadLinked<RewardData>(
+            kFameRewards, fame.getId(),
+            [](RewardData& reward, const RecordData& row) { reward.setFixedValue(row.get<int>("Value")); });
     }
     restoreGrowth();
 }
@@ -58,4 +60,4 @@ void Growth::restoreGrowth() {
     updateRobotHeightLevel();
 }
 
-}  // namespace ferrowick
+} // namespace ferrowick

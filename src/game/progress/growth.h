@@ -8,7 +8,8 @@ namespace ferrowick {
 
 class Profile;
 
-/// The game root's records of how the player's side grows besides levels: skill points, fame ranks and the robot's tiers.
+/// The game root's records of how the player's side grows besides levels: skill points, fame ranks and the robot's
+/// tiers.
 class Growth {
 public:
     std::vector<SkillPointData> skillPoints;
@@ -44,4 +45,4 @@ private:
     const Profile& profile_;
 };
 
-}  // namespace ferrowick
+} // namespace ferrowick

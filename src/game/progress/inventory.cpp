@@ -18,7 +18,7 @@ void readOdds(RewardData& reward, const RecordData& row) {
     reward.setWeight(row.get<int>("Weight"));
 }
 
-}  // namespace
+} // namespace
 
 std::vector<MaterialsData> loadRequiredMaterials(const Link& link, const SqlValue& owner) {
     return loadLinked<MaterialsData>(link, owner, [](MaterialsData& material, const RecordData& row) {
@@ -40,7 +40,8 @@ CommonItemData* Inventory::getStrengthStone(int level) {
 }
 
 CommonItemData* Inventory::getNextStrengthStone(int level) {
-    if (CommonItemData* next = getStrengthStone(level + 1)) return next;
+    if (CommonItemData* next = getStrengthStone(level + 1))
+        return next;
     return strengthStones.empty() ? nullptr : strengthStones.back();
 }
 
@@ -64,11 +65,13 @@ void Inventory::loadInventory(Roster& roster) {
     materials = loadDesign<MaterialsData>();
 
     treasures = loadDesign<TreasureData>();
-    for (TreasureData& treasure : treasures) treasure.rewards = loadLinked<RewardData>(kTreasureRewards, treasure.getId(), readOdds);
+    for (TreasureData& treasure : treasures)
+        treasure.rewards = loadLinked<RewardData>(kTreasureRewards, treasure.getId(), readOdds);
 
     commonItems = loadDesign<CommonItemData>();
     for (CommonItemData& item : commonItems) {
-        if (item.getCommonItemType() == CommonItemType::StrengthStone) strengthStones.push_back(&item);
+        if (item.getCommonItemType() == CommonItemType::StrengthStone)
+            strengthStones.push_back(&item);
     }
     restoreInventory();
 }
@@ -80,4 +83,4 @@ void Inventory::restoreInventory() {
     layOverProgress(commonItems);
 }
 
-}  // namespace ferrowick
+} // namespace ferrowick

@@ -45,4 +45,4 @@ protected:
     void restoreInventory();
 };
 
-}  // namespace ferrowick
+} // namespace ferrowick

@@ -16,10 +16,11 @@ void provideRow(bool (*insertDefault)()) {
 
 template <class Record>
 void restoreRow(Record& record) {
-    for (const Record& saved : loadSaved<Record>(kOnlyRow)) copyProgress(saved, record);
+    for (const Record& saved : loadSaved<Record>(kOnlyRow))
+        copyProgress(saved, record);
 }
 
-}  // namespace
+} // namespace
 
 bool Profile::saveAccount() { return updateRow(account); }
 
@@ -28,7 +29,8 @@ bool Profile::saveSetting() { return updateRow(setting); }
 bool Profile::saveAutoConfig() { return updateRow(autoConfig); }
 
 void Profile::loadProfile() {
-    for (const GeneralData& row : loadDesign<GeneralData>(kOnlyRow)) general = row;
+    for (const GeneralData& row : loadDesign<GeneralData>(kOnlyRow))
+        general = row;
     provideRow<AccountData>(insertDefaultAccount);
     provideRow<SettingData>(insertDefaultSetting);
     provideRow<AutoConfigData>(insertDefaultAutoConfig);
@@ -41,4 +43,4 @@ void Profile::restoreProfile() {
     restoreRow(autoConfig);
 }
 
-}  // namespace ferrowick
+} // namespace ferrowick

@@ -22,4 +22,4 @@ protected:
     void restoreProfile();
 };
 
-}  // namespace ferrowick
+} // namespace ferrowick

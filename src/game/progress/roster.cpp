@@ -54,7 +54,8 @@ bool isUnlocked(const CharacterData& character, int wave, SavedCharacters& saved
         const BlueprintData* blueprint = findById(saved.blueprints, character.getId());
         return blueprint && blueprint->getStatus() == BlueprintStatus::Taken;
     }
-    if (character.getOriginType() == OriginType::Gift) return findById(saved.owned, character.getId()) != nullptr;
+    if (character.getOriginType() == OriginType::Gift)
+        return findById(saved.owned, character.getId()) != nullptr;
     return isUnlockedByWave(character, wave);
 }
 
@@ -63,23 +64,28 @@ bool isKnownFromStart(const CharacterData& character) {
 }
 
 void applyPictureDefaults(CharacterData& character) {
-    if (character.getAnchorX() == 0) character.setAnchorX(kDefaultAnchor);
-    if (character.getAnchorY() == 0) character.setAnchorY(kDefaultAnchor);
-    if (character.getScale() == 0) character.setScale(kDefaultScale);
+    if (character.getAnchorX() == 0)
+        character.setAnchorX(kDefaultAnchor);
+    if (character.getAnchorY() == 0)
+        character.setAnchorY(kDefaultAnchor);
+    if (character.getScale() == 0)
+        character.setScale(kDefaultScale);
 }
 
 /// Puts the current form of each owned character in its base form's place, with its level.
 void loadSaveDataCharacter(Roster::List& list, std::vector<CharacterData>& characters, SavedCharacters& saved) {
     for (CharacterData*& entry : list) {
         const OwnedRow* row = findById(saved.owned, entry->getId());
-        if (!row) continue;
-        if (CharacterData* form = findById(characters, row->getCurrentCharacter())) entry = form;
+        if (!row)
+            continue;
+        if (CharacterData* form = findById(characters, row->getCurrentCharacter()))
+            entry = form;
         entry->setCurrentLevel(row->getLevel());
         entry->setIsBought(true);
     }
 }
 
-}  // namespace
+} // namespace
 
 Roster::List* Roster::getCharacterList(CharacterType type) {
     switch (type) {
@@ -96,7 +102,8 @@ CharacterData* Roster::getCharacterData(std::string_view id) { return findById(c
 
 CharacterData* Roster::getCharacterByBaseCharacter(std::string_view baseCharacter, CharacterType type) {
     const List* list = getCharacterList(type);
-    if (!list) return nullptr;
+    if (!list)
+        return nullptr;
     const auto found = std::ranges::find(*list, baseCharacter, &CharacterData::getBaseCharacter);
     return found == list->end() ? nullptr : *found;
 }
@@ -114,16 +121,19 @@ CharacterData* Roster::checkUnlockCharacter() {
     for (CharacterData& character : characters) {
         const CharacterType type = character.getCharacterType();
         List* list = getCharacterList(type);
-        if (!list || getCharacterByBaseCharacter(character.getBaseCharacter(), type)) continue;
+        if (!list || getCharacterByBaseCharacter(character.getBaseCharacter(), type))
+            continue;
 
         if (type == CharacterType::FameBeast) {
-            if (account.getFame() < character.getFameUnlock()) continue;
+            if (account.getFame() < character.getFameUnlock())
+                continue;
             addFameBeast(character);
             account.setFameBeast(character.getId());
             profile_.saveAccount();
         } else if (isUnlockedByWave(character, account.getWave())) {
             list->push_back(&character);
-            if (!isFielded(type)) continue;
+            if (!isFielded(type))
+                continue;
             storeUnlock(character);
             newest = &character;
         }
@@ -133,30 +143,36 @@ CharacterData* Roster::checkUnlockCharacter() {
 }
 
 bool Roster::addResearchCharacter(CharacterData& character) {
-    if (isFielded(character.getCharacterType())) getCharacterList(character.getCharacterType())->push_back(&character);
+    if (isFielded(character.getCharacterType()))
+        getCharacterList(character.getCharacterType())->push_back(&character);
     return storeUnlock(character);
 }
 
 bool Roster::insertCharacter(const CharacterData& character) {
     // A row that is there already holds progress, and must neither be lost nor fail the action around this write.
-    return writeSave("INSERT OR IGNORE INTO Character(Id, CurrentCharacter, Level) VALUES(?1, ?1, 1)", {character.getId()});
+    return writeSave("INSERT OR IGNORE INTO Character(Id, CurrentCharacter, Level) VALUES(?1, ?1, 1)",
+                     {character.getId()});
 }
 
 bool Roster::updateCharacter(const CharacterData& character) {
-    return writeSave("UPDATE Character SET Level = ? WHERE Id = ?", {character.getCurrentLevel(), character.getBaseCharacter()});
+    return writeSave("UPDATE Character SET Level = ? WHERE Id = ?",
+                     {character.getCurrentLevel(), character.getBaseCharacter()});
 }
 
 bool Roster::updateCharacterUnlock(const CharacterData& character) {
-    return writeSave("UPDATE CharacterUnlock SET IsNew = ? WHERE Id = ?", {character.getIsNew(), character.getBaseCharacter()});
+    return writeSave("UPDATE CharacterUnlock SET IsNew = ? WHERE Id = ?",
+                     {character.getIsNew(), character.getBaseCharacter()});
 }
 
 bool Roster::updateCurrentPromotion(const CharacterData& character) {
-    return writeSave("UPDATE Character SET CurrentCharacter = ? WHERE Id = ?", {character.getId(), character.getBaseCharacter()});
+    return writeSave("UPDATE Character SET CurrentCharacter = ? WHERE Id = ?",
+                     {character.getId(), character.getBaseCharacter()});
 }
 
 void Roster::loadCharacter() {
     for (CharacterData& character : loadDesign<CharacterData>("ORDER BY IndexList, rowid")) {
-        if (getCharacterData(character.getId())) continue;
+        if (getCharacterData(character.getId()))
+            continue;
         applyPictureDefaults(character);
         character.skills = loadLinked<SkillData>(kCharacterSkills, character.getId());
         characters.push_back(std::move(character));
@@ -164,7 +180,8 @@ void Roster::loadCharacter() {
 
     const List unrecorded = restoreRoster();
     Transaction unlocks(Transaction::OnFailure::KeepMemory);
-    for (CharacterData* character : unrecorded) storeUnlock(*character);
+    for (CharacterData* character : unrecorded)
+        storeUnlock(*character);
     unlocks.commit();
 }
 
@@ -172,27 +189,32 @@ Roster::List Roster::restoreRoster() {
     SavedCharacters saved;
     const AccountData& account = profile_.account;
     List unrecorded;
-    for (List* list : {&gadgets, &heroes, &pets, &fameBeasts, &monsters}) list->clear();
+    for (List* list : {&gadgets, &heroes, &pets, &fameBeasts, &monsters})
+        list->clear();
 
     for (CharacterData& character : characters) {
         character.setIsNew(false);
         character.setIsBought(false);
         character.setCurrentLevel(1);
-        if (!isUnlocked(character, account.getWave(), saved)) continue;
+        if (!isUnlocked(character, account.getWave(), saved))
+            continue;
 
         if (!isKnownFromStart(character)) {
             const UnlockRow* row = findById(saved.unlocks, character.getId());
             character.setIsNew(!row || row->getIsNew());
-            if (!row) unrecorded.push_back(&character);
+            if (!row)
+                unrecorded.push_back(&character);
         }
         if (character.getCharacterType() == CharacterType::FameBeast) {
-            if (account.getFame() >= character.getFameUnlock()) addFameBeast(character);
+            if (account.getFame() >= character.getFameUnlock())
+                addFameBeast(character);
         } else if (List* list = getCharacterList(character.getCharacterType())) {
             list->push_back(&character);
         }
     }
 
-    for (List* list : {&gadgets, &heroes, &pets}) loadSaveDataCharacter(*list, characters, saved);
+    for (List* list : {&gadgets, &heroes, &pets})
+        loadSaveDataCharacter(*list, characters, saved);
     return unrecorded;
 }
 
@@ -209,4 +231,4 @@ void Roster::addFameBeast(CharacterData& beast) {
     fameBeasts.push_back(&beast);
 }
 
-}  // namespace ferrowick
+} // namespace ferrowick

@@ -36,8 +36,8 @@ public:
     /// The edges of a character's promotion tree.
     static std::vector<PromotionData> getPromotionDatas(const std::string& baseCharacter);
 
-    /// Unlocks what the account's wave and fame have made available; a new fame beast becomes the chosen one. Gives the last
-    /// gadget, hero or pet unlocked, or null.
+    /// Unlocks what the account's wave and fame have made available; a new fame beast becomes the chosen one. Gives the
+    /// last gadget, hero or pet unlocked, or null.
     CharacterData* checkUnlockCharacter();
 
     /// Unlocks a character whose research is done.
@@ -67,4 +67,4 @@ private:
     Profile& profile_;
 };
 
-}  // namespace ferrowick
+} // namespace ferrowick

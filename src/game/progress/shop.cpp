@@ -32,11 +32,12 @@ std::int64_t scaleByPrice(std::int64_t amount, float basePrice, float price, int
     return std::max<std::int64_t>(0, static_cast<std::int64_t>(factor * static_cast<float>(amount)));
 }
 
-}  // namespace
+} // namespace
 
 ShopData* Shop::getShopData(PackType type, int index) {
     for (ShopData& pack : shopPacks) {
-        if (pack.getType() == type && pack.getIndex() == index) return &pack;
+        if (pack.getType() == type && pack.getIndex() == index)
+            return &pack;
     }
     return nullptr;
 }
@@ -44,18 +45,21 @@ ShopData* Shop::getShopData(PackType type, int index) {
 void Shop::setupPriceFormat() {
     const auto& prices = PlatformsHelper::instance().getPrices();
     for (ShopData& pack : shopPacks) {
-        if (const auto price = prices.find(pack.getId()); price != prices.end()) pack.setPriceFormat(price->second);
+        if (const auto price = prices.find(pack.getId()); price != prices.end())
+            pack.setPriceFormat(price->second);
     }
 }
 
 std::optional<std::int64_t> Shop::getPackAmount(StoreProduct product) {
     const ShopData* first = getShopData(product.type, 1);
     const ShopData* pack = getShopData(product.type, product.index);
-    if (!first || !pack || first->getPrice() <= 0) return std::nullopt;
+    if (!first || !pack || first->getPrice() <= 0)
+        return std::nullopt;
 
     const auto baseValue = static_cast<int>(first->getValue());
-    return product.type == PackType::Coin ? getRealCoin(baseValue, first->getPrice(), pack->getPrice(), pack->getSavePercent())
-                                          : getRealGem(baseValue, first->getPrice(), pack->getPrice(), pack->getSavePercent());
+    return product.type == PackType::Coin
+               ? getRealCoin(baseValue, first->getPrice(), pack->getPrice(), pack->getSavePercent())
+               : getRealGem(baseValue, first->getPrice(), pack->getPrice(), pack->getSavePercent());
 }
 
 std::int64_t Shop::getRealCoin(int baseValue, float basePrice, float price, int savePercent) const {
@@ -76,13 +80,15 @@ std::int64_t Shop::getFameBonusCoinInapp(std::int64_t coins) const {
 void Shop::onPurchaseSuccess(const std::string& productId) {
     const auto product = StoreProduct::fromId(productId);
     const auto amount = product ? getPackAmount(*product) : std::nullopt;
-    if (!amount) return;
+    if (!amount)
+        return;
 
     if (product->type == PackType::Coin)
         profile_.account.addCoin(*amount + getFameBonusCoinInapp(*amount));
     else
         profile_.account.addGem(*amount);
-    if (saveCredit({})) showNotice(localized("title_noti_buysuccess"));
+    if (saveCredit({}))
+        showNotice(localized("title_noti_buysuccess"));
 }
 
 void Shop::onRewardedVideo() {
@@ -91,21 +97,26 @@ void Shop::onRewardedVideo() {
 }
 
 void Shop::onGiftForReceiver(const std::string& giftKey, const std::string& refererUid) {
-    if (engine::store::getBool(giftKey)) return;
+    if (engine::store::getBool(giftKey))
+        return;
 
-    if (creditedGifts_.insert(giftKey).second) profile_.account.addCoin(kReceiverGiftCoins);
-    if (!saveCredit({})) return;
+    if (creditedGifts_.insert(giftKey).second)
+        profile_.account.addCoin(kReceiverGiftCoins);
+    if (!saveCredit({}))
+        return;
     engine::store::setBool(giftKey, true);
     engine::store::setString(kRefererUidKey, refererUid);
     showNotice(formatText(localized("title_noti_giftreceiver"), kReceiverGiftCoins));
 }
 
 void Shop::onGiftForInviter(int count) {
-    if (count < 0) return;
+    if (count < 0)
+        return;
 
     const std::int64_t gems = kGemsPerInvitation * count;
     profile_.account.addGem(gems);
-    if (saveCredit({})) showNotice(formatText(localized("title_noti_giftinviter"), gems, count));
+    if (saveCredit({}))
+        showNotice(formatText(localized("title_noti_giftinviter"), gems, count));
 }
 
 void Shop::onNotifyFromPlatform(const std::string& text, bool isKey) { showNotice(isKey ? localized(text) : text); }
@@ -122,4 +133,4 @@ bool Shop::saveCredit(const ChangeCoinGemEvent& announcement) {
     return isSaved;
 }
 
-}  // namespace ferrowick
+} // namespace ferrowick

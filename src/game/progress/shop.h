@@ -19,8 +19,8 @@ inline constexpr const char* kRefererUidKey = "refererUid";
 
 /// The game root's shop: its packs, and everything else that the host turns into coins and gems.
 ///
-/// The host has already granted what arrives here, so a credit that cannot be saved stays in memory for the next save, and
-/// the player is told of the failure.
+/// The host has already granted what arrives here, so a credit that cannot be saved stays in memory for the next save,
+/// and the player is told of the failure.
 class Shop {
 public:
     std::vector<ShopData> shopPacks;
@@ -65,4 +65,4 @@ private:
     std::set<std::string> creditedGifts_;
 };
 
-}  // namespace ferrowick
+} // namespace ferrowick

@@ -7,7 +7,7 @@ namespace {
 
 constexpr Link kMapMaterials{"MapMaterial", "MapId", "MaterialId"};
 
-}  // namespace
+} // namespace
 
 MapData* World::getMap(int id) { return findById(maps, id); }
 
@@ -19,7 +19,8 @@ bool World::updateMap(const MapData& map) { return updateRow(map); }
 
 void World::loadWorld() {
     maps = loadDesign<MapData>();
-    for (MapData& map : maps) map.materials = loadLinked<MaterialsData>(kMapMaterials, map.getId());
+    for (MapData& map : maps)
+        map.materials = loadLinked<MaterialsData>(kMapMaterials, map.getId());
 
     auto rewards = loadDesign<RewardData>();
     luckyWheelRewards = loadDesign<LuckyWheelRewardData>();
@@ -37,4 +38,4 @@ void World::loadWorld() {
 
 void World::restoreWorld() { layOverProgress(maps); }
 
-}  // namespace ferrowick
+} // namespace ferrowick

@@ -8,8 +8,8 @@
 
 namespace ferrowick {
 
-/// The game root's records of what lies beyond the battlefield: the world map, the town's wheel and tips, and the waves at
-/// which the ways there open.
+/// The game root's records of what lies beyond the battlefield: the world map, the town's wheel and tips, and the waves
+/// at which the ways there open.
 class World {
 public:
     std::vector<MapData> maps;
@@ -34,4 +34,4 @@ protected:
     void restoreWorld();
 };
 
-}  // namespace ferrowick
+} // namespace ferrowick

@@ -20,7 +20,7 @@ std::string_view qualifyingColumn(QuestParamNameType type) {
     }
 }
 
-}  // namespace
+} // namespace
 
 std::string QuestCondition::makeKey(QuestParamNameType type, std::string_view name, int questId) {
     return fmt::format("{}|{}|{}", static_cast<int>(type), name, questId);
@@ -31,7 +31,8 @@ std::string QuestCondition::getFinalKey() const {
 }
 
 bool QuestCondition::check() const {
-    if (!counter) return false;
+    if (!counter)
+        return false;
     const QuestParam target(getParamType(), getParamValue());
     switch (getQuestConditionType()) {
     case QuestConditionType::Equal: return counter->isEqual(target);
@@ -43,17 +44,21 @@ bool QuestCondition::check() const {
 bool QuestCondition::namesCharacter() const { return !qualifyingColumn(getParamNameType()).empty(); }
 
 std::vector<std::string> QuestCondition::randomCharacter(int wave) const {
-    if (!namesCharacter()) return {};
+    if (!namesCharacter())
+        return {};
 
     auto& database = SQLiteManager::instance();
     std::vector<std::string> candidates;
-    for (const RecordData& row : database.query(Database::GameData, "SELECT * FROM Character WHERE WaveUnlock <= ? ORDER BY rowid", {wave})) {
+    for (const RecordData& row :
+         database.query(Database::GameData, "SELECT * FROM Character WHERE WaveUnlock <= ? ORDER BY rowid", {wave})) {
         const std::string& id = row.getValueMember("Id");
-        if (row.get<int>(qualifyingColumn(getParamNameType())) == 1 && !database.query(Database::Save, "SELECT Id FROM Character WHERE Id = ?", {id}).empty())
+        if (row.get<int>(qualifyingColumn(getParamNameType())) == 1 &&
+            !database.query(Database::Save, "SELECT Id FROM Character WHERE Id = ?", {id}).empty())
             candidates.push_back(id);
     }
-    if (candidates.empty()) return {};
+    if (candidates.empty())
+        return {};
     return {candidates[engine::random::between(0, static_cast<int>(candidates.size()) - 1)]};
 }
 
-}  // namespace ferrowick
+} // namespace ferrowick

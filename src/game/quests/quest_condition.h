@@ -56,12 +56,18 @@ enum class QuestParamType { Integer = 0 };
 /// A counter of progress, or a target for one.
 class QuestParam {
 public:
-    QuestParam(QuestParamType type, std::int64_t value) : type_(type) { setIntParam(type == QuestParamType::Integer ? value : 0); }
+    QuestParam(QuestParamType type, std::int64_t value) : type_(type) {
+        setIntParam(type == QuestParamType::Integer ? value : 0);
+    }
 
     PROPERTY(std::int64_t, IntParam);
 
-    bool isEqual(const QuestParam& other) const { return type_ == QuestParamType::Integer && getIntParam() == other.getIntParam(); }
-    bool isGreaterOrEqual(const QuestParam& other) const { return type_ == QuestParamType::Integer && getIntParam() >= other.getIntParam(); }
+    bool isEqual(const QuestParam& other) const {
+        return type_ == QuestParamType::Integer && getIntParam() == other.getIntParam();
+    }
+    bool isGreaterOrEqual(const QuestParam& other) const {
+        return type_ == QuestParamType::Integer && getIntParam() >= other.getIntParam();
+    }
 
 private:
     QuestParamType type_;
@@ -92,11 +98,12 @@ public:
 
     bool namesCharacter() const;
 
-    /// One of the player's characters that can meet this condition at `wave`, by chance; none when nobody can, or when the
-    /// condition names no character.
+    /// One of the player's characters that can meet this condition at `wave`, by chance; none when nobody can, or when
+    /// the condition names no character.
     std::vector<std::string> randomCharacter(int wave) const;
 
-    DESIGN_TABLE("QuestCondition", COLUMN(Id), COLUMN(QuestId), COLUMN_AS(QuestConditionType, "Condition"), COLUMN(ParamType), COLUMN(ParamValue), COLUMN(ParamNameType));
+    DESIGN_TABLE("QuestCondition", COLUMN(Id), COLUMN(QuestId), COLUMN_AS(QuestConditionType, "Condition"),
+                 COLUMN(ParamType), COLUMN(ParamValue), COLUMN(ParamNameType));
 };
 
-}  // namespace ferrowick
+} // namespace ferrowick

@@ -15,16 +15,19 @@ namespace {
 constexpr const char* kValueColor = "#3FDE93";
 
 std::string titleOf(CharacterType type) {
-    if (type == CharacterType::Gadget) return localized("title_gadget");
-    if (type == CharacterType::Hero) return localized("title_hero");
+    if (type == CharacterType::Gadget)
+        return localized("title_gadget");
+    if (type == CharacterType::Hero)
+        return localized("title_hero");
     return {};
 }
 
 std::string phraseFor(const CharacterData& character) {
-    return fmt::format("<font color = '#FFFFFF'> {}</font> {}", toLower(titleOf(character.getCharacterType())), character.getName());
+    return fmt::format("<font color = '#FFFFFF'> {}</font> {}", toLower(titleOf(character.getCharacterType())),
+                       character.getName());
 }
 
-}  // namespace
+} // namespace
 
 bool QuestData::check() const { return std::ranges::all_of(conditions, &QuestCondition::check); }
 
@@ -36,11 +39,12 @@ std::string QuestData::getDescriptionXML() {
         } else if (condition.characters.empty()) {
             setIsComplete(true);
             text.clear();
-        } else if (const CharacterData* character = BrindorGame::instance().getCharacterData(condition.characters.front())) {
+        } else if (const CharacterData* character =
+                       BrindorGame::instance().getCharacterData(condition.characters.front())) {
             text = formatText(text, condition.getParamValue(), phraseFor(*character));
         }
     }
     return text;
 }
 
-}  // namespace ferrowick
+} // namespace ferrowick

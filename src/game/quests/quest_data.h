@@ -38,12 +38,13 @@ public:
     std::string getCoinEncrypt() const { return std::to_string(getCoin()); }
     std::string getFamePointEncrypt() const { return std::to_string(getFamePoint()); }
 
-    /// The description as rich text. A quest that found no character to be about has none, and is complete from then on: it
-    /// could never be done.
+    /// The description as rich text. A quest that found no character to be about has none, and is complete from then
+    /// on: it could never be done.
     std::string getDescriptionXML();
 
-    DESIGN_TABLE("Quest", COLUMN(Id), COLUMN(Description), COLUMN(Difficult), COLUMN(Wave), COLUMN(FamePoint), COLUMN(Coin), COLUMN(IndexEntryQuest));
+    DESIGN_TABLE("Quest", COLUMN(Id), COLUMN(Description), COLUMN(Difficult), COLUMN(Wave), COLUMN(FamePoint),
+                 COLUMN(Coin), COLUMN(IndexEntryQuest));
     SAVE_TABLE("Quest", COLUMN(Id), COLUMN(QuestIndex), COLUMN(IsComplete), COLUMN(FamePoint), COLUMN(Coin));
 };
 
-}  // namespace ferrowick
+} // namespace ferrowick

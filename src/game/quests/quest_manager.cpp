@@ -30,7 +30,8 @@ public:
     PROPERTY(std::int64_t, ParamValue);
     PROPERTY(std::int64_t, CurrentValue);
 
-    SAVE_TABLE("QuestCondition", COLUMN(Id), COLUMN(QuestId), COLUMN(ConditionObject), COLUMN(ParamValue), COLUMN(CurrentValue));
+    SAVE_TABLE("QuestCondition", COLUMN(Id), COLUMN(QuestId), COLUMN(ConditionObject), COLUMN(ParamValue),
+               COLUMN(CurrentValue));
 };
 
 ConditionRow rowOf(const QuestCondition& condition) {
@@ -48,7 +49,8 @@ AccountData& account() { return BrindorGame::instance().account; }
 /// The quests that `clause` selects, as designed, with their conditions.
 std::vector<QuestData> loadDesignedQuests(std::string_view clause, const SqlValues& values) {
     auto quests = loadDesign<QuestData>(clause, values);
-    for (QuestData& quest : quests) quest.conditions = loadDesign<QuestCondition>("WHERE QuestId = ? ORDER BY rowid", {quest.getId()});
+    for (QuestData& quest : quests)
+        quest.conditions = loadDesign<QuestCondition>("WHERE QuestId = ? ORDER BY rowid", {quest.getId()});
     return quests;
 }
 
@@ -56,21 +58,26 @@ void scaleToWave(QuestData& quest) {
     quest.setCoin(QuestManager::getRealQuestCoin(static_cast<int>(quest.getCoin())));
     quest.setFamePoint(static_cast<int>(QuestManager::getRealQuestFamePoint(quest.getFamePoint())));
     for (QuestCondition& condition : quest.conditions)
-        condition.setParamValue(QuestManager::getRealQuestParam(condition.getParamNameType(), static_cast<int>(condition.getParamValue())));
+        condition.setParamValue(
+            QuestManager::getRealQuestParam(condition.getParamNameType(), static_cast<int>(condition.getParamValue())));
 }
 
 bool isSlot(int slot) { return slot >= 1 && slot <= QuestManager::kSlotCount; }
 
-}  // namespace
+} // namespace
 
-QuestData* QuestManager::getQuest(int slot) { return isSlot(slot) && quests_[slot - 1] ? &*quests_[slot - 1] : nullptr; }
+QuestData* QuestManager::getQuest(int slot) {
+    return isSlot(slot) && quests_[slot - 1] ? &*quests_[slot - 1] : nullptr;
+}
 
 bool QuestManager::createEntryQuests() {
     BrindorGame& game = BrindorGame::instance();
     Transaction action;
     int slot = 0;
-    for (QuestData& quest : loadDesignedQuests("WHERE IsEntryQuest = 1 AND IndexEntryQuest BETWEEN 1 AND ? ORDER BY rowid", {kSlotCount})) {
-        if (isSlot(++slot) && !getQuest(slot)) place(slot, std::move(quest));
+    for (QuestData& quest : loadDesignedQuests(
+             "WHERE IsEntryQuest = 1 AND IndexEntryQuest BETWEEN 1 AND ? ORDER BY rowid", {kSlotCount})) {
+        if (isSlot(++slot) && !getQuest(slot))
+            place(slot, std::move(quest));
     }
     game.account.setCurrentIndexEntryQuest(kSlotCount);
     game.saveAccount();
@@ -79,12 +86,14 @@ bool QuestManager::createEntryQuests() {
 }
 
 bool QuestManager::createNewQuest(int slot) {
-    if (!isSlot(slot) || isSaveUnread_) return false;
+    if (!isSlot(slot) || isSaveUnread_)
+        return false;
 
     Transaction action;
     std::optional<QuestData> next = chooseNextQuest();
     const QuestData* old = getQuest(slot);
-    if (!next && !(old && old->getIsComplete())) return false;
+    if (!next && !(old && old->getIsComplete()))
+        return false;
 
     emptySlot(slot);
     if (next) {
@@ -97,7 +106,8 @@ bool QuestManager::createNewQuest(int slot) {
 
 std::optional<QuestData> QuestManager::chooseNextQuest() {
     const int entryIndex = account().getCurrentIndexEntryQuest() + 1;
-    if (const auto entry = loadDesignedQuests("WHERE IsEntryQuest = 1 AND IndexEntryQuest = ?", {entryIndex}); !entry.empty()) {
+    if (const auto entry = loadDesignedQuests("WHERE IsEntryQuest = 1 AND IndexEntryQuest = ?", {entryIndex});
+        !entry.empty()) {
         account().setCurrentIndexEntryQuest(entryIndex);
         BrindorGame::instance().saveAccount();
         return entry.front();
@@ -106,9 +116,11 @@ std::optional<QuestData> QuestManager::chooseNextQuest() {
     auto candidates = loadDesignedQuests("WHERE IsEntryQuest <> 1 AND Wave <= ? ORDER BY rowid", {account().getWave()});
     std::erase_if(candidates, [this](const QuestData& candidate) {
         const auto isCandidate = [&](const auto& held) { return held && held->getId() == candidate.getId(); };
-        return std::ranges::any_of(quests_, isCandidate) || (candidate.getId() == kGainLevelQuestId && account().getLevel() > kLastLevelWithQuest);
+        return std::ranges::any_of(quests_, isCandidate) ||
+               (candidate.getId() == kGainLevelQuestId && account().getLevel() > kLastLevelWithQuest);
     });
-    if (candidates.empty()) return std::nullopt;
+    if (candidates.empty())
+        return std::nullopt;
     return candidates[engine::random::between(0, static_cast<int>(candidates.size()) - 1)];
 }
 
@@ -119,7 +131,8 @@ bool QuestManager::loadQuest() {
         return false;
     }
     for (int slot = 1; slot <= kSlotCount; ++slot) {
-        if (!getQuest(slot)) createNewQuest(slot);
+        if (!getQuest(slot))
+            createNewQuest(slot);
     }
     return true;
 }
@@ -127,12 +140,14 @@ bool QuestManager::loadQuest() {
 void QuestManager::restoreFromSave() {
     isSaveUnread_ = true;
     const auto savedQuests = loadSaved<QuestData>();
-    for (int slot = 1; slot <= kSlotCount; ++slot) emptySlot(slot);
+    for (int slot = 1; slot <= kSlotCount; ++slot)
+        emptySlot(slot);
 
     for (const QuestData& saved : savedQuests) {
         const int slot = saved.getQuestIndex();
         auto designs = loadDesignedQuests("WHERE Id = ?", {saved.getId()});
-        if (designs.empty() || !isSlot(slot) || getQuest(slot)) continue;
+        if (designs.empty() || !isSlot(slot) || getQuest(slot))
+            continue;
 
         QuestData& quest = designs.front();
         copyProgress(saved, quest);
@@ -150,15 +165,18 @@ void QuestManager::restoreFromSave() {
 }
 
 bool QuestManager::saveQuest() {
-    if (isSaveUnread_) return false;
+    if (isSaveUnread_)
+        return false;
 
     Transaction write(Transaction::OnFailure::KeepMemory);
     writeSave("DELETE FROM Quest");
     writeSave("DELETE FROM QuestCondition");
     for (const auto& quest : quests_) {
-        if (!quest) continue;
+        if (!quest)
+            continue;
         insertRow(*quest);
-        for (const QuestCondition& condition : quest->conditions) insertRow(rowOf(condition));
+        for (const QuestCondition& condition : quest->conditions)
+            insertRow(rowOf(condition));
     }
     return write.commit();
 }
@@ -166,19 +184,23 @@ bool QuestManager::saveQuest() {
 void QuestManager::updateParam(QuestParamNameType type, std::string_view name, std::int64_t delta, bool save) {
     bool hasCounted = false;
     for (const auto& quest : quests_) {
-        if (!quest) continue;
+        if (!quest)
+            continue;
         const auto parameter = parameters_.find(QuestCondition::makeKey(type, name, quest->getId()));
-        if (parameter == parameters_.end()) continue;
+        if (parameter == parameters_.end())
+            continue;
         parameter->second->setIntParam(parameter->second->getIntParam() + delta);
         checkQuestComplete();
         hasCounted = true;
     }
-    if (hasCounted && save) saveQuest();
+    if (hasCounted && save)
+        saveQuest();
 }
 
 void QuestManager::checkQuestComplete() {
     for (auto& quest : quests_) {
-        if (!quest || quest->getIsComplete() || !quest->check()) continue;
+        if (!quest || quest->getIsComplete() || !quest->check())
+            continue;
         quest->setIsComplete(true);
         publish(QuestCompleteEvent{});
     }
@@ -187,7 +209,8 @@ void QuestManager::checkQuestComplete() {
 void QuestManager::place(int slot, QuestData quest) {
     quest.setQuestIndex(slot);
     for (QuestCondition& condition : quest.conditions) {
-        if (condition.counter) continue;
+        if (condition.counter)
+            continue;
         condition.characters = condition.randomCharacter(account().getWave());
         track(condition, 0);
     }
@@ -196,15 +219,17 @@ void QuestManager::place(int slot, QuestData quest) {
 
 void QuestManager::emptySlot(int slot) {
     if (const QuestData* quest = getQuest(slot)) {
-        for (const QuestCondition& condition : quest->conditions) parameters_.erase(condition.getFinalKey());
+        for (const QuestCondition& condition : quest->conditions)
+            parameters_.erase(condition.getFinalKey());
     }
     quests_[slot - 1].reset();
 }
 
 void QuestManager::track(QuestCondition& condition, std::int64_t progress) {
     auto& counter = parameters_[condition.getFinalKey()];
-    if (!counter) counter = std::make_shared<QuestParam>(condition.getParamType(), progress);
+    if (!counter)
+        counter = std::make_shared<QuestParam>(condition.getParamType(), progress);
     condition.counter = counter;
 }
 
-}  // namespace ferrowick
+} // namespace ferrowick

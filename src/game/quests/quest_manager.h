@@ -16,7 +16,8 @@ namespace ferrowick {
 
 /// Keeps the player's three quests and the counters of their progress.
 ///
-/// A slot's quest may be replaced by any call that changes quests and by any failed action, so ask for it anew each time.
+/// A slot's quest may be replaced by any call that changes quests and by any failed action, so ask for it anew each
+/// time.
 class QuestManager final : public Singleton<QuestManager>, private SaveMirror {
 public:
     static constexpr int kSlotCount = 3;
@@ -27,11 +28,12 @@ public:
     /// Fills the slots with the first entry quests, unscaled, and saves them with the account.
     bool createEntryQuests();
 
-    /// Replaces a slot's quest with the next entry quest, or else with a random one, scaled to the player's wave. False when
-    /// the slot has no new quest; a complete quest leaves it even so.
+    /// Replaces a slot's quest with the next entry quest, or else with a random one, scaled to the player's wave. False
+    /// when the slot has no new quest; a complete quest leaves it even so.
     bool createNewQuest(int slot);
 
-    /// Reads the saved quests and fills the slots that stay empty. After a failed read nothing is saved until one works.
+    /// Reads the saved quests and fills the slots that stay empty. After a failed read nothing is saved until one
+    /// works.
     bool loadQuest();
     bool saveQuest();
 
@@ -58,4 +60,4 @@ private:
     bool isSaveUnread_ = false;
 };
 
-}  // namespace ferrowick
+} // namespace ferrowick

@@ -39,7 +39,7 @@ std::optional<TargetGrowth> growthOf(QuestParamNameType type) {
     }
 }
 
-}  // namespace
+} // namespace
 
 std::int64_t QuestManager::getRealQuestCoin(int coin) {
     const auto early = static_cast<std::int64_t>(static_cast<float>(coin) * kEarlyCoinShare);
@@ -50,11 +50,12 @@ std::int64_t QuestManager::getRealQuestCoin(int coin) {
 
 std::int64_t QuestManager::getRealQuestParam(QuestParamNameType type, int value) {
     const auto growth = growthOf(type);
-    if (!growth) return value;
+    if (!growth)
+        return value;
 
     const std::int64_t steps = BrindorGame::instance().account.getWave() / growth->waves;
     const std::int64_t grown = value + value / growth->share * steps / growth->damping;
     return growth->cap ? std::min(grown, std::int64_t{value} * *growth->cap) : grown;
 }
 
-}  // namespace ferrowick
+} // namespace ferrowick

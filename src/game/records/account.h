@@ -39,14 +39,19 @@ public:
 
     /// Ignores a negative balance.
     void setCoin(std::int64_t coin) {
-        if (coin >= 0) Coin_ = coin;
+        if (coin >= 0)
+            Coin_ = coin;
     }
 
     /// Both take a negative amount as a price.
     void addCoin(std::int64_t amount) { setCoin(getCoin() + amount); }
     void addGem(std::int64_t amount) { setGem(getGem() + amount); }
 
-    SAVE_TABLE("Account", COLUMN(Id), COLUMN(Coin), COLUMN(Gem), COLUMN(Level), COLUMN(Wave), COLUMN(CurrentExp), COLUMN(CurrentDeck), COLUMN(RobotLevel), COLUMN(ArcherLevel), COLUMN(IsUnlockedFame), COLUMN(CurrentFamePoint), COLUMN(Fame), COLUMN(IsAlreadyInitital), COLUMN(CurrentIndexEntryQuest), COLUMN(CurrentSkillPoint), COLUMN(FameBeast), COLUMN(FameBeastLevel), COLUMN(ClaimRewardTime), COLUMN(IsRatedGame), COLUMN(NumberDenyRateGame), COLUMN(BonusDailyRewardTime));
+    SAVE_TABLE("Account", COLUMN(Id), COLUMN(Coin), COLUMN(Gem), COLUMN(Level), COLUMN(Wave), COLUMN(CurrentExp),
+               COLUMN(CurrentDeck), COLUMN(RobotLevel), COLUMN(ArcherLevel), COLUMN(IsUnlockedFame),
+               COLUMN(CurrentFamePoint), COLUMN(Fame), COLUMN(IsAlreadyInitital), COLUMN(CurrentIndexEntryQuest),
+               COLUMN(CurrentSkillPoint), COLUMN(FameBeast), COLUMN(FameBeastLevel), COLUMN(ClaimRewardTime),
+               COLUMN(IsRatedGame), COLUMN(NumberDenyRateGame), COLUMN(BonusDailyRewardTime));
 };
 
 /// What the player has chosen on the settings screen.
@@ -71,7 +76,8 @@ public:
     PROPERTY(bool, IsUseSkillBetter, true);
     PROPERTY(bool, IsCollectMaterial, true);
 
-    SAVE_TABLE("AutoConfig", COLUMN(IsSkipWave), COLUMN(IsUseSkill), COLUMN(IsUseSkillBetter), COLUMN(IsCollectMaterial));
+    SAVE_TABLE("AutoConfig", COLUMN(IsSkipWave), COLUMN(IsUseSkill), COLUMN(IsUseSkillBetter),
+               COLUMN(IsCollectMaterial));
 };
 
 /// Design values that belong to no other table.
@@ -85,4 +91,4 @@ public:
     DESIGN_TABLE("General", COLUMN(Id), COLUMN(RobotUpgradeCoin), COLUMN(ArcherUpgradeCoin), COLUMN(BaseExp));
 };
 
-}  // namespace ferrowick
+} // namespace ferrowick

@@ -64,7 +64,10 @@ public:
     /// The items it wears, which the game root owns.
     std::vector<CraftedEquipmentData*> craftedEquipments;
 
-    DESIGN_TABLE("Character", COLUMN(Id), COLUMN(CharacterType), COLUMN(OriginType), COLUMN(Name), COLUMN(AnchorX), COLUMN(AnchorY), COLUMN(Scale), COLUMN(BriefName), COLUMN(IsBase), COLUMN(BuyCoin), COLUMN(InitUpgradeCoin), COLUMN(InitUpgradeLevel), COLUMN(UpgradeCoin), COLUMN(Avatar), COLUMN(BaseCharacter), COLUMN(MaxLevel), COLUMN(WaveUnlock), COLUMN(FameUnlock));
+    DESIGN_TABLE("Character", COLUMN(Id), COLUMN(CharacterType), COLUMN(OriginType), COLUMN(Name), COLUMN(AnchorX),
+                 COLUMN(AnchorY), COLUMN(Scale), COLUMN(BriefName), COLUMN(IsBase), COLUMN(BuyCoin),
+                 COLUMN(InitUpgradeCoin), COLUMN(InitUpgradeLevel), COLUMN(UpgradeCoin), COLUMN(Avatar),
+                 COLUMN(BaseCharacter), COLUMN(MaxLevel), COLUMN(WaveUnlock), COLUMN(FameUnlock));
 };
 
 /// One edge of a character's promotion tree, and where the form it leads to stands in that tree.
@@ -79,7 +82,8 @@ public:
     PROPERTY(int, RequireLevel);
     PROPERTY(std::string, Description);
 
-    DESIGN_TABLE("Promotion", COLUMN(BaseCharacter), COLUMN(OldCharacter), COLUMN(Character), COLUMN(FloorIndex), COLUMN(StayIndex), COLUMN(UpgradeGem), COLUMN(RequireLevel), COLUMN(Description));
+    DESIGN_TABLE("Promotion", COLUMN(BaseCharacter), COLUMN(OldCharacter), COLUMN(Character), COLUMN(FloorIndex),
+                 COLUMN(StayIndex), COLUMN(UpgradeGem), COLUMN(RequireLevel), COLUMN(Description));
 };
 
-}  // namespace ferrowick
+} // namespace ferrowick

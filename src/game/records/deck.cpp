@@ -11,7 +11,8 @@ void DeckData::loadDeckCharacter() { members = loadSaved<DeckCharacterData>("WHE
 
 std::string DeckData::getCharacterPrefabAtIndex(CharacterType characterType, int stayIndex) const {
     for (const DeckCharacterData& member : members) {
-        if (member.getStayIndex() == stayIndex && member.getCharacterType() == characterType) return member.getCharacter();
+        if (member.getStayIndex() == stayIndex && member.getCharacterType() == characterType)
+            return member.getCharacter();
     }
     return {};
 }
@@ -22,7 +23,8 @@ int DeckData::getIndexCharacter(std::string_view character) const {
 }
 
 void DeckData::trackDeck() const {
-    for (const DeckCharacterData& member : members) PlatformsHelper::instance().logEvent("equip", "name", member.getCharacter());
+    for (const DeckCharacterData& member : members)
+        PlatformsHelper::instance().logEvent("equip", "name", member.getCharacter());
 }
 
-}  // namespace ferrowick
+} // namespace ferrowick

@@ -49,4 +49,4 @@ public:
     SAVE_TABLE("Deck", COLUMN(Id), COLUMN(Name));
 };
 
-}  // namespace ferrowick
+} // namespace ferrowick

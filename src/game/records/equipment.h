@@ -32,7 +32,9 @@ public:
     /// How many ability lines an item of this design has.
     int getNumLine() const { return getQuality() >= 1 && getQuality() <= kMaxLines ? getQuality() : 0; }
 
-    DESIGN_TABLE("Equipment", COLUMN(Id), COLUMN(Name), COLUMN(Quality), COLUMN(Avatar), COLUMN(RequirePower), COLUMN(RequirePowerPerLevel), COLUMN(RequirePowerAcceleration), COLUMN(SellCoin), COLUMN(RequireGold), COLUMN(IsWeapon));
+    DESIGN_TABLE("Equipment", COLUMN(Id), COLUMN(Name), COLUMN(Quality), COLUMN(Avatar), COLUMN(RequirePower),
+                 COLUMN(RequirePowerPerLevel), COLUMN(RequirePowerAcceleration), COLUMN(SellCoin), COLUMN(RequireGold),
+                 COLUMN(IsWeapon));
 };
 
 /// An ability that a line of an item can roll, with the ranges of its values.
@@ -55,7 +57,10 @@ public:
     PROPERTY(std::string, DataName);
     PROPERTY(bool, IsOnlyWeapon);
 
-    DESIGN_TABLE("EquipmentAbility", COLUMN(Id), COLUMN(Name), COLUMN(MinValue), COLUMN(MaxValue), COLUMN(MinValuePerLevel), COLUMN(MaxValuePerLevel), COLUMN(MinValueAcceleration), COLUMN(MaxValueAcceleration), COLUMN(Line), COLUMN(AbilityUrl), COLUMN(Description), COLUMN(CompName), COLUMN(DataName), COLUMN(IsOnlyWeapon));
+    DESIGN_TABLE("EquipmentAbility", COLUMN(Id), COLUMN(Name), COLUMN(MinValue), COLUMN(MaxValue),
+                 COLUMN(MinValuePerLevel), COLUMN(MaxValuePerLevel), COLUMN(MinValueAcceleration),
+                 COLUMN(MaxValueAcceleration), COLUMN(Line), COLUMN(AbilityUrl), COLUMN(Description), COLUMN(CompName),
+                 COLUMN(DataName), COLUMN(IsOnlyWeapon));
 };
 
 /// A blank from which the forge crafts one item.
@@ -74,7 +79,8 @@ public:
     std::vector<MaterialsData> materials;
     std::vector<EquipmentData> equipments;
 
-    DESIGN_TABLE("Billet", COLUMN(Id), COLUMN(Name), COLUMN(Quality), COLUMN(Avatar), COLUMN(SellCoin), COLUMN(RequireGem), COLUMN(IsWeapon));
+    DESIGN_TABLE("Billet", COLUMN(Id), COLUMN(Name), COLUMN(Quality), COLUMN(Avatar), COLUMN(SellCoin),
+                 COLUMN(RequireGem), COLUMN(IsWeapon));
     SAVE_TABLE("Billet", COLUMN(Id), COLUMN(Quantity));
 };
 
@@ -96,7 +102,9 @@ public:
     PROPERTY(float, ValuePerLevel);
     PROPERTY(float, ValueAcceleration);
 
-    SAVE_TABLE("CraftedEquipmentAbility", COLUMN(CraftedEquipmentId), COLUMN(EquipmentAbilityId), COLUMN(RequireTypeUnlock), COLUMN(RequireElementUnlock), COLUMN(LineIndex), COLUMN(Value), COLUMN(ValuePerLevel), COLUMN(ValueAcceleration));
+    SAVE_TABLE("CraftedEquipmentAbility", COLUMN(CraftedEquipmentId), COLUMN(EquipmentAbilityId),
+               COLUMN(RequireTypeUnlock), COLUMN(RequireElementUnlock), COLUMN(LineIndex), COLUMN(Value),
+               COLUMN(ValuePerLevel), COLUMN(ValueAcceleration));
 };
 
 /// A piece of equipment that the player owns.
@@ -118,7 +126,8 @@ public:
 
     std::vector<CraftedEquipmentAbilityData> abilities;
 
-    SAVE_TABLE("CraftedEquipment", COLUMN(Id), COLUMN(EquipmentId), COLUMN(BilletId), COLUMN(Level), COLUMN(IsNew), COLUMN(CharacterId), COLUMN(TrayIndex), COLUMN(ElementType));
+    SAVE_TABLE("CraftedEquipment", COLUMN(Id), COLUMN(EquipmentId), COLUMN(BilletId), COLUMN(Level), COLUMN(IsNew),
+               COLUMN(CharacterId), COLUMN(TrayIndex), COLUMN(ElementType));
 };
 
-}  // namespace ferrowick
+} // namespace ferrowick

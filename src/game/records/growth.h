@@ -25,7 +25,8 @@ public:
     PROPERTY(bool, IsLock);
     PROPERTY(int, CurrentLevel);
 
-    DESIGN_TABLE("SkillPoint", COLUMN(Id), COLUMN(Name), COLUMN(Description), COLUMN(Avatar), COLUMN(SkillUrl), COLUMN(Group), COLUMN(MaxLevel), COLUMN(Wave));
+    DESIGN_TABLE("SkillPoint", COLUMN(Id), COLUMN(Name), COLUMN(Description), COLUMN(Avatar), COLUMN(SkillUrl),
+                 COLUMN(Group), COLUMN(MaxLevel), COLUMN(Wave));
     SAVE_TABLE("SkillPoint", COLUMN(Id), COLUMN_AS(CurrentLevel, "Level"));
 };
 
@@ -64,7 +65,8 @@ public:
     PROPERTY(int, PetSlot);
     PROPERTY(int, KingSlot);
 
-    DESIGN_TABLE("RobotUpgrade", COLUMN(RobotLevel), COLUMN(GadgetSlot), COLUMN(HeroSlot), COLUMN(PetSlot), COLUMN(KingSlot));
+    DESIGN_TABLE("RobotUpgrade", COLUMN(RobotLevel), COLUMN(GadgetSlot), COLUMN(HeroSlot), COLUMN(PetSlot),
+                 COLUMN(KingSlot));
 };
 
-}  // namespace ferrowick
+} // namespace ferrowick

@@ -31,7 +31,8 @@ public:
     PROPERTY(bool, IsNotify);
     PROPERTY(std::string, NotifyContent);
 
-    DESIGN_TABLE("UnlockFeature", COLUMN(Id), COLUMN(Wave), COLUMN(LayerName), COLUMN(Url), COLUMN(IsNotify), COLUMN(NotifyContent));
+    DESIGN_TABLE("UnlockFeature", COLUMN(Id), COLUMN(Wave), COLUMN(LayerName), COLUMN(Url), COLUMN(IsNotify),
+                 COLUMN(NotifyContent));
 };
 
-}  // namespace ferrowick
+} // namespace ferrowick

@@ -14,33 +14,38 @@ constexpr int kChanceScale = 1000;
 
 int totalWeight(const RewardGroup& group) {
     int total = 0;
-    for (const RewardData* reward : group) total += reward->getWeight();
+    for (const RewardData* reward : group)
+        total += reward->getWeight();
     return total;
 }
 
 const RewardData* draw(const RewardGroup& group, int total) {
-    if (total < 1) return nullptr;
+    if (total < 1)
+        return nullptr;
     int roll = engine::random::between(1, total);
     for (const RewardData* reward : group) {
-        if (reward->getWeight() >= roll) return reward;
+        if (reward->getWeight() >= roll)
+            return reward;
         roll -= reward->getWeight();
     }
     return nullptr;
 }
 
-}  // namespace
+} // namespace
 
 std::vector<const RewardData*> TreasureData::getRewardData() const {
     std::map<int, RewardGroup> groups;
     for (const RewardData& reward : rewards) {
-        if (reward.getRewardIndex() >= kSureGroup) groups[reward.getRewardIndex()].push_back(&reward);
+        if (reward.getRewardIndex() >= kSureGroup)
+            groups[reward.getRewardIndex()].push_back(&reward);
     }
 
     std::vector<const RewardData*> drawn;
     for (const auto& [index, group] : groups) {
-        if (const RewardData* reward = draw(group, index == kSureGroup ? totalWeight(group) : kChanceScale)) drawn.push_back(reward);
+        if (const RewardData* reward = draw(group, index == kSureGroup ? totalWeight(group) : kChanceScale))
+            drawn.push_back(reward);
     }
     return drawn;
 }
 
-}  // namespace ferrowick
+} // namespace ferrowick

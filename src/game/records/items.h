@@ -90,7 +90,8 @@ public:
     PROPERTY(int, WaveUnlockLoot);
     PROPERTY(int, Quantity);
 
-    DESIGN_TABLE("CommonItem", COLUMN(Id), COLUMN_AS(CommonItemType, "Type"), COLUMN(Name), COLUMN(Description), COLUMN(Avatar), COLUMN(Level), COLUMN(Power), COLUMN(IsLoot), COLUMN(WaveUnlockLoot));
+    DESIGN_TABLE("CommonItem", COLUMN(Id), COLUMN_AS(CommonItemType, "Type"), COLUMN(Name), COLUMN(Description),
+                 COLUMN(Avatar), COLUMN(Level), COLUMN(Power), COLUMN(IsLoot), COLUMN(WaveUnlockLoot));
     SAVE_TABLE("CommonItem", COLUMN(Id), COLUMN(Quantity));
 };
 
@@ -105,8 +106,8 @@ public:
 
     std::vector<RewardData> rewards;
 
-    /// Draws the contents of one chest, in the order of the groups: one reward of group 0 by weight, and at most one of each
-    /// later group, whose weights are chances in a thousand.
+    /// Draws the contents of one chest, in the order of the groups: one reward of group 0 by weight, and at most one of
+    /// each later group, whose weights are chances in a thousand.
     std::vector<const RewardData*> getRewardData() const;
 
     DESIGN_TABLE("Treasure", COLUMN(Id), COLUMN(Name), COLUMN(Avatar), COLUMN(KeyRequire));
@@ -136,4 +137,4 @@ public:
     SAVE_TABLE("Blueprint", COLUMN(Id), COLUMN(Status), COLUMN(StartTime));
 };
 
-}  // namespace ferrowick
+} // namespace ferrowick

@@ -42,8 +42,10 @@ public:
     /// What its monsters drop.
     std::vector<MaterialsData> materials;
 
-    DESIGN_TABLE("Map", COLUMN(Id), COLUMN(Zone), COLUMN(Type), COLUMN(Avatar), COLUMN(MapIndex), COLUMN(MaxLevel), COLUMN(RequireMap), COLUMN(PositionX), COLUMN(PositionY), COLUMN(Power), COLUMN(PowerIncrease), COLUMN(Coin), COLUMN(CoinIncrease), COLUMN(TaxTime), COLUMN(BlueprintId), COLUMN(TreasureId));
+    DESIGN_TABLE("Map", COLUMN(Id), COLUMN(Zone), COLUMN(Type), COLUMN(Avatar), COLUMN(MapIndex), COLUMN(MaxLevel),
+                 COLUMN(RequireMap), COLUMN(PositionX), COLUMN(PositionY), COLUMN(Power), COLUMN(PowerIncrease),
+                 COLUMN(Coin), COLUMN(CoinIncrease), COLUMN(TaxTime), COLUMN(BlueprintId), COLUMN(TreasureId));
     SAVE_TABLE("Map", COLUMN(Id), COLUMN_AS(CurrentLevel, "Level"), COLUMN(StartTime));
 };
 
-}  // namespace ferrowick
+} // namespace ferrowick

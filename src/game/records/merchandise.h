@@ -30,7 +30,9 @@ public:
     PROPERTY(int, ItemQuantity);
     PROPERTY(int, Quantity);
 
-    DESIGN_TABLE("Merchandise", COLUMN(Id), COLUMN_AS(MerchandiseType, "Type"), COLUMN(IsUseAfterBuy), COLUMN(IsActiveInstant), COLUMN(Name), COLUMN(Price), COLUMN(EffectTime), COLUMN(Avatar), COLUMN(WaveUnlock), COLUMN(ItemId), COLUMN(ItemQuantity));
+    DESIGN_TABLE("Merchandise", COLUMN(Id), COLUMN_AS(MerchandiseType, "Type"), COLUMN(IsUseAfterBuy),
+                 COLUMN(IsActiveInstant), COLUMN(Name), COLUMN(Price), COLUMN(EffectTime), COLUMN(Avatar),
+                 COLUMN(WaveUnlock), COLUMN(ItemId), COLUMN(ItemQuantity));
     SAVE_TABLE("Merchandise", COLUMN(Id), COLUMN(Quantity));
 };
 
@@ -62,7 +64,8 @@ public:
 
     bool isItemPack() const { return getId() == kKeyPack || getId() == kTicketPack; }
 
-    DESIGN_TABLE("MerchandiseType", COLUMN(Id), COLUMN(Name), COLUMN(Description), COLUMN(IsConsumeTimeInBattle), COLUMN(IsExternal), COLUMN(SkillUrl), COLUMN(Avatar));
+    DESIGN_TABLE("MerchandiseType", COLUMN(Id), COLUMN(Name), COLUMN(Description), COLUMN(IsConsumeTimeInBattle),
+                 COLUMN(IsExternal), COLUMN(SkillUrl), COLUMN(Avatar));
     SAVE_TABLE("MerchandiseType", COLUMN(Id), COLUMN(RemainingTime), COLUMN(BaseTime), COLUMN(IsActive));
 };
 
@@ -81,7 +84,8 @@ public:
     /// The store's own price text; empty until the store has told it.
     PROPERTY(std::string, PriceFormat);
 
-    DESIGN_TABLE("Shop", COLUMN(Id), COLUMN(Name), COLUMN(Type), COLUMN(Value), COLUMN(Price), COLUMN(Index), COLUMN(SavePercent), COLUMN(BonusPercent));
+    DESIGN_TABLE("Shop", COLUMN(Id), COLUMN(Name), COLUMN(Type), COLUMN(Value), COLUMN(Price), COLUMN(Index),
+                 COLUMN(SavePercent), COLUMN(BonusPercent));
 };
 
-}  // namespace ferrowick
+} // namespace ferrowick

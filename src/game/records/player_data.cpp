@@ -15,22 +15,26 @@ PlayerData playerFrom(JsonValue row) {
     player.setFame(row["LevelFame"].asInt());
     player.setFamePoint(row["Fame"].asInt64());
     for (const char* board : {"Wave", "Gold", "Fame"}) {
-        if (row[board].exists()) player.setLeaderboardType(board);
+        if (row[board].exists())
+            player.setLeaderboardType(board);
     }
     return player;
 }
 
-}  // namespace
+} // namespace
 
 std::optional<std::vector<PlayerData>> parseLeaderboard(std::string_view text) {
-    if (text.empty()) return std::nullopt;
+    if (text.empty())
+        return std::nullopt;
     const JsonDocument document = JsonDocument::parse(text, "the leaderboard");
     const JsonValue rows = document["Leaderboard"];
-    if (!rows.exists()) return std::nullopt;
+    if (!rows.exists())
+        return std::nullopt;
 
     std::vector<PlayerData> players;
-    for (const JsonValue row : rows) players.push_back(playerFrom(row));
+    for (const JsonValue row : rows)
+        players.push_back(playerFrom(row));
     return players;
 }
 
-}  // namespace ferrowick
+} // namespace ferrowick

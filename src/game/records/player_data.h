@@ -25,8 +25,8 @@ public:
     PROPERTY(std::string, LeaderboardType, "Wave");
 };
 
-/// The rows of the host's leaderboard text; nothing when it holds no leaderboard. A member that is missing or of the wrong
-/// type reads as 0, false or empty.
+/// The rows of the host's leaderboard text; nothing when it holds no leaderboard. A member that is missing or of the
+/// wrong type reads as 0, false or empty.
 std::optional<std::vector<PlayerData>> parseLeaderboard(std::string_view text);
 
-}  // namespace ferrowick
+} // namespace ferrowick

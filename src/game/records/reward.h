@@ -25,7 +25,8 @@ enum class RewardType {
     FamePoint = 12,
 };
 
-/// Something that a wheel sector, a chest or a fame rank hands out. Each has its own copy, with its own amounts and odds.
+/// Something that a wheel sector, a chest or a fame rank hands out. Each has its own copy, with its own amounts and
+/// odds.
 class RewardData {
 public:
     PROPERTY(int, Id);
@@ -46,7 +47,8 @@ public:
         setMaxValue(value);
     }
 
-    DESIGN_TABLE("Reward", COLUMN(Id), COLUMN_AS(RewardType, "Type"), COLUMN(Name), COLUMN(Avatar), COLUMN(IdMerchandise), COLUMN(IdCommonItem), COLUMN(IdTreasure));
+    DESIGN_TABLE("Reward", COLUMN(Id), COLUMN_AS(RewardType, "Type"), COLUMN(Name), COLUMN(Avatar),
+                 COLUMN(IdMerchandise), COLUMN(IdCommonItem), COLUMN(IdTreasure));
 };
 
 /// One sector of the lucky wheel.
@@ -66,4 +68,4 @@ private:
     std::optional<RewardData> reward_;
 };
 
-}  // namespace ferrowick
+} // namespace ferrowick

@@ -58,5 +58,5 @@ TEST_F(GameDatabase, OneFailureUndoesTheWholeNestOfTransactions) {
     EXPECT_TRUE(writeSave("INSERT INTO Thing(Id) VALUES(3)"));
 }
 
-}  // namespace
-}  // namespace ferrowick
+} // namespace
+} // namespace ferrowick

@@ -43,14 +43,16 @@ protected:
 
     std::string memory() {
         const CharacterData& knight = *game.getCharacterData("Hero_Knight");
-        return fmt::format("{} {} {} {} {} {} {} {} {}", game.account.getCoin(), game.robotHeightLevel, game.getMaterial(1)->getQuantity(),
-                           game.getBlueprint("Gadget_Coil")->getIsCollected(), game.gadgets.size(), game.currentDeck->members.size(),
-                           game.craftedEquipments.size(), knight.craftedEquipments.size(), QuestManager::instance().getQuest(1)->getId());
+        return fmt::format("{} {} {} {} {} {} {} {} {}", game.account.getCoin(), game.robotHeightLevel,
+                           game.getMaterial(1)->getQuantity(), game.getBlueprint("Gadget_Coil")->getIsCollected(),
+                           game.gadgets.size(), game.currentDeck->members.size(), game.craftedEquipments.size(),
+                           knight.craftedEquipments.size(), QuestManager::instance().getQuest(1)->getId());
     }
 
     test::PreparedSave save{test::kSmallDesign};
     test::CapturedLog log;
-    BrindorGame& game = save.withCoins(1000).with("INSERT INTO CraftedEquipment(Id, CharacterId) VALUES(1, 'Hero_Knight')").start();
+    BrindorGame& game =
+        save.withCoins(1000).with("INSERT INTO CraftedEquipment(Id, CharacterId) VALUES(1, 'Hero_Knight')").start();
 };
 
 TEST_F(GameTransaction, WhicheverWriteFailsSaveAndMemoryStayAsTheyWere) {
@@ -105,5 +107,5 @@ TEST_F(GameTransaction, MemoryThatCouldNotBePutBackIsNeverSaved) {
     EXPECT_EQ(save.read("SELECT Coin FROM Account"), "600.0");
 }
 
-}  // namespace
-}  // namespace ferrowick
+} // namespace
+} // namespace ferrowick

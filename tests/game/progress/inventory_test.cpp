@@ -99,7 +99,9 @@ TEST_F(GameInventory, AutoPlayOptionsOpenWithFame) {
     const int cases[][2] = {{1, 1}, {2, 1}, {3, 2}, {4, 2}, {5, 3}, {6, 4}};
     for (const auto& [fame, open] : cases) {
         game.account.setFame(fame);
-        EXPECT_EQ(options.isAutoPlaySkipWave() + options.isAutoPlayUseSkill() + options.isAutoPlayUseSkillBetter() + options.isAutoPlayCollectMaterial(), open);
+        EXPECT_EQ(options.isAutoPlaySkipWave() + options.isAutoPlayUseSkill() + options.isAutoPlayUseSkillBetter() +
+                      options.isAutoPlayCollectMaterial(),
+                  open);
     }
     game.autoConfig.setIsUseSkill(false);
     EXPECT_FALSE(options.isAutoPlayUseSkill());
@@ -109,7 +111,8 @@ TEST_F(GameInventory, AChestGivesOneSureRewardAndRollsForTheOthers) {
     const auto open = [&](int sureRoll, int chanceRoll) {
         engine::random::setScript([=](int, int high) { return high == 4 ? sureRoll : high == 1000 ? chanceRoll : -1; });
         std::vector<int> maxima;
-        for (const RewardData* reward : game.getTreasure(1)->getRewardData()) maxima.push_back(reward->getMaxValue());
+        for (const RewardData* reward : game.getTreasure(1)->getRewardData())
+            maxima.push_back(reward->getMaxValue());
         return maxima;
     };
     EXPECT_THAT(open(3, 100), ElementsAre(20, 8));
@@ -175,5 +178,5 @@ TEST_F(GameInventory, EvenLinesNeedTheirElement) {
     EXPECT_FALSE(works(4, UnlockRule::WornItemElement, ElementType::Fire));
 }
 
-}  // namespace
-}  // namespace ferrowick
+} // namespace
+} // namespace ferrowick

@@ -16,7 +16,8 @@ class GameRoster : public testing::Test {
 protected:
     static std::vector<std::string> ids(const Roster::List& list) {
         std::vector<std::string> names;
-        for (const CharacterData* character : list) names.push_back(character->getId());
+        for (const CharacterData* character : list)
+            names.push_back(character->getId());
         return names;
     }
 
@@ -114,5 +115,5 @@ TEST_F(GameRoster, FameAndTheRobotFollowTheAccount) {
     }
 }
 
-}  // namespace
-}  // namespace ferrowick
+} // namespace
+} // namespace ferrowick

@@ -40,7 +40,8 @@ TEST_F(GameShop, CoinPacksGrowWithTheWaveAndAreNeverNegative) {
 
 TEST_F(GameShop, PurchasesCreditKnownPacksAndOnlyCoinsGetTheFameBonus) {
     game.account.setFame(6);
-    for (const char* id : {"quellow.brindor.coin3", "quellow.brindor.gem2", "quellow.brindor.coin2", "quellow.brindor.gem22"})
+    for (const char* id :
+         {"quellow.brindor.coin3", "quellow.brindor.gem2", "quellow.brindor.coin2", "quellow.brindor.gem22"})
         PlatformsHelper::didPurchaseSuccess(id);
 
     EXPECT_EQ(balance(), "5750,30");
@@ -60,7 +61,8 @@ TEST_F(GameShop, APurchaseDuringARestartReachesTheNewGameRoot) {
 TEST_F(GameShop, AVideoPaysWhatWasOffered) {
     std::vector<std::int64_t> shown;
     Subscriptions subscriptions;
-    subscriptions.add<ChangeCoinGemEvent>([&](const ChangeCoinGemEvent& event) { shown.push_back(event.isShowGain ? event.coin : 0); });
+    subscriptions.add<ChangeCoinGemEvent>(
+        [&](const ChangeCoinGemEvent& event) { shown.push_back(event.isShowGain ? event.coin : 0); });
     game.offerVideoReward(70);
     PlatformsHelper::rewardedVideo(5);
 
@@ -96,5 +98,5 @@ TEST_F(GameShop, ACreditThatCannotBeSavedIsReportedAndKept) {
     EXPECT_TRUE(engine::store::getBool("a"));
 }
 
-}  // namespace
-}  // namespace ferrowick
+} // namespace
+} // namespace ferrowick

@@ -28,7 +28,8 @@ protected:
 
     static std::vector<int> ids() {
         std::vector<int> held;
-        for (int slot = 1; slot <= QuestManager::kSlotCount; ++slot) held.push_back(quests().getQuest(slot) ? quests().getQuest(slot)->getId() : 0);
+        for (int slot = 1; slot <= QuestManager::kSlotCount; ++slot)
+            held.push_back(quests().getQuest(slot) ? quests().getQuest(slot)->getId() : 0);
         return held;
     }
 
@@ -65,8 +66,9 @@ TEST_F(GameQuests, QuestsSurviveARestartAndALostOneIsReplaced) {
     QuestData& quest = *quests().getQuest(3);
     EXPECT_EQ(quest.getCoin(), 3'000'000'000);
     EXPECT_EQ(quest.getCurrentValue(), 40);
-    EXPECT_EQ(quest.getDescriptionXML(), "Deal <font color = '#3FDE93'>900</font> with<font color = '#3FDE93'>"
-                                         "<font color = '#FFFFFF'> gadget</font> Bow</font>");
+    EXPECT_EQ(quest.getDescriptionXML(),
+              "Deal <font color = '#3FDE93'>900</font> with<font color = '#3FDE93'>"
+              "<font color = '#FFFFFF'> gadget</font> Bow</font>");
 }
 
 TEST_F(GameQuests, EntryQuestsComeFirstThenWhateverQualifies) {
@@ -117,13 +119,13 @@ TEST_F(GameQuests, RewardsAndTargetsScaleWithTheWave) {
         EXPECT_EQ(QuestManager::getRealQuestCoin(coin), expected);
     }
 
-    const int targets[][4] = {{2, 10000, 4, 10000}, {3, 30, 100, 50}, {4, 30, 900, 90}, {6, 1000, 100, 3500},
-                              {11, 9, 100, 16}, {25, 12, 300, 24}, {29, 100, 5000, 500}, {13, 5, 900, 5}};
+    const int targets[][4] = {{2, 10000, 4, 10000}, {3, 30, 100, 50},  {4, 30, 900, 90},     {6, 1000, 100, 3500},
+                              {11, 9, 100, 16},     {25, 12, 300, 24}, {29, 100, 5000, 500}, {13, 5, 900, 5}};
     for (const auto& [type, value, wave, expected] : targets) {
         account().setWave(wave);
         EXPECT_EQ(QuestManager::getRealQuestParam(static_cast<Counted>(type), value), expected) << type;
     }
 }
 
-}  // namespace
-}  // namespace ferrowick
+} // namespace
+} // namespace ferrowick

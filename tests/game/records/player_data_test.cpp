@@ -7,7 +7,8 @@ namespace {
 
 TEST(GameLeaderboard, RowsTakeTheirBoardFromTheirLastFigure) {
     const auto players = parseLeaderboard(R"({"Leaderboard": [{"Name": "Tom", "Rank": 2, "Gold": 5000000000, "IsMe": 1},
-        {"Name": 7, "Fame": 30, "Wave": 12, "LevelFame": 3, "IsMe": true}]})").value();
+        {"Name": 7, "Fame": 30, "Wave": 12, "LevelFame": 3, "IsMe": true}]})")
+                             .value();
 
     ASSERT_EQ(players.size(), 2u);
     EXPECT_EQ(players[0].getLeaderboardType(), "Gold");
@@ -22,5 +23,5 @@ TEST(GameLeaderboard, RowsTakeTheirBoardFromTheirLastFigure) {
     EXPECT_FALSE(parseLeaderboard("{}"));
 }
 
-}  // namespace
-}  // namespace ferrowick
+} // namespace
+} // namespace ferrowick
