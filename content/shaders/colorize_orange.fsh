@@ -1,0 +1,14 @@
+// Cast in copper.
+uniform sampler2D u_texture;
+varying vec2 v_texCoord;
+varying vec4 v_color;
+
+const vec3 kDark = vec3(0.33, 0.12, 0.05);
+const vec3 kLight = vec3(1.0, 0.68, 0.32);
+
+void main() {
+    vec4 texel = texture2D(u_texture, v_texCoord);
+    float light = dot(texel.rgb, vec3(0.299, 0.587, 0.114));
+    vec3 tinted = kDark * (texel.a - light) + kLight * light;
+    gl_FragColor = vec4(tinted, texel.a) * v_color;
+}
