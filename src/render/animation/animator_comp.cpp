@@ -1,0 +1,155 @@
+#include "render/animation/animator_comp.h"
+
+#include <algorithm>
+
+#include "core/events/event_bus.h"
+#include "core/events/object_events.h"
+#include "engine/scene/sprite.h"
+#include "render/animation/animator_graph.h"
+#include "render/animation/frame_animation_library.h"
+#include "render/drawables/effect_drawables.h"
+
+namespace ferrowick {
+namespace {
+
+/// Sets the animator's action apart from the fades and tweens that others run on the same sprite.
+constexpr int kAnimationTag = 1;
+
+template <class Key, class Projection>
+AnimateData* findState(std::vector<AnimateData>& states, const Key& key, Projection projection) {
+    const auto found = std::ranges::find(states, key, projection);
+    return found == states.end() ? nullptr : &*found;
+}
+
+} // namespace
+
+bool AnimatorComp::onAttach(const GameObjectPtr& /*object*/) {
+    graph_ = AnimatorGraphs::instance().load(FileUrl_);
+    parameters_ = graph_->parameters;
+    states_ = graph_->states;
+    CurrentAnimate_ = findState(states_, true, &AnimateData::getIsDefault);
+    AnimateTime_ = -1;
+    return true;
+}
+
+bool AnimatorComp::onDetach(const GameObjectPtr& /*object*/) {
+    if (engine::Sprite* shown = sprite())
+        shown->stopActions(kAnimationTag);
+    return true;
+}
+
+template <class Value>
+void AnimatorComp::setParameter(std::string_view name, void (AnimateValue::*setter)(Value), Value value) {
+    for (AnimateParam& parameter : parameters_)
+        if (parameter.getName() == name)
+            (parameter.*setter)(value);
+}
+
+void AnimatorComp::setInt(std::string_view name, int value) { setParameter(name, &AnimateValue::setIntValue, value); }
+
+void AnimatorComp::setFloat(std::string_view name, float value) { setParameter(name, &AnimateValue::setFloatValue, value); }
+
+void AnimatorComp::setBool(std::string_view name, bool value) { setParameter(name, &AnimateValue::setBoolValue, value); }
+
+void AnimatorComp::setTrigger(std::string_view name) { setParameter(name, &AnimateValue::setTriggerValue, true); }
+
+AnimateData* AnimatorComp::getAnimateData(std::string_view name) { return findState(states_, name, &AnimateData::getName); }
+
+AnimateData* AnimatorComp::getAnimateData(int id) { return findState(states_, id, &AnimateData::getId); }
+
+float AnimatorComp::getAnimationDuration(std::string_view name) {
+    const AnimateData* state = getAnimateData(name);
+    const auto animation = state ? engine::findFrameAnimation(state->getAnimateName()) : nullptr;
+    return animation ? engine::Animate(animation).duration() : kNoAnimation;
+}
+
+void AnimatorComp::runAnimate() {
+    IsTriggered_ = false;
+    IsFinishAnimate_ = false;
+    AnimateTime_ = 0;
+    if (!CurrentAnimate_)
+        return;
+
+    AnimateData& state = *CurrentAnimate_;
+    const float speed = state.getScaleTime() > 0 ? state.getScaleTime() : 1;
+    state.setTriggerTime(state.getBaseTriggerTime() / speed);
+
+    if (engine::Sprite* shown = sprite()) {
+        shown->stopActions(kAnimationTag);
+        auto animate = FrameAnimationLibrary::getAnimate(state.getAnimateName());
+        if (!animate)
+            return;
+        state.setBaseAnimateDuration(animate->duration() / speed);
+        animate->setDuration(state.getBaseAnimateDuration());
+        const auto finish = [self = ComponentRef(this)] {
+            if (self)
+                self->setIsFinishAnimate(true);
+        };
+        shown->run(engine::act::sequence(*animate, engine::act::call(finish)), kAnimationTag);
+    } else if (auto* armature = sibling<ArmatureComp>()) {
+        armature->play(state.getAnimateName(), state.getIsLoop() ? engine::Armature::kForever : 1);
+        state.setBaseAnimateDuration(armature->getAnimDuration() / speed);
+        armature->setTimeScale(speed);
+    }
+}
+
+void AnimatorComp::pauseAnimate(bool byPauseGame) {
+    notePause(byPauseGame);
+    if (engine::Sprite* shown = sprite())
+        shown->pauseActions();
+    else if (auto* armature = sibling<ArmatureComp>())
+        armature->pause();
+}
+
+void AnimatorComp::resumeAnimate(bool byPauseGame) {
+    if (!noteResume(byPauseGame))
+        return;
+    if (engine::Sprite* shown = sprite())
+        shown->resumeActions();
+    else if (auto* armature = sibling<ArmatureComp>())
+        armature->resume();
+}
+
+void AnimatorComp::step(float dt) {
+    if (IsPause_ || !CurrentAnimate_)
+        return;
+    if (const auto* armature = sibling<ArmatureComp>(); armature && armature->isCompleted())
+        IsFinishAnimate_ = true;
+    if (AnimateTime_ < 0)
+        runAnimate();
+    AnimateTime_ += dt;
+
+    const float triggerTime = CurrentAnimate_->getTriggerTime();
+    if (!IsTriggered_ && triggerTime >= 0 && AnimateTime_ >= triggerTime) {
+        IsTriggered_ = true;
+        publish(AnimateTriggerEvent{.name = CurrentAnimate_->getName(), .object = getGameObject()});
+        if (!isAttached())
+            return;
+    }
+
+    takeTransitions();
+    if (IsFinishAnimate_ && CurrentAnimate_->getIsLoop())
+        runAnimate();
+}
+
+engine::Sprite* AnimatorComp::sprite() const {
+    const auto* render = sibling<RenderComp>();
+    return render ? render->getSprite() : nullptr;
+}
+
+// After a switch the walk goes on at the next position of the new state's list.
+void AnimatorComp::takeTransitions() {
+    const auto* routes = &graph_->routes[CurrentAnimate_ - states_.data()];
+    for (std::size_t position = 0; position < routes->size(); ++position) {
+        const AnimatorGraph::Route& route = (*routes)[position];
+        if ((route.waitsForFinish && !IsFinishAnimate_) || !route.isOpen(parameters_))
+            continue;
+        for (const AnimatorGraph::Test& test : route.tests)
+            parameters_[test.parameter].setTriggerValue(false);
+        CurrentAnimate_ = &states_[route.destination];
+        routes = &graph_->routes[route.destination];
+        runAnimate();
+    }
+}
+
+} // namespace ferrowick

@@ -1,0 +1,79 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/animation/animate_data.h"
+#include "core/ecs/component.h"
+#include "render/animation/pause_state.h"
+
+namespace engine {
+class Sprite;
+}
+
+namespace ferrowick {
+
+struct AnimatorGraph;
+
+/// A small state machine that chooses the animation of an object's sprite or, without one, of its armature.
+///
+/// Systems steer it through named parameters, and it answers with an `AnimateTriggerEvent` at the moment in an
+/// animation at which the blow lands. Parameter values and speed factors are this object's own; the transitions are
+/// shared by all users of the file.
+class AnimatorComp final : public Component<AnimatorComp, ComponentType::Animator>, public PauseState {
+public:
+    static constexpr float kNoAnimation = -1;
+
+    AnimatorComp() { setIsAllowMutiple(false); }
+
+    PROPERTY(std::string, FileUrl);
+    DATA_FIELDS(FileUrl);
+
+    /// Null when the file has no default state.
+    READONLY_PROPERTY(AnimateData*, CurrentAnimate);
+    /// Seconds in the current state; negative until the first step has started it.
+    PROPERTY(float, AnimateTime, -1);
+    PROPERTY(bool, IsFinishAnimate);
+    PROPERTY(bool, IsTriggered);
+
+    /// A name that the file lacks changes nothing.
+    void setInt(std::string_view name, int value);
+    void setFloat(std::string_view name, float value);
+    void setBool(std::string_view name, bool value);
+    /// It stays raised until a transition that tests it is taken.
+    void setTrigger(std::string_view name);
+
+    /// The first state of that name or id, or null. Its `ScaleTime` takes effect when it next starts.
+    AnimateData* getAnimateData(std::string_view name);
+    AnimateData* getAnimateData(int id);
+
+    /// The length at normal speed of the named state's frame animation, or `kNoAnimation`.
+    float getAnimationDuration(std::string_view name);
+
+    /// Starts the current state from its beginning.
+    void runAnimate();
+
+    /// The game's pause passes true, a stun or a freeze false. Resuming continues and never rewinds.
+    void pauseAnimate(bool byPauseGame);
+    void resumeAnimate(bool byPauseGame);
+
+    /// Counts the time, announces the trigger, takes transitions and restarts a loop.
+    void step(float dt);
+
+private:
+    bool onAttach(const GameObjectPtr& object) override;
+    bool onDetach(const GameObjectPtr& object) override;
+
+    template <class Value>
+    void setParameter(std::string_view name, void (AnimateValue::*setter)(Value), Value value);
+    engine::Sprite* sprite() const;
+    void takeTransitions();
+
+    std::shared_ptr<const AnimatorGraph> graph_;
+    std::vector<AnimateParam> parameters_;
+    std::vector<AnimateData> states_;
+};
+
+} // namespace ferrowick

@@ -1,0 +1,58 @@
+#include "render/animation/animator_graph.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "core/animation/animator_manager.h"
+#include "core/data/json.h"
+
+namespace ferrowick {
+namespace {
+
+AnimatorGraph::Route resolve(const AnimateTransition& transition, const AnimatorGraph& graph) {
+    AnimatorGraph::Route route{.waitsForFinish = transition.getIsHasExitTime(),
+                               .conditionCount = transition.conditions.size()};
+    const auto destination = std::ranges::find(graph.states, transition.getAnimateEndId(), &AnimateData::getId);
+    if (destination != graph.states.end())
+        route.destination = static_cast<int>(destination - graph.states.begin());
+
+    for (std::size_t parameter = 0; parameter < graph.parameters.size(); ++parameter)
+        for (const AnimateCondition& condition : transition.conditions)
+            if (condition.getName() == graph.parameters[parameter].getName())
+                route.tests.push_back({parameter, condition});
+    return route;
+}
+
+} // namespace
+
+bool AnimatorGraph::Route::isOpen(std::span<const AnimateParam> values) const {
+    const auto passed =
+        std::ranges::count_if(tests, [values](const Test& test) { return test.condition.holdsFor(values[test.parameter]); });
+    return destination != kNowhere && std::cmp_equal(passed, conditionCount);
+}
+
+AnimatorGraph::AnimatorGraph(JsonValue file) {
+    for (const JsonValue parameter : file["animateParams"])
+        parameters.emplace_back(parameter);
+    for (const JsonValue state : file["animations"])
+        states.emplace_back(state);
+
+    const AnimateData anyState(file["anyAnimation"]);
+    for (AnimateData& state : states) {
+        std::vector<Route>& ways = routes.emplace_back();
+        for (const AnimateTransition& transition : std::exchange(state.transitions, {}))
+            ways.push_back(resolve(transition, *this));
+        for (const AnimateTransition& transition : anyState.transitions)
+            if (transition.getAnimateEndId() != state.getId())
+                ways.push_back(resolve(transition, *this));
+    }
+}
+
+std::shared_ptr<const AnimatorGraph> AnimatorGraphs::load(const std::string& path) {
+    auto& graph = graphs_[path];
+    if (!graph)
+        graph = std::make_shared<AnimatorGraph>(path.empty() ? JsonValue() : AnimatorManager::instance().loadAnimator(path));
+    return graph;
+}
+
+} // namespace ferrowick

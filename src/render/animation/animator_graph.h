@@ -1,0 +1,53 @@
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <span>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "core/animation/animate_data.h"
+#include "core/singleton.h"
+
+namespace ferrowick {
+
+/// An animator file made ready to run: the any-state's transitions are merged into the states, and every name and id
+/// is resolved to a position. All units of a kind share one, so spawning a unit parses nothing.
+struct AnimatorGraph {
+    /// A condition beside the position of a parameter that it names.
+    struct Test {
+        std::size_t parameter;
+        AnimateCondition condition;
+    };
+
+    struct Route {
+        static constexpr int kNowhere = -1;
+
+        int destination = kNowhere;
+        bool waitsForFinish = false;
+        std::size_t conditionCount = 0;
+        std::vector<Test> tests;
+
+        bool isOpen(std::span<const AnimateParam> parameters) const;
+    };
+
+    explicit AnimatorGraph(JsonValue file);
+
+    /// What each animator starts with a copy of. The states' transitions have moved into `routes`.
+    std::vector<AnimateParam> parameters;
+    std::vector<AnimateData> states;
+    /// For each state, its ways out in the order in which they are tried.
+    std::vector<std::vector<Route>> routes;
+};
+
+/// The graphs of the animator files, each built when it is first asked for.
+class AnimatorGraphs : public Singleton<AnimatorGraphs> {
+public:
+    std::shared_ptr<const AnimatorGraph> load(const std::string& path);
+
+private:
+    std::unordered_map<std::string, std::shared_ptr<const AnimatorGraph>> graphs_;
+};
+
+} // namespace ferrowick

@@ -1,0 +1,59 @@
+#include "render/drawables/node_contents.h"
+
+#include <utility>
+
+namespace ferrowick {
+
+void PictureContent::setTextureName(std::string name) {
+    TextureName_ = std::move(name);
+    if (engine::Sprite* sprite = getSprite())
+        if (auto picture = engine::findPicture(TextureName_))
+            sprite->setFrame(std::move(picture));
+}
+
+engine::Ref<engine::Sprite> PictureContent::makeSprite() const {
+    auto sprite = engine::makeRef<engine::Sprite>(TextureName_);
+    sprite->setAdditive(IsBlendAdd_);
+    return sprite;
+}
+
+void TextContent::setString(std::string text) {
+    String_ = std::move(text);
+    if (engine::Label* label = getText())
+        label->setText(String_);
+}
+
+void TextContent::setFontSize(int size) {
+    FontSize_ = size;
+    if (engine::Label* label = getText())
+        label->setFontSize(static_cast<float>(size));
+}
+
+void TextContent::setFontName(std::string font) {
+    FontName_ = std::move(font);
+    if (engine::Label* label = getText())
+        label->setFont(FontName_);
+}
+
+engine::Ref<engine::Label> TextContent::makeLabel() const {
+    return engine::makeRef<engine::Label>(String_,
+                                          engine::TextStyle{.font = FontName_, .size = static_cast<float>(FontSize_)});
+}
+
+void BitmapTextContent::setString(std::string text) {
+    String_ = std::move(text);
+    if (engine::BitmapLabel* label = getTextBM())
+        label->setText(String_);
+}
+
+void BitmapTextContent::setFntFile(std::string font) {
+    FntFile_ = std::move(font);
+    if (engine::BitmapLabel* label = getTextBM())
+        label->setFont(FntFile_);
+}
+
+engine::Ref<engine::BitmapLabel> BitmapTextContent::makeLabel() const {
+    return engine::makeRef<engine::BitmapLabel>(String_, FntFile_);
+}
+
+} // namespace ferrowick
