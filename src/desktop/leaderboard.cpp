@@ -20,8 +20,10 @@ using Score = Leaderboard::Score;
 using JsonWriter = rapidjson::Writer<rapidjson::StringBuffer>;
 
 // Stored as texts: a property list's numbers are too small for the gold of a late game.
-constexpr std::pair<const char*, std::int64_t Score::*> kStoredFigures[] = {
-    {"wave", &Score::wave}, {"gold", &Score::gold}, {"fameLevel", &Score::fameLevel}, {"famePoints", &Score::famePoints}};
+constexpr std::pair<const char*, std::int64_t Score::*> kStoredFigures[] = {{"wave", &Score::wave},
+                                                                            {"gold", &Score::gold},
+                                                                            {"fameLevel", &Score::fameLevel},
+                                                                            {"famePoints", &Score::famePoints}};
 
 std::pair<std::int64_t, std::int64_t> merit(const Score& score, Board board) {
     if (board == Board::Fame)
@@ -151,7 +153,8 @@ int Leaderboard::myRank(const Players& players, Board board) const {
 
 // Among equals, whoever joined first stays ahead.
 Leaderboard::Players Leaderboard::ranked(Players players, Board board) {
-    std::ranges::stable_sort(players, std::greater(), [board](const Player& player) { return merit(player.best, board); });
+    std::ranges::stable_sort(players, std::greater(),
+                             [board](const Player& player) { return merit(player.best, board); });
     return players;
 }
 

@@ -8,18 +8,23 @@
 using ferrowick::fromJava;
 using ferrowick::PlatformsHelper;
 
-#define HOST_NATIVE(name, ...) \
-    extern "C" JNIEXPORT void Java_org_quellow_cpp_PlatformHelper_##name([[maybe_unused]] JNIEnv* env, jobject __VA_OPT__(, ) __VA_ARGS__)
+#define HOST_NATIVE(name, ...)                                                                         \
+    extern "C" JNIEXPORT void Java_org_quellow_cpp_PlatformHelper_##name([[maybe_unused]] JNIEnv* env, \
+                                                                         jobject __VA_OPT__(, ) __VA_ARGS__)
 
 HOST_NATIVE(nativeGoogleCredit, jstring productId) { PlatformsHelper::didPurchaseSuccess(fromJava(*env, productId)); }
 
 HOST_NATIVE(nativeGoogleCreditFail) { PlatformsHelper::didPurchaseFail(); }
 
-HOST_NATIVE(nativePriceLocalize, jstring productId, jstring price) { PlatformsHelper::priceFormat(fromJava(*env, productId), fromJava(*env, price)); }
+HOST_NATIVE(nativePriceLocalize, jstring productId, jstring price) {
+    PlatformsHelper::priceFormat(fromJava(*env, productId), fromJava(*env, price));
+}
 
 HOST_NATIVE(nativeTopPlayer, jstring text) { PlatformsHelper::finishGetLeaderboard(fromJava(*env, text)); }
 
-HOST_NATIVE(nativeNotifyRank, jstring name, jint oldRank, jint newRank) { PlatformsHelper::notifyRank(fromJava(*env, name), oldRank, newRank); }
+HOST_NATIVE(nativeNotifyRank, jstring name, jint oldRank, jint newRank) {
+    PlatformsHelper::notifyRank(fromJava(*env, name), oldRank, newRank);
+}
 
 HOST_NATIVE(nativePostScoreComplete, jboolean ok) { PlatformsHelper::postScoreComplete(ok); }
 
@@ -35,7 +40,9 @@ HOST_NATIVE(nativeResetRewardVideo) { PlatformsHelper::resetRewardVideo(); }
 
 HOST_NATIVE(nativeCompleteSignInAuth, jboolean ok) { PlatformsHelper::resultSigninAuth(ok); }
 
-HOST_NATIVE(nativeCompleteLoadSaveDataCloud, jstring saveJson) { PlatformsHelper::completeLoadSaveData(fromJava(*env, saveJson)); }
+HOST_NATIVE(nativeCompleteLoadSaveDataCloud, jstring saveJson) {
+    PlatformsHelper::completeLoadSaveData(fromJava(*env, saveJson));
+}
 
 HOST_NATIVE(nativeFailUpSaveDataCloud) { PlatformsHelper::failUpSaveDataCloud(); }
 
@@ -45,12 +52,18 @@ HOST_NATIVE(nativeFailLoadSaveDataCloud) { PlatformsHelper::failLoadSaveDataClou
 
 HOST_NATIVE(nativeLoadTooMuch, jboolean tooMuch) { PlatformsHelper::loadCloudTooMuch(tooMuch); }
 
-HOST_NATIVE(nativeGiftForReceiver, jstring giftKey, jstring refererUid) { PlatformsHelper::giftForReceiver(fromJava(*env, giftKey), fromJava(*env, refererUid)); }
+HOST_NATIVE(nativeGiftForReceiver, jstring giftKey, jstring refererUid) {
+    PlatformsHelper::giftForReceiver(fromJava(*env, giftKey), fromJava(*env, refererUid));
+}
 
 HOST_NATIVE(nativeGiftForInviter, jint count) { PlatformsHelper::giftForInviter(count); }
 
 HOST_NATIVE(nativeIncreaseReceiverLinkComplete) { PlatformsHelper::increaseReceiverLinkComplete(); }
 
-HOST_NATIVE(nativeCompleteCheckInternetConnection, jboolean ok) { PlatformsHelper::completeCheckInternetConnection(ok); }
+HOST_NATIVE(nativeCompleteCheckInternetConnection, jboolean ok) {
+    PlatformsHelper::completeCheckInternetConnection(ok);
+}
 
-HOST_NATIVE(nativeNotifyFromPlatform, jstring text, jboolean isKey) { PlatformsHelper::notifyFromPlatform(fromJava(*env, text), isKey); }
+HOST_NATIVE(nativeNotifyFromPlatform, jstring text, jboolean isKey) {
+    PlatformsHelper::notifyFromPlatform(fromJava(*env, text), isKey);
+}

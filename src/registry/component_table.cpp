@@ -8,6 +8,13 @@
 #include "core/trigger/trigger_comp.h"
 #include "core/tween/action_comp.h"
 #include "registry/table_row.h"
+#include "render/animation/animator_comp.h"
+#include "render/drawables/effect_drawables.h"
+#include "render/drawables/flat_drawables.h"
+#include "render/drawables/sub_visuals.h"
+#include "render/shaders/shader_comps.h"
+#include "render/size_comp.h"
+#include "render/sound/sound_comp.h"
 
 namespace ferrowick {
 

@@ -56,12 +56,13 @@ TEST_F(HostDesktop, TheLeaderboardRanksTheBestScoresOfThisMachinesPlayers) {
     bridge.getLeaderboard("gold");
     bridge.getInfo();
 
-    EXPECT_THAT(answers.take(),
-                ElementsAre("postScore(true)", "changeName(true)", "notifyRank(Keeper 2, 2, 1)",
-                            "notifyRank(Keeper 2, 1, 1)", "changeName(false)",
-                            R"(topPlayer({"Leaderboard":[{"Name":"\"Ann\" <3","Rank":1,"IsMe":false,"Gold":9000000000},)"
-                            R"({"Name":"Keeper 2","Rank":2,"IsMe":true,"Gold":70}]}))",
-                            R"(infoRank({"Name":"Keeper 2","RankWave":1,"RankGold":2,"RankFame":1}))"));
+    EXPECT_THAT(
+        answers.take(),
+        ElementsAre("postScore(true)", "changeName(true)", "notifyRank(Keeper 2, 2, 1)", "notifyRank(Keeper 2, 1, 1)",
+                    "changeName(false)",
+                    R"(topPlayer({"Leaderboard":[{"Name":"\"Ann\" <3","Rank":1,"IsMe":false,"Gold":9000000000},)"
+                    R"({"Name":"Keeper 2","Rank":2,"IsMe":true,"Gold":70}]}))",
+                    R"(infoRank({"Name":"Keeper 2","RankWave":1,"RankGold":2,"RankFame":1}))"));
 }
 
 } // namespace

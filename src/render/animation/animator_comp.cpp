@@ -47,13 +47,19 @@ void AnimatorComp::setParameter(std::string_view name, void (AnimateValue::*sett
 
 void AnimatorComp::setInt(std::string_view name, int value) { setParameter(name, &AnimateValue::setIntValue, value); }
 
-void AnimatorComp::setFloat(std::string_view name, float value) { setParameter(name, &AnimateValue::setFloatValue, value); }
+void AnimatorComp::setFloat(std::string_view name, float value) {
+    setParameter(name, &AnimateValue::setFloatValue, value);
+}
 
-void AnimatorComp::setBool(std::string_view name, bool value) { setParameter(name, &AnimateValue::setBoolValue, value); }
+void AnimatorComp::setBool(std::string_view name, bool value) {
+    setParameter(name, &AnimateValue::setBoolValue, value);
+}
 
 void AnimatorComp::setTrigger(std::string_view name) { setParameter(name, &AnimateValue::setTriggerValue, true); }
 
-AnimateData* AnimatorComp::getAnimateData(std::string_view name) { return findState(states_, name, &AnimateData::getName); }
+AnimateData* AnimatorComp::getAnimateData(std::string_view name) {
+    return findState(states_, name, &AnimateData::getName);
+}
 
 AnimateData* AnimatorComp::getAnimateData(int id) { return findState(states_, id, &AnimateData::getId); }
 

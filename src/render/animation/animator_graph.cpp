@@ -26,8 +26,8 @@ AnimatorGraph::Route resolve(const AnimateTransition& transition, const Animator
 } // namespace
 
 bool AnimatorGraph::Route::isOpen(std::span<const AnimateParam> values) const {
-    const auto passed =
-        std::ranges::count_if(tests, [values](const Test& test) { return test.condition.holdsFor(values[test.parameter]); });
+    const auto passed = std::ranges::count_if(
+        tests, [values](const Test& test) { return test.condition.holdsFor(values[test.parameter]); });
     return destination != kNowhere && std::cmp_equal(passed, conditionCount);
 }
 
@@ -51,7 +51,8 @@ AnimatorGraph::AnimatorGraph(JsonValue file) {
 std::shared_ptr<const AnimatorGraph> AnimatorGraphs::load(const std::string& path) {
     auto& graph = graphs_[path];
     if (!graph)
-        graph = std::make_shared<AnimatorGraph>(path.empty() ? JsonValue() : AnimatorManager::instance().loadAnimator(path));
+        graph = std::make_shared<AnimatorGraph>(path.empty() ? JsonValue()
+                                                             : AnimatorManager::instance().loadAnimator(path));
     return graph;
 }
 

@@ -50,7 +50,8 @@ void FrameAnimationLibrary::loadAnimations(std::string_view path, std::string_vi
     const tinyxml2::XMLConstHandle root(document.RootElement());
 
     const std::filesystem::path folder = std::filesystem::path(path).parent_path();
-    for (auto* sheet = root.FirstChildElement().FirstChildElement().ToElement(); sheet; sheet = sheet->NextSiblingElement())
+    for (auto* sheet = root.FirstChildElement().FirstChildElement().ToElement(); sheet;
+         sheet = sheet->NextSiblingElement())
         if (sheet->GetText())
             engine::loadSpriteSheet((folder / sheet->GetText()).string());
 

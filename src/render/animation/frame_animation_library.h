@@ -13,7 +13,8 @@ struct FrameAnimationLibrary {
     /// had it. Frames that no sheet holds, and animations without a name or a delay, are left out and logged.
     static void loadAnimations(std::string_view path, std::string_view prefix = {});
 
-    /// A new action that plays the animation once and keeps its last frame; nothing, and a log line, for an unknown name.
+    /// A new action that plays the animation once and keeps its last frame; nothing, and a log line, for an unknown
+    /// name.
     static std::optional<engine::Animate> getAnimate(std::string_view name);
 
     /// The first frame of an animation, which is how portraits are stored; null for an unknown name.

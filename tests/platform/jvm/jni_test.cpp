@@ -72,7 +72,59 @@ TEST(HostJni, EveryCallArrivesWithItsSignatureAndArgumentOrder) {
     callViberJNI("a");
     callPhoneJNI("a");
 
-    const char* const expected[] = {"loadRewardVideo[]", "showRewardVideo[]", "hasRewardVideo[]", "consume[]", "buyProduct[a]", "getLeaderboard[a]", "postScore[a, b, 3, 4, e, true]", "changeName[a]", "getInfo[]", "logEvent[a, b, c]", "setUserProperty[a, b]", "checkSignInAuth[]", "upSaveDataCloud[a]", "loadSaveFromCloud[]", "showInvite[]", "receiveGiftLink[]", "receiveGiftShare[]", "increaseReceiverLink[a]", "viewFanpage[]", "viewTipPage[]", "ratingGame[]", "checkInternetConnection[]", "shareBitmapFbJNI[a]", "getClientInfo[]", "getPathStorage[]", "jniLevelWifi[]", "jniCheckConnection[]", "getImagePathStorage[]", "getDeviceID[]", "getDeviceName[]", "getOSVersion[]", "jniGetFbToken[]", "isInternetConnection[]", "jniTakeAvatar[]", "jniLoginFB[]", "jniInviteMessage[]", "jniLoginGoogle[]", "jniLogoutFb[]", "jniLogoutGoogle[]", "jniInviteFB[a, 2]", "jniShowEvent[a, b]", "jniSendMail[a, b]", "jniInitAppFlyer[a]", "jniSendFriendMessage[a]", "jniSendInviteRequest[a]", "jniViewUrl[a]", "jniViewStore[a]", "jniCopy[a]", "jniConsume[a]", "jniCallPlatform[a, 2]", "jniVibration[]", "jniCallViber[a]", "jniCallPhone[a]"};
+    const char* const expected[] = {"loadRewardVideo[]",
+                                    "showRewardVideo[]",
+                                    "hasRewardVideo[]",
+                                    "consume[]",
+                                    "buyProduct[a]",
+                                    "getLeaderboard[a]",
+                                    "postScore[a, b, 3, 4, e, true]",
+                                    "changeName[a]",
+                                    "getInfo[]",
+                                    "logEvent[a, b, c]",
+                                    "setUserProperty[a, b]",
+                                    "checkSignInAuth[]",
+                                    "upSaveDataCloud[a]",
+                                    "loadSaveFromCloud[]",
+                                    "showInvite[]",
+                                    "receiveGiftLink[]",
+                                    "receiveGiftShare[]",
+                                    "increaseReceiverLink[a]",
+                                    "viewFanpage[]",
+                                    "viewTipPage[]",
+                                    "ratingGame[]",
+                                    "checkInternetConnection[]",
+                                    "shareBitmapFbJNI[a]",
+                                    "getClientInfo[]",
+                                    "getPathStorage[]",
+                                    "jniLevelWifi[]",
+                                    "jniCheckConnection[]",
+                                    "getImagePathStorage[]",
+                                    "getDeviceID[]",
+                                    "getDeviceName[]",
+                                    "getOSVersion[]",
+                                    "jniGetFbToken[]",
+                                    "isInternetConnection[]",
+                                    "jniTakeAvatar[]",
+                                    "jniLoginFB[]",
+                                    "jniInviteMessage[]",
+                                    "jniLoginGoogle[]",
+                                    "jniLogoutFb[]",
+                                    "jniLogoutGoogle[]",
+                                    "jniInviteFB[a, 2]",
+                                    "jniShowEvent[a, b]",
+                                    "jniSendMail[a, b]",
+                                    "jniInitAppFlyer[a]",
+                                    "jniSendFriendMessage[a]",
+                                    "jniSendInviteRequest[a]",
+                                    "jniViewUrl[a]",
+                                    "jniViewStore[a]",
+                                    "jniCopy[a]",
+                                    "jniConsume[a]",
+                                    "jniCallPlatform[a, 2]",
+                                    "jniVibration[]",
+                                    "jniCallViber[a]",
+                                    "jniCallPhone[a]"};
     EXPECT_EQ(takeCalls(), fmt::to_string(fmt::join(expected, " ")));
 }
 
@@ -100,10 +152,11 @@ TEST(HostJni, AnswersFromAnotherThreadReachTheirSlotsOnTheGameThreadInOrder) {
 
     EXPECT_THAT(answers.take(),
                 testing::ElementsAre("purchaseSuccess(quellow.brindor.coin3)", "purchaseFail()", "topPlayer(board)",
-                                     "notifyRank(\U0001F408 Tom, 9, 4)", "postScore(true)", "changeName(false)", "infoRank()",
-                                     "rewardedVideo()", "resetRewardVideo()", "signInAuth(true)", "loadSave({})", "failUpSave()",
-                                     "upSave()", "failLoadSave()", "loadTooMuch(true)", "giftForReceiver(gift, friend)",
-                                     "giftForInviter(3)", "increaseReceiverLink()", "checkInternet(false)", "notify(hello, true)"));
+                                     "notifyRank(\U0001F408 Tom, 9, 4)", "postScore(true)", "changeName(false)",
+                                     "infoRank()", "rewardedVideo()", "resetRewardVideo()", "signInAuth(true)",
+                                     "loadSave({})", "failUpSave()", "upSave()", "failLoadSave()", "loadTooMuch(true)",
+                                     "giftForReceiver(gift, friend)", "giftForInviter(3)", "increaseReceiverLink()",
+                                     "checkInternet(false)", "notify(hello, true)"));
     EXPECT_TRUE(PlatformsHelper::instance().isRewardVideoReady());
     EXPECT_EQ(PlatformsHelper::instance().getPrices().at(7), "2,99 €");
 }
