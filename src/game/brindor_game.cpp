@@ -26,6 +26,7 @@ void registerHostHandlers() {
     PlatformsHelper& bridge = PlatformsHelper::instance();
     bridge.purchaseSuccessCallback.set(
         [](const std::string& productId) { BrindorGame::instance().onPurchaseSuccess(productId); });
+    bridge.purchaseFailCallback.set(BrindorGame::onPurchaseFail);
     bridge.rewardedVideoCallback.set([] { BrindorGame::instance().onRewardedVideo(); });
     bridge.giftForReceiverCallback.set([](const std::string& giftKey, const std::string& refererUid) {
         BrindorGame::instance().onGiftForReceiver(giftKey, refererUid);

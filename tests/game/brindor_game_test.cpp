@@ -1,8 +1,10 @@
 #include "game/brindor_game.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 
 #include "core/build_keys.h"
@@ -54,6 +56,18 @@ TEST_F(GameStart, ANewGameGetsItsDefaultsAndItsGiftOnce) {
     EXPECT_EQ(game.general.getBaseExp(), 20);
     EXPECT_TRUE(game.gadgets.front()->getIsBought());
     EXPECT_THAT(engine::files::read(saveFile()), testing::Not(HasSubstr("Fame_Peasant")));
+}
+
+TEST_F(GameStart, TheSqlcipherCommandOpensTheSaveWithTheKey) {
+    save.start();
+    const auto script =
+        save.folder().write("script", fmt::format("PRAGMA key = '{}'; PRAGMA user_version;\n", databaseKey()));
+    const auto output = save.folder().path() / "output";
+
+    const std::string command =
+        fmt::format("sqlcipher '{}' < '{}' > '{}'", saveFile().string(), script.string(), output.string());
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    EXPECT_THAT(engine::files::read(output), testing::EndsWith("5\n"));
 }
 
 TEST_F(GameStart, AStartCutShortAtAnyWriteIsCompletedByTheNext) {

@@ -8,11 +8,13 @@ namespace ferrowick::test {
 inline constexpr std::string_view kSmallDesign = R"sql(
 INSERT INTO General VALUES(1, 100, 50, 20);
 INSERT INTO GameLanguage(Id, English, Spain) VALUES
-    ('title_noti_fail', 'Failed', NULL), ('title_noti_buysuccess', 'Bought', 'Comprado'), ('title_gadget', 'Gadget', NULL),
+    ('title_noti_fail', 'Failed', NULL), ('title_noti_buysuccess', 'Bought', 'Comprado'),
     ('title_noti_giftreceiver', '%lld coins', NULL), ('title_noti_giftinviter', '%d gems for %d', NULL),
-    ('quest_damage', 'Deal %lld with%s', NULL), ('title_noti_buysuccess', 'A second row', NULL);
+    ('title_gadget', 'Gadget', NULL), ('quest_damage', 'Deal %lld with%s', NULL),
+    ('title_noti_buysuccess', 'A second row', NULL);
 
-INSERT INTO Character(IndexList, Id, BaseCharacter, CharacterType, OriginType, IsBase, WaveUnlock, FameUnlock, Name, IsHaveDamage) VALUES
+INSERT INTO Character(IndexList, Id, BaseCharacter, CharacterType, OriginType, IsBase, WaveUnlock, FameUnlock,
+                      Name, IsHaveDamage) VALUES
     (2, 'Gadget_CartonBox', 'Gadget_CartonBox', 2, 0, 1, 1, 1, 'Box', 0),
     (1, 'Gadget_ArrowShooter', 'Gadget_ArrowShooter', 2, 0, 1, 1, 1, 'Bow', 1),
     (3, 'Gadget_Twin', 'Gadget_ArrowShooter', 2, 0, 0, 1, 1, 'Twin', 1),
@@ -26,7 +28,8 @@ INSERT INTO Character(IndexList, Id, BaseCharacter, CharacterType, OriginType, I
     (11, 'Archer_1', 'Archer_1', 1, 9, 1, 1, 1, 'Archer', 0);
 INSERT INTO Skill(Id, Name) VALUES(1, 'Taunt'), (2, 'Block');
 INSERT INTO CharacterSkill VALUES('Hero_Knight', 2), ('Hero_Knight', 1);
-INSERT INTO Promotion(BaseCharacter, OldCharacter, Character) VALUES('Gadget_ArrowShooter', 'Gadget_ArrowShooter', 'Gadget_Twin');
+INSERT INTO Promotion(BaseCharacter, OldCharacter, Character) VALUES
+    ('Gadget_ArrowShooter', 'Gadget_ArrowShooter', 'Gadget_Twin');
 
 INSERT INTO SkillPoint(Id, MaxLevel) VALUES(1, 5);
 INSERT INTO Fame(Id, Point) VALUES(1, 100), (2, 5000000000);
@@ -38,7 +41,8 @@ INSERT INTO Material(Id, Name) VALUES(1, 'Wood'), (2, 'Iron');
 INSERT INTO CommonItem(Id, Type, Level) VALUES(1, 1, 0), (5, 4, 1), (6, 4, 2), (7, 4, 4);
 INSERT INTO Reward(Id, Type) VALUES(1, 1), (2, 2), (3, 12);
 INSERT INTO Treasure(Id) VALUES(1);
-INSERT INTO TreasureReward VALUES(1, 3, 7, 8, 2, 100), (1, 1, 10, 20, 0, 3), (1, 2, 1, 2, 0, 1), (1, 1, 5, 5, -1, 1000);
+INSERT INTO TreasureReward VALUES
+    (1, 3, 7, 8, 2, 100), (1, 1, 10, 20, 0, 3), (1, 2, 1, 2, 0, 1), (1, 1, 5, 5, -1, 1000);
 INSERT INTO Blueprint(Id) VALUES('Gadget_Coil'), ('Nobody');
 INSERT INTO Research VALUES('Gadget_Coil', 2, 12), ('Gadget_Coil', 1, 3);
 
@@ -58,8 +62,8 @@ INSERT INTO Shop(Id, Type, "Index", Value, Price, SavePercent) VALUES
     (1, 1, 1, 1000, 1, 0), (3, 1, 3, 0, 4, 25), (6, 2, 1, 10, 2, 0), (7, 2, 2, 0, 4, 50);
 
 INSERT INTO Quest(Id, IsEntryQuest, IndexEntryQuest, Wave, Coin, FamePoint, Description) VALUES
-    (1, 1, 1, 0, 100, 5, ''), (21, 1, 2, 0, 100, 5, ''), (3, 1, 3, 0, 100, 5, 'quest_damage'), (4, 1, 4, 0, 1000, 5, ''),
-    (14, 0, 0, 25, 100, 5, ''), (15, 0, 0, 200, 100, 5, '');
+    (1, 1, 1, 0, 100, 5, ''), (21, 1, 2, 0, 100, 5, ''), (3, 1, 3, 0, 100, 5, 'quest_damage'),
+    (4, 1, 4, 0, 1000, 5, ''), (14, 0, 0, 25, 100, 5, ''), (15, 0, 0, 200, 100, 5, '');
 INSERT INTO QuestCondition(Id, QuestId, Condition, ParamType, ParamValue, ParamNameType) VALUES
     (1, 1, 1, 0, 500, 22), (2, 21, 1, 0, 500, 2), (3, 3, 1, 0, 900, 1), (4, 4, 1, 0, 10000, 2), (5, 14, 0, 0, 3, 14);
 )sql";

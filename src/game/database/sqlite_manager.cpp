@@ -59,6 +59,7 @@ void SQLiteManager::claimSave() {
     // nothing.
     require(Database::Save, "BEGIN IMMEDIATE");
     require(Database::Save, "ROLLBACK");
+    areWritesBlocked_ = false;
 }
 
 void SQLiteManager::close() {

@@ -81,7 +81,7 @@ public:
     /// How many writes have been asked for, whatever became of them.
     std::size_t getWriteCount() const { return writeCount_; }
 
-    /// While blocked, every write fails.
+    /// While blocked, every write fails. Claiming the save anew lifts the block.
     void setWritesBlocked(bool isBlocked) { areWritesBlocked_ = isBlocked; }
 
     /// Is asked before every statement on the save, a transaction's "COMMIT" included, and makes it fail by answering

@@ -44,6 +44,8 @@ public:
     void offerVideoReward(std::int64_t coins) { videoReward_ = coins; }
 
     void onPurchaseSuccess(const std::string& productId);
+    /// The store has told the player why, so the game says nothing.
+    static void onPurchaseFail() {}
     void onRewardedVideo();
     /// Credits an invited player, once for each key.
     void onGiftForReceiver(const std::string& giftKey, const std::string& refererUid);
