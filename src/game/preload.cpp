@@ -8,6 +8,8 @@
 #include "core/prefab/prefab_manager.h"
 #include "engine/base/log.h"
 #include "engine/graphics/sprite_frame.h"
+#include "render/animation/frame_animation_library.h"
+#include "render/sound/sound_manager.h"
 
 namespace ferrowick {
 
@@ -15,9 +17,10 @@ void loadResource(const PreloadRes& item) {
     switch (item.type) {
     case ResType::Prefab: PrefabManager::instance().loadPrefab(item.resource); break;
     case ResType::SpriteSheet: engine::loadSpriteSheet(item.resource); break;
+    case ResType::FrameAnimations: FrameAnimationLibrary::loadAnimations(item.resource); break;
     case ResType::Animator: AnimatorManager::instance().loadAnimator(item.resource); break;
+    case ResType::SoundEffect: SoundManager::instance().preloadEffect(item.resource); break;
     case ResType::System: SystemFactory::instance().addSystem(item.resource); break;
-    default: break;
     }
 }
 
