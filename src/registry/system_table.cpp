@@ -8,6 +8,17 @@
 #include "registry/table_row.h"
 #include "render/animation/animation_systems.h"
 #include "render/shaders/shader_systems.h"
+#include "systems/combat/armor_systems.h"
+#include "systems/combat/attack_system.h"
+#include "systems/combat/combat_system.h"
+#include "systems/combat/heal_system.h"
+#include "systems/combat/impact_systems.h"
+#include "systems/combat/regeneration_systems.h"
+#include "systems/motion/appearance_systems.h"
+#include "systems/motion/lifetime_systems.h"
+#include "systems/motion/movement_system.h"
+#include "systems/motion/physics_systems.h"
+#include "systems/motion/trajectory_systems.h"
 
 namespace ferrowick {
 

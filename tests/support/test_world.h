@@ -23,7 +23,7 @@ public:
     static constexpr float kFrame = 1.0f / 60;
 
     TestWorld();
-    ~TestWorld();
+    virtual ~TestWorld();
     TestWorld(const TestWorld&) = delete;
     TestWorld& operator=(const TestWorld&) = delete;
 
@@ -45,7 +45,7 @@ public:
     /// Writes a data file and gives the path under which the game can read it.
     std::string writeFile(std::string_view name, std::string_view text) const;
 
-    void step(float dt = kFrame);
+    virtual void step(float dt = kFrame);
     void runFor(float seconds, float dt = kFrame);
 
     /// Steps until the condition holds, and tells whether it did so in time.

@@ -131,6 +131,12 @@ public:
     bool removeComponent(GameComponent* component);
     bool removeComponent(const ComponentPtr& component) { return removeComponent(component.get()); }
 
+    /// Removes the first component of the class, if there is one.
+    template <class T>
+    bool removeFirst() {
+        return removeComponent(get<T>());
+    }
+
     /// Removes all of a type, whatever depends on them and whatever their hooks answer.
     void removeAllComponents(ComponentType type);
     template <class T>

@@ -69,4 +69,10 @@ private:
     std::shared_ptr<TransformComp> transform_;
 };
 
+/// The node that draws the object, or null.
+inline engine::Node* nodeOf(const GameObject& object) {
+    const auto* render = object.get<RenderComp>();
+    return render ? render->getNode() : nullptr;
+}
+
 } // namespace ferrowick

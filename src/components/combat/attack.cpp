@@ -1,0 +1,123 @@
+#include "components/combat/attack.h"
+
+#include "components/combat/targeting.h"
+#include "core/ecs/game_object.h"
+#include "core/events/combat_events.h"
+#include "render/animation/animator_comp.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace ferrowick {
+namespace {
+
+/// Seconds between attacks at a speed of 1.
+constexpr float kCoolDownAtUnitSpeed = 200;
+
+} // namespace
+
+bool IAttack::subcribeAttack(const GameObjectPtr& owner) {
+    auto* holder = owner->get<AttackComp>();
+    if (!holder)
+        return false;
+    holder->addAttack(this);
+    holder_ = share(*holder);
+    setSeekingWeight(SeekingWeightComp::find(*owner, getSeekingWeightName()));
+    return true;
+}
+
+bool IAttack::unSubcribeAttack(const GameObjectPtr&) {
+    if (const auto holder = std::exchange(holder_, {}).lock())
+        holder->removeAttack(this);
+    return true;
+}
+
+void IAttack::resetCoolDown() {
+    reloadAttackSpeed();
+    setCurrentCoolDown(getCoolDown());
+}
+
+void IAttack::reloadAttackSpeed() {
+    // Without any speed the last finite cool-down stands, so that the unit recovers once its speed returns.
+    const float speed = getCalculatedAttackSpeed();
+    if (speed <= 0)
+        return;
+    setCoolDown(kCoolDownAtUnitSpeed / speed);
+    setCurrentCoolDown(std::min(getCurrentCoolDown(), getCoolDown()));
+}
+
+void IAttack::beginAttack(const GameObjectPtr& owner, const std::string& animatorTrigger) {
+    auto* animator = componentOf<AnimatorComp>(owner);
+    if (!animator || getCalculatedAttackSpeed() <= 0)
+        return;
+    animator->setTrigger(animatorTrigger);
+    resetCoolDown();
+}
+
+bool AttackComp::onDetach(const GameObjectPtr&) {
+    while (!attacks_.empty())
+        removeAttack(attacks_.back());
+    ProjectileAssignComps_.clear();
+    return true;
+}
+
+void AttackComp::removeAttack(IAttack* attack) {
+    if (const auto found = std::ranges::find(attacks_, attack); found != attacks_.end()) {
+        // Speed modifiers reach an attack only through this list, so they could never leave it again.
+        attack->modifiers_.clear();
+        attacks_.erase(found);
+    }
+    setCurrentAttackIndex(std::max(getCurrentAttackIndex(), 0));
+}
+
+IAttack* AttackComp::getAttack() const {
+    const auto index = static_cast<std::size_t>(getCurrentAttackIndex());
+    return index < attacks_.size() ? attacks_[index] : nullptr;
+}
+
+void AttackComp::addIAttackSpeed(const IAttackSpeed* modifier) {
+    for (IAttack* each : attacks_)
+        each->addIAttackSpeed(modifier);
+}
+
+void AttackComp::removeIAttackSpeed(const IAttackSpeed* modifier) {
+    for (IAttack* each : attacks_)
+        each->removeIAttackSpeed(modifier);
+}
+
+void AttackComp::reloadAttackSpeed() {
+    if (IAttack* current = getAttack())
+        current->reloadAttackSpeed();
+}
+
+void AttackComp::updateCoolDown(float dt) {
+    if (IAttack* current = getAttack())
+        current->setCurrentCoolDown(current->getCurrentCoolDown() - dt);
+}
+
+void AttackComp::attack(const GameObjectPtr& target) {
+    IAttack* current = getAttack();
+    if (!current)
+        return;
+    if (auto* targets = sibling<TargetComp>(); targets && target)
+        targets->setTarget(target);
+    current->attack();
+}
+
+void AttackComp::addProjectileAssign(ComponentPtr component) { ProjectileAssignComps_.push_back(std::move(component)); }
+
+void AttackComp::removeProjectileAssign(const GameComponent& component) {
+    const auto found = std::ranges::find(ProjectileAssignComps_, &component, &ComponentPtr::get);
+    if (found != ProjectileAssignComps_.end())
+        ProjectileAssignComps_.erase(found);
+}
+
+void MeleeAttackComp::attack() { beginAttack(getGameObject(), kMeleeAttackAnimation); }
+
+void MeleeAttackComp::onAttack() {
+    const GameObjectPtr attacker = getGameObject();
+    if (const GameObjectPtr target = attacker ? liveTargetOf(*attacker) : nullptr)
+        publish(DirectAttackEvent{.attacker = attacker, .target = target});
+}
+
+} // namespace ferrowick

@@ -1,0 +1,121 @@
+#pragma once
+
+#include "components/combat/role_component.h"
+#include "components/combat/stats.h"
+#include "components/combat/targeting.h"
+#include "core/ecs/component.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+// An attack runs in two steps. The AI calls AttackComp::attack, which starts the animation and the cool-down; when the
+// animation reaches its trigger time the attack system calls onAttack, and the blow lands or the shot leaves.
+
+namespace ferrowick {
+
+/// The animator's triggers that start an attack, and the names of the states that land it.
+inline const std::string kMeleeAttackAnimation = "attack";
+inline const std::string kRangeAttackAnimation = "attackRange";
+
+/// One way in which a unit attacks: how far it reaches, whom it may pick and how often it strikes.
+class IAttack {
+public:
+    enum class TargetType { Enemy };
+
+    virtual ~IAttack() = default;
+
+    PROPERTY(TargetType, TargetType, TargetType::Enemy);
+    /// 100 gives one attack every two seconds.
+    PROPERTY(float, BaseAttackSpeed);
+    PROPERTY(float, Range);
+    PROPERTY(TagMasks, TargetTags);
+    PROPERTY(TagMasks, ExcludeTags);
+    PROPERTY(std::string, SeekingWeightName);
+    PROPERTY(float, CoolDown);
+    /// Falls below zero while the unit has nothing to attack.
+    PROPERTY(float, CurrentCoolDown);
+
+    /// The weights chosen by name when the attack was attached; null once they have left the unit.
+    SeekingWeightComp* getSeekingWeight() const { return seekingWeight_.get(); }
+    void setSeekingWeight(SeekingWeightComp* weights) { seekingWeight_ = weights; }
+
+    /// Starts the animation and the cool-down. Does nothing without an animator or while the speed is not positive.
+    virtual void attack() = 0;
+    /// Lands the blow or fires the shot.
+    virtual void onAttack() = 0;
+
+    bool subcribeAttack(const GameObjectPtr& owner);
+    bool unSubcribeAttack(const GameObjectPtr& owner);
+
+    void addIAttackSpeed(const IAttackSpeed* modifier) { modifiers_.add(modifier); }
+    void removeIAttackSpeed(const IAttackSpeed* modifier) { modifiers_.remove(modifier); }
+    float getCalculatedAttackSpeed() const { return modifiers_.addedTo(getBaseAttackSpeed()); }
+
+    /// True when the cool-down is over and the unit has any attack speed left.
+    bool isReady() const { return getCurrentCoolDown() <= 0 && getCalculatedAttackSpeed() > 0; }
+    void resetCoolDown();
+    /// Follows a change of speed: a running cool-down may be shortened, never lengthened.
+    void reloadAttackSpeed();
+
+protected:
+    void enlist(const GameObjectPtr& owner, GameComponent&) { subcribeAttack(owner); }
+    void withdraw(const GameObjectPtr& owner, GameComponent&) { unSubcribeAttack(owner); }
+
+    void beginAttack(const GameObjectPtr& owner, const std::string& animatorTrigger);
+
+private:
+    friend class AttackComp;
+
+    ModifierList<IAttackSpeed, &IAttackSpeed::getCalculateAttackSpeed> modifiers_;
+    std::weak_ptr<AttackComp> holder_;
+    ComponentRef<SeekingWeightComp> seekingWeight_;
+};
+
+/// Lists a unit's attacks in the order they were attached, knows which one is current, and keeps the components that
+/// ride on the unit's projectiles.
+class AttackComp final : public Component<AttackComp, ComponentType::Attack> {
+public:
+    AttackComp() { setIsAllowMutiple(false); }
+
+    /// An index outside the list leaves the unit without an attack.
+    PROPERTY(int, CurrentAttackIndex);
+    READONLY_PROPERTY(std::vector<ComponentPtr>, ProjectileAssignComps);
+
+    void addAttack(IAttack* attack) { attacks_.push_back(attack); }
+    void removeAttack(IAttack* attack);
+    /// The current attack, or null.
+    IAttack* getAttack() const;
+
+    /// Reaches only the attacks that are listed at this moment.
+    void addIAttackSpeed(const IAttackSpeed* modifier);
+    void removeIAttackSpeed(const IAttackSpeed* modifier);
+    void reloadAttackSpeed();
+
+    void updateCoolDown(float dt);
+    /// Points the unit's TargetComp at `target`, if there is one, and begins the current attack.
+    void attack(const GameObjectPtr& target);
+
+    void addProjectileAssign(ComponentPtr component);
+    void removeProjectileAssign(const GameComponent& component);
+
+private:
+    bool onDetach(const GameObjectPtr& owner) override;
+
+    std::vector<IAttack*> attacks_;
+};
+
+/// Strikes the unit's current target directly, wherever it stands when the blow lands.
+class MeleeAttackComp final : public RoleComponent<MeleeAttackComp, ComponentType::MeleeAttack, IAttack> {
+public:
+    PROPERTY(bool, IsSingleTarget, true);
+    DATA_FIELDS(TargetType, BaseAttackSpeed, Range, TargetTags, ExcludeTags, SeekingWeightName, IsSingleTarget);
+
+    PROPERTY(bool, IsOnAttack);
+    PROPERTY(bool, IsCheckedCollide);
+
+    void attack() override;
+    void onAttack() override;
+};
+
+} // namespace ferrowick

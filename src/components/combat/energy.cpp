@@ -1,0 +1,56 @@
+#include "components/combat/energy.h"
+
+#include "components/combat/amount.h"
+#include "components/combat/skill.h"
+#include "components/combat/skill_manager.h"
+#include "core/ecs/game_object.h"
+#include "core/events/combat_events.h"
+#include "core/scene/render_comp.h"
+
+#include <algorithm>
+
+namespace ferrowick {
+namespace {
+
+constexpr std::string_view kRageFill = "healthbar_gadget_yellow.png";
+
+} // namespace
+
+void EnergyComp::setCurrentEnergy(float value) {
+    const float capped = std::min(value, getMaxEnergy());
+    const float change = capped - currentEnergy_;
+    currentEnergy_ = std::max(capped, 0.f);
+    publish(EnergyChangeEvent{.object = getGameObject(), .value = change});
+}
+
+void EnergyComp::regenerate(float dt) {
+    if (getEnergyRegen() > 0 && tickEvery(getEnergyRegenInterval(), *this, &EnergyComp::getEnergyRegenCurrentInterval,
+                                          &EnergyComp::setEnergyRegenCurrentInterval, dt))
+        changeCurrentEnergy(getEnergyRegen());
+}
+
+bool RageComp::onAttach(const GameObjectPtr& owner) {
+    const auto* skills = owner->get<SkillManagerComp>();
+    if (!skills || !nodeOf(*owner))
+        return true;
+
+    for (const auto& skill : skills->getSkillComps())
+        if (skill->getSkillType() == SkillComp::SkillType::Active)
+            setCoolDownBarOffset(getCoolDownBarOffset() + UnitBar::kStackStep);
+    bar_.build(*owner, UnitBar::kGaugeBackground, kRageFill, getCoolDownBarOffset());
+    bar_.setVisible(false);
+    setCurrentRage(currentRage_);
+    return true;
+}
+
+void RageComp::setCurrentRage(float value) {
+    currentRage_ = value;
+    bar_.setPercent(percentage(value, getMaxRage()));
+}
+
+void RageComp::gainRage() {
+    if (currentRage_ < getMaxRage())
+        setCurrentRage(std::min(currentRage_ + 1, getMaxRage()));
+}
+
+} // namespace ferrowick

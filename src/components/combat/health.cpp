@@ -1,0 +1,49 @@
+#include "components/combat/health.h"
+
+#include "components/combat/stat_modifiers.h"
+#include "components/effects/status.h"
+#include "core/ecs/game_object.h"
+#include "core/events/combat_events.h"
+
+#include <algorithm>
+
+namespace ferrowick {
+
+bool HealComp::onAttach(const GameObjectPtr& owner) {
+    if (getIsShowHealBar())
+        bar_.build(*owner, getHealBarEmptyUrl(), getHealBarUrl(), barOffset_);
+    return true;
+}
+
+void HealComp::setCurrentHP(float value) {
+    const GameObjectPtr owner = getGameObject();
+    if (value < currentHp_ && owner && resists(*owner, Resistance::HealthLoss))
+        return;
+    const float capped = std::min(value, getMaxHP());
+    const float change = capped - currentHp_;
+    currentHp_ = std::max(capped, 0.f);
+    publish(HealChangeEvent{.object = owner, .value = change});
+}
+
+void HealComp::resetToBaseHP(float baseHp) {
+    float maxHp = baseHp;
+    if (const GameObjectPtr owner = getGameObject())
+        for (const ExtraHealComp* bonus : owner->getComponents<ExtraHealComp>())
+            maxHp += bonus->getAppliedAmount();
+    setBaseHP(baseHp);
+    setMaxHP(maxHp);
+    setCurrentHP(maxHp);
+}
+
+void HealComp::regenerate(float dt) {
+    if (getHealRegen() > 0 && tickEvery(getHealRegenInterval(), *this, &HealComp::getHealRegenCurrentInterval,
+                                        &HealComp::setHealRegenCurrentInterval, dt))
+        changeCurrentHP(getHealRegen());
+}
+
+void HealComp::setHealBarOffset(Vec2 offset) {
+    barOffset_ = offset;
+    bar_.setOffset(offset);
+}
+
+} // namespace ferrowick

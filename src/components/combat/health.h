@@ -1,0 +1,108 @@
+#pragma once
+
+#include "components/combat/timers.h"
+#include "components/combat/unit_bar.h"
+#include "core/ecs/component.h"
+#include "core/geometry.h"
+
+#include <string>
+
+namespace ferrowick {
+
+/// A unit's hit points, their own regeneration, who hit it last, and the bar above its head.
+class HealComp final : public Component<HealComp, ComponentType::Heal> {
+public:
+    /// What percentage modifiers of hit points are taken of.
+    PROPERTY(float, BaseHP);
+    /// Lowering it leaves CurrentHP alone until that is next set.
+    PROPERTY(float, MaxHP);
+    /// Hit points gained per tick; only a positive amount ticks.
+    PROPERTY(float, HealRegen);
+    PROPERTY(float, HealRegenInterval);
+    PROPERTY(float, HealRegenCurrentInterval);
+    PROPERTY(bool, IsDead);
+    PROPERTY(bool, IsRemoveWhenDead);
+    /// Read once, when the component is attached.
+    PROPERTY(bool, IsShowHealBar);
+    PROPERTY(std::string, HealBarUrl);
+    PROPERTY(std::string, HealBarEmptyUrl);
+    DATA_FIELDS(BaseHP, MaxHP, CurrentHP, HealRegen, HealRegenInterval, HealRegenCurrentInterval, IsDead,
+                IsRemoveWhenDead, IsShowHealBar, HealBarUrl, HealBarEmptyUrl, HealBarOffset);
+
+    /// The unit behind the last hit, such as a projectile's shooter.
+    PROPERTY(GameObjectPtr, OwnerLastHit);
+    /// The object that dealt the last hit.
+    PROPERTY(GameObjectPtr, ObjectLastHit);
+
+    float getCurrentHP() const { return currentHp_; }
+    /// Clamps to 0..MaxHP and announces the change, which is measured before the floor at 0. A loss is ignored while
+    /// the unit resists it.
+    void setCurrentHP(float value);
+    void changeCurrentHP(float amount) { setCurrentHP(currentHp_ + amount); }
+    /// Starts the unit afresh at full health on a new base; the hit-point modifiers it carries stay on top.
+    void resetToBaseHP(float baseHp);
+    /// Runs the unit's own regeneration for one frame.
+    void regenerate(float dt);
+
+    Vec2 getHealBarOffset() const { return barOffset_; }
+    void setHealBarOffset(Vec2 offset);
+    void setHpBarPercent(float percent) { bar_.setPercent(percent); }
+    UnitBar& getHealBar() { return bar_; }
+
+private:
+    bool onAttach(const GameObjectPtr& owner) override;
+
+    float currentHp_ = 0;
+    Vec2 barOffset_{};
+    UnitBar bar_;
+};
+
+/// Adds hit points on every tick, or takes them when the amount is negative, which is how poison works.
+class HealRegenComp final : public Component<HealRegenComp, ComponentType::HealRegen>, public Ticking {
+public:
+    PROPERTY(float, HealRegen);
+    DATA_FIELDS(HealRegen, Interval, CurrentInterval);
+};
+
+/// Costs its unit hit points once, when it lands.
+class HpRemoveComp final : public Component<HpRemoveComp, ComponentType::HpRemove> {
+public:
+    enum class HpAffectType { Flat, PercentOfMax, PercentOfCurrent };
+    enum class HpRemoveType { OnLanding };
+
+    PROPERTY(HpAffectType, HpAffectType, HpAffectType::PercentOfCurrent);
+    PROPERTY(HpRemoveType, HpRemoveType, HpRemoveType::OnLanding);
+    PROPERTY(float, Hp);
+    DATA_FIELDS(HpAffectType, HpRemoveType, Hp);
+};
+
+/// Holds its unit at one hit point for a spell instead of letting it die, at most once per cool-down.
+class ImmortalComp final : public Component<ImmortalComp, ComponentType::Immortal> {
+public:
+    ImmortalComp() { setIsAllowMutiple(false); }
+
+    PROPERTY(float, Duration);
+    PROPERTY(float, CurrentDuration);
+    PROPERTY(float, CoolDown);
+    PROPERTY(float, CurrentCoolDown);
+    DATA_FIELDS(Duration, CurrentDuration, CoolDown, CurrentCoolDown);
+
+    /// A spell is running.
+    PROPERTY(bool, IsDurationImmortal);
+};
+
+/// Brings its unit back at full health instead of letting it die.
+class ReviveComp final : public Component<ReviveComp, ComponentType::Revive> {
+public:
+    ReviveComp() { setIsAllowMutiple(false); }
+
+    /// Revivals left; one that starts at 0 never runs out.
+    PROPERTY(int, RemainTimes);
+    /// Seconds a revival takes.
+    PROPERTY(float, Duration);
+    DATA_FIELDS(RemainTimes, Duration);
+
+    PROPERTY(bool, IsReviving);
+};
+
+} // namespace ferrowick

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "core/ecs/fwd.h"
+
+#include <vector>
+
+namespace ferrowick {
+
+/// Who is near enough to be reached. The rules differ on purpose in whether height counts, whether the rim is inside
+/// and what becomes of an object without a position, so each names its own form:
+///
+///     RadiusFilter{.radius = r, .space = RadiusFilter::Space::Ground, .includesRim = false}.apply(*holder, enemies);
+struct RadiusFilter {
+    enum class Space { Ground, WithHeight };
+
+    float radius = 0;
+    Space space = Space::WithHeight;
+    bool includesRim = true;
+    /// The answer when either object has no transform.
+    bool reachesUnplaced = false;
+
+    bool reaches(const GameObject& centre, const GameObject& candidate) const;
+    /// Drops the candidates that are out of reach and keeps the order of the rest.
+    void apply(const GameObject& centre, std::vector<GameObjectPtr>& candidates) const;
+};
+
+} // namespace ferrowick

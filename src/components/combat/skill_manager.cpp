@@ -1,0 +1,33 @@
+#include "components/combat/skill_manager.h"
+
+#include "components/combat/skill.h"
+#include "components/effects/status.h"
+#include "core/ecs/game_object.h"
+
+#include <algorithm>
+
+namespace ferrowick {
+
+void SkillManagerComp::removeSkill(const SkillComp& skill) {
+    const auto found = std::ranges::find(SkillComps_, &skill, &std::shared_ptr<SkillComp>::get);
+    if (found != SkillComps_.end())
+        SkillComps_.erase(found);
+}
+
+std::shared_ptr<SkillComp> SkillManagerComp::getActivableSkill() const {
+    if (const auto* status = sibling<StatusComp>(); status && !status->isAllowUseSkill())
+        return nullptr;
+    for (const auto& skill : SkillComps_)
+        if (skill->getSkillType() == SkillComp::SkillType::Active && skill->isReady())
+            return skill;
+    return nullptr;
+}
+
+void SkillManagerComp::activeSkill(const std::shared_ptr<SkillComp>& skill) {
+    if (!skill || skill->getIsChanneling())
+        return;
+    setCurrentSkill(skill);
+    skill->setActive();
+}
+
+} // namespace ferrowick

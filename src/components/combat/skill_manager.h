@@ -1,0 +1,31 @@
+#pragma once
+
+#include "core/ecs/component.h"
+
+#include <memory>
+#include <utility>
+#include <vector>
+
+namespace ferrowick {
+
+class SkillComp;
+
+/// Lists a unit's skills in the order they were attached. Touches, triggers and the AI reach skills only through it.
+class SkillManagerComp final : public Component<SkillManagerComp, ComponentType::SkillManager> {
+public:
+    /// The skill last chosen for use.
+    PROPERTY(std::shared_ptr<SkillComp>, CurrentSkill);
+    READONLY_PROPERTY(std::vector<std::shared_ptr<SkillComp>>, SkillComps);
+
+    /// What the unit's skills have created and is still in the game.
+    std::vector<GameObjectPtr> createdObjects;
+
+    void addSkill(std::shared_ptr<SkillComp> skill) { SkillComps_.push_back(std::move(skill)); }
+    void removeSkill(const SkillComp& skill);
+    /// The first active skill that is ready, as long as the unit may use skills; otherwise empty.
+    std::shared_ptr<SkillComp> getActivableSkill() const;
+    /// Makes `skill` the current one and asks for its use, unless it is channelling.
+    void activeSkill(const std::shared_ptr<SkillComp>& skill);
+};
+
+} // namespace ferrowick

@@ -1,0 +1,130 @@
+#include "components/combat/targeting.h"
+
+#include "core/ecs/game_object.h"
+#include "core/scene/transform_comp.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace ferrowick {
+namespace {
+
+void addOnce(std::vector<GameObjectPtr>& units, const GameObjectPtr& unit) {
+    if (std::ranges::find(units, unit) == units.end())
+        units.push_back(unit);
+}
+
+} // namespace
+
+bool AIComp::onDetach(const GameObjectPtr&) {
+    clearTarget();
+    return true;
+}
+
+void AIComp::setTarget(GameObjectPtr target, bool asAttacker, bool isMelee) {
+    clearTarget();
+    if (!target)
+        return;
+    if (auto* targetable = asAttacker ? target->get<TargetableComp>() : nullptr) {
+        if (isMelee)
+            targetable->addMeleeAttacker(getGameObject());
+        else
+            targetable->addRangedAttacker(getGameObject());
+        isRegisteredAttacker_ = true;
+    }
+    setTargetTime(0);
+    addTarget(std::move(target));
+}
+
+void AIComp::clearTarget() {
+    if (std::exchange(isRegisteredAttacker_, false))
+        for (const GameObjectPtr& target : targets_)
+            if (auto* targetable = componentOf<TargetableComp>(target))
+                targetable->removeAttacker(getGameObject());
+    targets_.clear();
+    setTargetTime(kNoTargetTime);
+}
+
+void TargetComp::setTarget(GameObjectPtr target) {
+    clearTargets();
+    addTarget(std::move(target));
+}
+
+void TargetComp::setTargets(std::vector<GameObjectPtr> targets) {
+    clearTargets();
+    addTargets(targets);
+}
+
+void TargetComp::addTarget(GameObjectPtr target) {
+    if (!target)
+        return;
+    if (const auto* transform = target->get<TransformComp>())
+        positions_.push_back(transform->getPosition());
+    targets_.push_back(std::move(target));
+}
+
+void TargetComp::addTargets(const std::vector<GameObjectPtr>& targets) {
+    for (const GameObjectPtr& target : targets)
+        addTarget(target);
+}
+
+void TargetComp::clearTargets() {
+    targets_.clear();
+    positions_.clear();
+}
+
+GameObjectPtr liveTargetOf(const GameObject& unit) {
+    const auto* targets = unit.get<TargetComp>();
+    GameObjectPtr target = targets ? targets->getTarget() : nullptr;
+    return isInPlay(target) ? target : nullptr;
+}
+
+bool TargetableComp::onDetach(const GameObjectPtr&) {
+    melee_.clear();
+    ranged_.clear();
+    return true;
+}
+
+void TargetableComp::addMeleeAttacker(const GameObjectPtr& unit) { addOnce(melee_, unit); }
+
+void TargetableComp::addRangedAttacker(const GameObjectPtr& unit) { addOnce(ranged_, unit); }
+
+void TargetableComp::removeAttacker(const GameObjectPtr& unit) {
+    if (std::erase(melee_, unit) == 0)
+        std::erase(ranged_, unit);
+}
+
+void TargetableComp::unTargetAllAttacker() {
+    for (auto* attackers : {&melee_, &ranged_}) {
+        while (!attackers->empty()) {
+            const GameObjectPtr attacker = std::move(attackers->back());
+            attackers->pop_back();
+            if (auto* ai = attacker->get<AIComp>())
+                ai->clearTarget();
+        }
+    }
+}
+
+const GameObjectPtr& TargetableComp::getAttackerAt(int index) const {
+    const auto position = static_cast<std::size_t>(index);
+    return position < melee_.size() ? melee_[position] : ranged_[position - melee_.size()];
+}
+
+SeekingWeightComp* SeekingWeightComp::find(const GameObject& unit, const std::string& name) {
+    for (SeekingWeightComp* weights : unit.getComponents<SeekingWeightComp>())
+        if (name.empty() || weights->getWeightsName() == name)
+            return weights;
+    return nullptr;
+}
+
+bool areAllies(const GameObject& first, const GameObject& second) {
+    const auto* one = first.get<TeamComp>();
+    const auto* other = second.get<TeamComp>();
+    return one && other && one->getTeamId() == other->getTeamId();
+}
+
+bool areEnemies(const GameObject& first, const GameObject& second) {
+    return first.get<TeamComp>() && second.get<TeamComp>() && !areAllies(first, second);
+}
+
+} // namespace ferrowick

@@ -1,0 +1,150 @@
+#pragma once
+
+#include "components/combat/projectile_assign.h"
+#include "components/combat/role_component.h"
+#include "core/battle_types.h"
+#include "core/ecs/component.h"
+#include "core/geometry.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace ferrowick {
+
+class SkillComp;
+
+/// The AI's working data: whom the unit is after and for how long, where it wants to go and where it belongs.
+class AIComp final : public Component<AIComp, ComponentType::AI> {
+public:
+    enum class SeekingOption { Default };
+    static constexpr float kNoTargetTime = -1;
+
+    PROPERTY(SeekingOption, SeekingOption, SeekingOption::Default);
+    PROPERTY(Vec3, IdlePosition);
+    /// How far from its idle position the unit looks for targets; 0 is no limit.
+    PROPERTY(float, ActiveRange);
+    PROPERTY(bool, AutoActiveSkill);
+    DATA_FIELDS(AS_ENUM(SeekingOption, "SeekingOption"), IdlePosition, ActiveRange, AutoActiveSkill);
+
+    PROPERTY(std::shared_ptr<SkillComp>, ActivingSkill);
+    /// Seconds the present target has been held, or kNoTargetTime.
+    PROPERTY(float, TargetTime, kNoTargetTime);
+
+    /// Lets go of the present targets and takes `target`, if any. With `asAttacker` the unit also joins the target's
+    /// melee or ranged attackers until it lets go again.
+    void setTarget(GameObjectPtr target, bool asAttacker, bool isMelee);
+    void clearTarget();
+    void addTarget(GameObjectPtr target) { targets_.push_back(std::move(target)); }
+    GameObjectPtr getTarget() const { return targets_.empty() ? nullptr : targets_.front(); }
+    int getNumTarget() const { return static_cast<int>(targets_.size()); }
+    const GameObjectPtr& getTargetAt(int index) const { return targets_[static_cast<std::size_t>(index)]; }
+
+    /// Where the unit is steered; null while it stands.
+    const Vec3* getMovingTarget() const { return movingTarget_ ? &*movingTarget_ : nullptr; }
+    void setMovingTarget(Vec3 position) { movingTarget_ = position; }
+    void removeMovingTarget() { movingTarget_.reset(); }
+
+private:
+    bool onDetach(const GameObjectPtr& owner) override;
+
+    std::vector<GameObjectPtr> targets_;
+    std::optional<Vec3> movingTarget_;
+    bool isRegisteredAttacker_ = false;
+};
+
+/// The objects an attack or a skill acts on, with the places where they stood when they were chosen.
+class TargetComp final : public Component<TargetComp, ComponentType::Target> {
+public:
+    void setTarget(GameObjectPtr target);
+    void setTargets(std::vector<GameObjectPtr> targets);
+    void addTarget(GameObjectPtr target);
+    void addTargets(const std::vector<GameObjectPtr>& targets);
+    void clearTargets();
+    GameObjectPtr getTarget() const { return targets_.empty() ? nullptr : targets_.front(); }
+    Vec3 getTargetPosition() const { return positions_.empty() ? Vec3{} : positions_.front(); }
+    const std::vector<GameObjectPtr>& getTargets() const { return targets_; }
+    /// Targets without a transform have no entry here.
+    const std::vector<Vec3>& getTargetPositions() const { return positions_; }
+
+private:
+    std::vector<GameObjectPtr> targets_;
+    std::vector<Vec3> positions_;
+};
+
+/// The first target of the unit's TargetComp, as long as it is still in play.
+GameObjectPtr liveTargetOf(const GameObject& unit);
+
+/// Lets the AI pick its unit, and lists who has done so, which is how attackers spread over their enemies.
+class TargetableComp final : public Component<TargetableComp, ComponentType::Targetable> {
+public:
+    void addMeleeAttacker(const GameObjectPtr& unit);
+    void addRangedAttacker(const GameObjectPtr& unit);
+    void removeAttacker(const GameObjectPtr& unit);
+    /// Makes every attacker let go of this unit.
+    void unTargetAllAttacker();
+    int getNumMeleeAttacker() const { return static_cast<int>(melee_.size()); }
+    int getNumRangedAttacker() const { return static_cast<int>(ranged_.size()); }
+    int getNumAttacker() const { return getNumMeleeAttacker() + getNumRangedAttacker(); }
+    /// Melee attackers come first.
+    const GameObjectPtr& getAttackerAt(int index) const;
+
+private:
+    bool onDetach(const GameObjectPtr& owner) override;
+
+    std::vector<GameObjectPtr> melee_;
+    std::vector<GameObjectPtr> ranged_;
+};
+
+/// One named set of weights by which the AI scores possible targets. Each attack or skill picks a set by name.
+class SeekingWeightComp final : public Component<SeekingWeightComp, ComponentType::SeekingWeight> {
+public:
+    PROPERTY(std::string, WeightsName);
+    PROPERTY(float, DistanceWeight);
+    PROPERTY(float, YWeight);
+    PROPERTY(float, RobotDistanceWeight);
+    PROPERTY(float, HpWeight);
+    PROPERTY(float, NumAttackerWeight);
+    PROPERTY(float, FlyingWeight);
+    PROPERTY(float, BossWeight);
+    /// Added once for a candidate that matches any entry of ListTag.
+    PROPERTY(float, TagWeight);
+    PROPERTY(TagMasks, ListTag);
+    /// Looks only in the direction the unit faces.
+    PROPERTY(bool, SeekAhead);
+    PROPERTY(float, PreferDistance);
+    DATA_FIELDS(RENAMED(WeightsName, "Name"), DistanceWeight, YWeight, RobotDistanceWeight, HpWeight, NumAttackerWeight,
+                FlyingWeight, BossWeight, TagWeight, ListTag, SeekAhead, PreferDistance);
+
+    /// The unit's set of that name, or its first set for an empty name; null when there is none.
+    static SeekingWeightComp* find(const GameObject& unit, const std::string& name);
+};
+
+/// The side an object fights for. Objects of one side never hit each other.
+class TeamComp final : public RoleComponent<TeamComp, ComponentType::Team, IProjectileAssign> {
+public:
+    TeamComp() { setIsAllowMutiple(false); }
+
+    PROPERTY(Team, TeamId, Team::None);
+    DATA_FIELDS(AS_INT(TeamId));
+};
+
+/// True when both objects have a team and it is the same one.
+bool areAllies(const GameObject& first, const GameObject& second);
+/// True when both objects have a team and the two differ.
+bool areEnemies(const GameObject& first, const GameObject& second);
+
+/// Keeps its unit from being picked for a while, and afterwards shakes off its attackers at intervals.
+class UntargetComp final : public Component<UntargetComp, ComponentType::Untarget> {
+public:
+    PROPERTY(float, DelayTime);
+    PROPERTY(float, Interval);
+    DATA_FIELDS(DelayTime, Interval);
+
+    PROPERTY(float, CurrentTime);
+    PROPERTY(bool, IsTargetable);
+};
+
+} // namespace ferrowick

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "core/ecs/fwd.h"
+#include "core/geometry.h"
+#include "engine/scene/ref.h"
+
+#include <string_view>
+
+namespace engine {
+class ProgressIndicator;
+class Sprite;
+} // namespace engine
+
+namespace ferrowick {
+
+/// A bar that rides on a unit's node and fills from the left: health, rage or a skill's cool-down. Until it is built,
+/// and once the node is gone, every call does nothing.
+class UnitBar {
+public:
+    /// The background that skill and rage bars share.
+    static constexpr std::string_view kGaugeBackground = "healthbar_gadget.png";
+    /// How far one such bar stands above another.
+    static constexpr Vec2 kStackStep{0, 10};
+
+    /// Builds a full bar, centred `offset` from the anchor of the unit's node. Nothing is built without a node or a
+    /// background frame, and no fill without its frame.
+    void build(const GameObject& unit, std::string_view backgroundFrame, std::string_view fillFrame, Vec2 offset);
+    void remove();
+
+    void setOffset(Vec2 offset);
+    void setVisible(bool isVisible);
+    /// Shown from 0 to 100.
+    void setPercent(float percent);
+    void setFillFrame(std::string_view frame);
+
+    engine::Sprite* getBackground() const { return background_; }
+    engine::ProgressIndicator* getFill() const { return fill_; }
+
+private:
+    engine::WeakRef<engine::Sprite> background_;
+    engine::WeakRef<engine::ProgressIndicator> fill_;
+};
+
+} // namespace ferrowick

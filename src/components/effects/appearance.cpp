@@ -1,0 +1,85 @@
+#include "components/effects/appearance.h"
+
+#include "core/ecs/game_object.h"
+#include "core/scene/render_comp.h"
+#include "core/scene/transform_comp.h"
+#include "engine/scene/sprite.h"
+#include "render/drawables/flat_drawables.h"
+#include "render/drawables/sub_visuals.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <utility>
+
+namespace ferrowick {
+namespace {
+
+/// The height at which a shadow has faded out.
+constexpr float kFadedHeight = 500;
+/// The heights at which it would have shrunk to nothing: as the object rises, and right after a change of scale.
+constexpr float kVanishingHeight = 1000;
+constexpr float kRescaledVanishingHeight = 800;
+constexpr int kBehindParent = -1;
+
+float shareLeft(float height, float limit) { return (limit - height) / limit; }
+
+} // namespace
+
+bool ShadowComp::onAttach(const GameObjectPtr& owner) {
+    const auto* picture = owner->get<SpriteComp>();
+    engine::Node* parent = picture ? picture->getSprite() : nodeOf(*owner);
+    if (!parent)
+        return false;
+
+    setOffset(picture ? parent->anchorInPoints() : Vec2{0});
+    sprite_ = engine::makeRef<engine::Sprite>(spriteName_);
+    setScale(scale_);
+    parent->addChild(sprite_, kBehindParent);
+    if (const auto* transform = owner->get<TransformComp>()) {
+        pitch_ = transform->getPosition().z;
+        applyPitch();
+    }
+    return true;
+}
+
+bool ShadowComp::onDetach(const GameObjectPtr&) {
+    if (sprite_)
+        sprite_->removeFromParent();
+    return true;
+}
+
+void ShadowComp::setSpriteName(std::string name) {
+    spriteName_ = std::move(name);
+    if (sprite_)
+        sprite_->setPicture(spriteName_);
+}
+
+void ShadowComp::setScale(float scale) {
+    scale_ = scale;
+    if (sprite_)
+        sprite_->setScale(scale * shareLeft(pitch_, kRescaledVanishingHeight));
+}
+
+void ShadowComp::setPitch(float height) {
+    if (std::exchange(pitch_, height) != height && sprite_)
+        applyPitch();
+}
+
+void ShadowComp::applyPitch() {
+    const float strength = std::clamp(shareLeft(pitch_, kFadedHeight), 0.f, 1.f);
+    sprite_->setOpacity(static_cast<std::uint8_t>(strength * engine::Node::kOpaque));
+    if (pitch_ > kFadedHeight)
+        return;
+    sprite_->setPosition(getOffset() - Vec2{0, pitch_});
+    sprite_->setScale(scale_ * shareLeft(pitch_, kVanishingHeight));
+}
+
+bool ChangeSubSpriteAnimComp::onAttach(const GameObjectPtr& owner) {
+    auto* picture = owner->get<SubSpriteComp>();
+    if (!picture)
+        return false;
+    picture->setAnimName(getAnimationName());
+    return true;
+}
+
+} // namespace ferrowick

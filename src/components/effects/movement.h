@@ -1,0 +1,140 @@
+#pragma once
+
+#include "components/combat/hit_list.h"
+#include "components/combat/stats.h"
+#include "core/ecs/component.h"
+#include "core/geometry.h"
+
+// Positions are x along the field, y across it and z above the ground; an object is drawn at (x, y + z).
+
+namespace ferrowick {
+
+/// A walking unit's speed and the direction the AI wants it to take.
+class MovementComp final : public Component<MovementComp, ComponentType::Movement> {
+public:
+    PROPERTY(float, BaseSpeed);
+    /// What the modifiers are added to.
+    PROPERTY(float, Speed);
+    /// A unit vector, or zero to stand.
+    PROPERTY(Vec3, Direction);
+    DATA_FIELDS(BaseSpeed, Speed, Direction);
+
+    /// Where the unit was at the end of the last frame; zero until it has been seen.
+    PROPERTY(Vec3, LastPosition);
+    /// Measured over the last frame; shooters lead their target by it.
+    PROPERTY(Vec3, LastVelocity);
+
+    void addIMovement(const IMovement* modifier) { modifiers_.add(modifier); }
+    void removeIMovement(const IMovement* modifier) { modifiers_.remove(modifier); }
+    /// May be negative when slows pile up.
+    float getCalculatedMovementSpeed() const { return modifiers_.addedTo(getSpeed()); }
+
+private:
+    ModifierList<IMovement, &IMovement::getCalculateMovementSpeed> modifiers_;
+};
+
+/// A projectile's flight: an arc under its own gravity, or a straight line without. It leaves at the ground.
+class CurveMoveComp final : public Component<CurveMoveComp, ComponentType::CurveMove> {
+public:
+    PROPERTY(Vec3, Velocity);
+    /// The launch speed of straight shots.
+    PROPERTY(float, Speed);
+    /// Positive pulls down.
+    PROPERTY(float, Gravity);
+    /// The picture turns along the flight.
+    PROPERTY(bool, EnableRotate);
+    /// The flight goes on below the ground.
+    PROPERTY(bool, IsCrossGround);
+    DATA_FIELDS(Velocity, Speed, Gravity, EnableRotate, IsCrossGround);
+};
+
+/// A rocket that weaves about a swing point a number of times, homes on its target and flies straight on once near.
+class RocketMovementComp final : public Component<RocketMovementComp, ComponentType::RocketMovement> {
+public:
+    /// The direction of flight; the prefab gives the first one.
+    PROPERTY(Vec3, CurrentVelocity);
+    /// Radians per second.
+    PROPERTY(float, TurningSpeed);
+    PROPERTY(float, MovingSpeed);
+    PROPERTY(int, NumSwing);
+    /// The swing point from the launch point: x toward the target, y up.
+    PROPERTY(Vec2, SwingOffset);
+    PROPERTY(Vec3, SwingPosition);
+    PROPERTY(Vec3, TargetPosition);
+    DATA_FIELDS(CurrentVelocity, TurningSpeed, MovingSpeed, NumSwing, SwingOffset, SwingPosition, TargetPosition);
+
+    PROPERTY(int, CurrentSwing);
+    /// The rocket is flying away from its target.
+    PROPERTY(bool, IsHalfSwing);
+    PROPERTY(bool, ReachedTarget);
+    /// From the launch point to the target; zero until the first frame.
+    PROPERTY(Vec3, ToTargetVector);
+};
+
+/// Keeps a physics body drifting and bobbing, and ramps its damping. It is refused by an object that does not have a
+/// physics material yet.
+class CustomPhysicComp final : public Component<CustomPhysicComp, ComponentType::CustomPhysic> {
+public:
+    /// The least velocity along each axis; 0 leaves an axis free.
+    PROPERTY(Vec3, MovingVelocity);
+    PROPERTY(float, Accelerator);
+    /// The height below which BoundingForce pushes up.
+    PROPERTY(float, BouncingPitch);
+    PROPERTY(float, BoundingForce);
+    /// Seconds over which the damping ramps to DampTo; 0 or less is no ramp.
+    PROPERTY(float, Duration);
+    PROPERTY(float, DampTo);
+    DATA_FIELDS(MovingVelocity, Accelerator, BouncingPitch, BoundingForce, Duration, DampTo);
+
+    PROPERTY(float, CurrentTime);
+    PROPERTY(float, DampPerSecond);
+
+private:
+    bool onAttach(const GameObjectPtr& owner) override;
+};
+
+/// Overrides its object's gravity, friction and damping for a time.
+class UpdatePhysicComp final : public Component<UpdatePhysicComp, ComponentType::UpdatePhysic> {
+public:
+    UpdatePhysicComp() { setIsAllowMutiple(false); }
+
+    /// Seconds left.
+    PROPERTY(float, Duration);
+    PROPERTY(Vec3, Gravity);
+    PROPERTY(float, GravityScale);
+    PROPERTY(float, Friction);
+    PROPERTY(float, Damping);
+    DATA_FIELDS(Duration, Gravity, GravityScale, Friction, Damping);
+
+    PROPERTY(Vec3, GravityOrigin);
+    PROPERTY(float, GravityScaleOrigin);
+    PROPERTY(float, FrictionOrigin);
+    PROPERTY(float, DampingOrigin);
+};
+
+/// What a hit does to the projectile that dealt it.
+class AfterImpactComp final : public Component<AfterImpactComp, ComponentType::AfterImpact> {
+public:
+    /// One that stays hits again at every contact; one that pierces hits each target once.
+    enum class AfterImpactType { Destroy, Stay, Pierce };
+
+    PROPERTY(AfterImpactType, AfterImpactType, AfterImpactType::Destroy);
+    /// A piercing projectile stops flying at its first contact.
+    PROPERTY(bool, IsRemoveCurveMove);
+    DATA_FIELDS(AfterImpactType, IsRemoveCurveMove);
+
+    HitList hitObjects;
+};
+
+/// Announces, once, that its object has reached the ground.
+class GroundedComp final : public Component<GroundedComp, ComponentType::Grounded> {
+public:
+    GroundedComp() { setIsAllowMutiple(false); }
+
+    PROPERTY(bool, IsGrounded);
+    PROPERTY(bool, IsRemoveCollisionBox, true);
+    PROPERTY(bool, IsRemoveComp);
+    DATA_FIELDS(IsGrounded, IsRemoveCollisionBox, IsRemoveComp);
+};
+
+} // namespace ferrowick

@@ -1,0 +1,73 @@
+#include "components/effects/status.h"
+
+#include "core/ecs/game_object.h"
+#include "render/animation/animator_comp.h"
+
+#include <algorithm>
+
+namespace ferrowick {
+namespace {
+
+bool holdsStill(const ICrowdControl* control) {
+    const CrowdControlType type = control->getCrowdControlType();
+    return type == CrowdControlType::Stun || type == CrowdControlType::Freeze;
+}
+
+} // namespace
+
+bool resists(const GameObject& unit, Resistance resistance) {
+    bool isListed = false;
+    unit.forEach<ResistanceCrowdControlComp>([&](const ResistanceCrowdControlComp& list) {
+        isListed = isListed || std::ranges::count(list.getListResistance(), resistance) > 0;
+    });
+    return isListed;
+}
+
+void StatusComp::addICrowdControl(ICrowdControl* control) {
+    controls_.push_back(control);
+    handleAnimWhenChangeStatus();
+    if (!control->isAllowUseSkill())
+        removeAllCrowdControl(CrowdControlType::Channelling);
+}
+
+void StatusComp::removeICrowdControl(const ICrowdControl* control) {
+    if (const auto found = std::ranges::find(controls_, control); found != controls_.end())
+        controls_.erase(found);
+    handleAnimWhenChangeStatus();
+}
+
+void StatusComp::removeAllCrowdControl(CrowdControlType type) {
+    const auto next = [&] { return std::ranges::find(controls_, type, &ICrowdControl::getCrowdControlType); };
+    for (auto found = next(); found != controls_.end(); found = next())
+        interrupt(*found);
+    handleAnimWhenChangeStatus();
+}
+
+void StatusComp::removeAllCrowdControl() {
+    while (!controls_.empty())
+        interrupt(controls_.front());
+    handleAnimWhenChangeStatus();
+}
+
+void StatusComp::handleAnimWhenChangeStatus() {
+    auto* animator = sibling<AnimatorComp>();
+    if (!animator)
+        return;
+    constexpr bool kIsGamePause = false;
+    if (std::ranges::any_of(controls_, holdsStill))
+        animator->pauseAnimate(kIsGamePause);
+    else
+        animator->resumeAnimate(kIsGamePause);
+}
+
+bool StatusComp::allAllow(bool (ICrowdControl::*question)() const) const {
+    return std::ranges::all_of(controls_, question);
+}
+
+void StatusComp::interrupt(ICrowdControl* control) {
+    control->onInteruptedCrowdControl();
+    // An entry whose interruption removed nothing would keep the callers' loops spinning.
+    std::erase(controls_, control);
+}
+
+} // namespace ferrowick

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "components/combat/crowd_control_role.h"
+#include "core/ecs/component.h"
+
+#include <vector>
+
+namespace ferrowick {
+
+/// What a unit can be immune to. The numbers are stored in data files, and from HealthLoss on they part ways with those
+/// of CrowdControlType. AttackBlock and SkillBlock can be listed but protect from nothing.
+enum class Resistance {
+    Stun,
+    Freeze,
+    Slow,
+    Root,
+    Taunt,
+    KnockBack,
+    AttackBlock,
+    SkillBlock,
+    Fear,
+    Blind,
+    HealthLoss,
+    Break,
+    Charm
+};
+
+/// Makes its unit immune to the listed things. A unit may carry several lists.
+class ResistanceCrowdControlComp final
+    : public Component<ResistanceCrowdControlComp, ComponentType::ResistanceCrowdControl> {
+public:
+    PROPERTY(std::vector<Resistance>, ListResistance);
+    DATA_FIELDS(ListResistance);
+};
+
+/// True when any of the unit's lists holds `resistance`.
+bool resists(const GameObject& unit, Resistance resistance);
+
+/// The crowd controls that are on a unit now, in order of arrival. Movement, attacks, skills and the AI ask it what is
+/// allowed and never look at single controls. It also holds the animation still during a stun or a freeze.
+class StatusComp final : public Component<StatusComp, ComponentType::Status> {
+public:
+    /// A control that forbids skills also breaks off any channelling.
+    void addICrowdControl(ICrowdControl* control);
+    void removeICrowdControl(const ICrowdControl* control);
+    /// Interrupts each such control once, front to back; none of them is listed afterwards.
+    void removeAllCrowdControl(CrowdControlType type);
+    void removeAllCrowdControl();
+    bool isAllowMove() const { return allAllow(&ICrowdControl::isAllowMove); }
+    bool isAllowAttack() const { return allAllow(&ICrowdControl::isAllowAttack); }
+    bool isAllowUseSkill() const { return allAllow(&ICrowdControl::isAllowUseSkill); }
+    bool isAllowActivePassiveSkill() const { return allAllow(&ICrowdControl::isAllowActivePassiveSkill); }
+    bool isAllowControl() const { return allAllow(&ICrowdControl::isAllowControl); }
+    void handleAnimWhenChangeStatus();
+
+private:
+    bool allAllow(bool (ICrowdControl::*question)() const) const;
+    void interrupt(ICrowdControl* control);
+
+    std::vector<ICrowdControl*> controls_;
+};
+
+} // namespace ferrowick

@@ -1,0 +1,29 @@
+#include "systems/combat/attack_system.h"
+
+#include "render/sound/sound_comp.h"
+
+namespace ferrowick {
+namespace {
+
+constexpr const char* kAttackSound = "attack";
+
+} // namespace
+
+void AttackSystem::update(float dt) {
+    forEach([dt](const GameObjectPtr&, AttackComp& attacks) { attacks.updateCoolDown(dt); });
+}
+
+void AttackSystem::onAttack(const AnimateTriggerEvent& trigger) {
+    if (trigger.name != kMeleeAttackAnimation && trigger.name != kRangeAttackAnimation)
+        return;
+    const auto* attacks = componentOf<AttackComp>(trigger.object);
+    IAttack* attack = attacks ? attacks->getAttack() : nullptr;
+    if (!attack)
+        return;
+
+    if (auto* sound = trigger.object->get<SoundComp>())
+        sound->playSound(kAttackSound);
+    attack->onAttack();
+}
+
+} // namespace ferrowick

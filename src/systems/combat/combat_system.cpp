@@ -1,0 +1,91 @@
+#include "systems/combat/combat_system.h"
+
+#include "components/combat/stats.h"
+#include "components/combat/targeting.h"
+#include "components/effects/ownership.h"
+
+#include <algorithm>
+
+namespace ferrowick {
+namespace {
+
+bool mayHit(const GameObjectPtr& attacker, const GameObjectPtr& target) {
+    if (!isInPlay(attacker) || !isInPlay(target) || areAllies(*attacker, *target))
+        return false;
+    bool isAllowed = true;
+    publish(AfterImpactEvent{.attacker = attacker, .target = target, .isAllowed = &isAllowed});
+    return isAllowed;
+}
+
+float baseDamageOf(const GameObject& attacker) {
+    const auto* damage = attacker.get<DamageComp>();
+    return damage ? damage->getCalculatedDamage() : 0;
+}
+
+/// The steps that attacks and skills share, from the bonuses on.
+void landHit(CombatData& combat, const GameObjectPtr& attacker, const GameObjectPtr& target, bool applyCrowdControl) {
+    publish(CalculateBonusDamageEvent{.combat = &combat, .attacker = attacker, .target = target});
+    publish(CalculateReduceDamageEvent{.combat = &combat, .attacker = attacker, .target = target});
+
+    bool isIgnoreArmor = false;
+    publish(IgnoreArmorEvent{.owner = ownerOf(*attacker), .attacker = attacker, .isIgnoreArmor = &isIgnoreArmor});
+    if (!isIgnoreArmor)
+        publish(CalculateDamageByArmor{.combat = &combat, .target = target});
+
+    if (applyCrowdControl)
+        publish(CrowdControlEvent{.owner = ownerOf(*attacker), .attacker = attacker, .target = target});
+
+    const float damage = std::max(combat.damage, 0.f);
+    publish(HitEvent{.damage = damage, .owner = ownerOf(*attacker), .attacker = attacker, .target = target});
+}
+
+} // namespace
+
+void CombatSystem::onStart() {
+    subscribe(&CombatSystem::onCollide);
+    subscribe(&CombatSystem::onEffectExcuted);
+    subscribe(&CombatSystem::onDirectAttack);
+}
+
+void CombatSystem::handleCombatNormal(const GameObjectPtr& attacker, const GameObjectPtr& target) {
+    if (!mayHit(attacker, target))
+        return;
+
+    CombatData combat;
+    publish(CheckMissEvent{.combat = &combat, .attacker = attacker, .target = target});
+    publish(CheckEvasionEvent{.combat = &combat, .attacker = attacker, .target = target});
+    if (combat.isMissed)
+        return;
+
+    combat.damage = baseDamageOf(*attacker);
+    publish(CalculateCriticalEvent{.combat = &combat, .attacker = attacker, .target = target});
+    landHit(combat, attacker, target, /*applyCrowdControl=*/true);
+}
+
+void CombatSystem::handleCombatSKill(const GameObjectPtr& attacker, const GameObjectPtr& target,
+                                     bool applyCrowdControl) {
+    if (!mayHit(attacker, target))
+        return;
+
+    CombatData combat{.damage = baseDamageOf(*attacker)};
+    publish(CalculateMultipleDamagePercentEvent{.combat = &combat, .attacker = attacker});
+    landHit(combat, attacker, target, applyCrowdControl);
+}
+
+void CombatSystem::onCollide(const CollideEvent& contact) {
+    const bool isShot = contact.firstGroup == CollisionGroup::Shot && contact.secondGroup == CollisionGroup::Body;
+    const bool isStrike =
+        contact.firstGroup == CollisionGroup::Striker && contact.secondGroup == CollisionGroup::Struck;
+    if (isShot || isStrike)
+        handleCombatNormal(contact.first, contact.second);
+}
+
+void CombatSystem::onEffectExcuted(const EffectExcutedEvent& effect) {
+    handleCombatSKill(effect.attacker, effect.target, effect.isApplyCrowdControl);
+}
+
+void CombatSystem::onDirectAttack(const DirectAttackEvent& attack) {
+    handleCombatNormal(attack.attacker, attack.target);
+}
+
+} // namespace ferrowick

@@ -1,0 +1,122 @@
+#include "systems/combat/heal_system.h"
+
+#include "components/combat/amount.h"
+#include "components/combat/targeting.h"
+#include "components/effects/following.h"
+#include "components/effects/lifetime.h"
+#include "components/effects/ownership.h"
+#include "components/effects/status.h"
+#include "core/scene/render_comp.h"
+#include "core/scene/transform_comp.h"
+#include "engine/actions/actions.h"
+#include "engine/scene/node.h"
+#include "render/animation/animator_comp.h"
+#include "render/sound/sound_comp.h"
+#include "systems/combat/hit_effects.h"
+
+namespace ferrowick {
+namespace {
+
+/// A corpse lies, fades, and is removed a moment after it has become invisible.
+constexpr float kLyingTime = 0.25f;
+constexpr float kFadingTime = 0.25f;
+constexpr float kRemovalDelay = 0.55f;
+
+constexpr const char* kEffectNodeName = "SpriteFx";
+constexpr const char* kDeathSound = "die";
+constexpr const char* kDeathTrigger = "dead";
+constexpr const char* kHomewardTrigger = "followOwner";
+
+void leaveTheFight(GameObject& unit) {
+    if (auto* status = unit.get<StatusComp>())
+        status->removeAllCrowdControl();
+    unit.removeFirst<TeamComp>();
+    unit.removeAllComponents<TargetableComp>();
+    if (const engine::Node* node = nodeOf(unit))
+        while (engine::Node* effect = node->childByName(kEffectNodeName))
+            effect->removeFromParent();
+    destroyAfter(unit, kRemovalDelay);
+}
+
+void die(HealComp& health, const GameObjectPtr& unit) {
+    health.setIsDead(true);
+    publish(DeadEvent{
+        .ownerLastHit = health.getOwnerLastHit(), .objectLastHit = health.getObjectLastHit(), .object = unit});
+    unit->removeAllComponents<TargetableComp>();
+    if (health.getIsRemoveWhenDead())
+        leaveTheFight(*unit);
+}
+
+void showFall(const GameObject& unit) {
+    using namespace engine::act;
+    if (engine::Node* node = nodeOf(unit))
+        node->run(sequence(delay(kLyingTime), fadeOut(kFadingTime)), HealSystem::kDeathFadeTag);
+    if (auto* sound = unit.get<SoundComp>())
+        sound->playSound(kDeathSound);
+    if (auto* animator = unit.get<AnimatorComp>()) {
+        animator->resumeAnimate(/*isGamePause=*/true);
+        animator->setTrigger(kDeathTrigger);
+    }
+}
+
+/// A unit that will rise again falls just like one that will not.
+void fall(HealComp& health, const GameObjectPtr& unit) {
+    if (auto* revival = unit->get<ReviveComp>()) {
+        health.setCurrentHP(health.getMaxHP());
+        revival->setIsReviving(true);
+    } else {
+        die(health, unit);
+    }
+    health.getHealBar().setVisible(false);
+    if (health.getIsRemoveWhenDead())
+        showFall(*unit);
+}
+
+void sendBeatenFollowerHome(GameObject& unit) {
+    auto* follower = unit.get<FollowerComp>();
+    if (!follower || !follower->getIsFollowOwnerWhenEnd() || !unit.get<OwnerComp>())
+        return;
+
+    follower->setTarget(ownerOf(unit));
+    follower->setIsActive(true);
+    unit.removeAllComponents(ComponentType::Physics);
+    if (auto* animator = unit.get<AnimatorComp>())
+        animator->setTrigger(kHomewardTrigger);
+    unit.removeAllComponents(ComponentType::FSM);
+    if (auto* transform = unit.get<TransformComp>())
+        transform->setIsFliped(true);
+}
+
+} // namespace
+
+void HealSystem::update(float dt) {
+    for (const auto& health : components().growing()) {
+        const GameObjectPtr unit = health->getGameObject();
+        if (health->getCurrentHP() <= 0)
+            publish(ImmortalEvent{.object = unit});
+        if (health->getCurrentHP() <= 0 && !health->getIsDead()) {
+            fall(*health, unit);
+            continue;
+        }
+
+        health->regenerate(dt);
+        health->setHpBarPercent(percentage(health->getCurrentHP(), health->getMaxHP()));
+        if (health->getCurrentHP() == 0)
+            sendBeatenFollowerHome(*unit);
+    }
+}
+
+void HealSystem::onHit(const HitEvent& hit) {
+    if (!hit.target)
+        return;
+    if (auto* health = hit.target->get<HealComp>()) {
+        health->changeCurrentHP(-hit.damage);
+        health->setOwnerLastHit(hit.owner);
+        health->setObjectLastHit(hit.attacker);
+    }
+    fxHit(hit);
+    publish(ReceiveBattleDamageEvent{
+        .damage = hit.damage, .owner = hit.owner, .attacker = hit.attacker, .target = hit.target});
+}
+
+} // namespace ferrowick

@@ -1,0 +1,98 @@
+#include "systems/motion/movement_system.h"
+
+#include "components/effects/status.h"
+#include "core/events/battle_events.h"
+#include "core/physics/physics_comp.h"
+#include "core/scene/transform_comp.h"
+#include "game/play_areas.h"
+#include "render/animation/animator_comp.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+namespace ferrowick {
+namespace {
+
+const std::string kSpeedParameter = "speed";
+/// Part of the name of every animator state in which a unit walks.
+constexpr const char* kRunningState = "run";
+/// What the animator is told of a step shorter than kShortestStep, so that "below zero" means standing.
+constexpr float kStanding = -0.1f;
+constexpr float kShortestStep = 0.1f;
+/// A unit that its physics moves faster than this has lost its footing.
+constexpr float kPushedSpeed = 10;
+constexpr float kLeastTurn = 0.0001f;
+
+bool isRunning(const AnimatorComp& animator) {
+    const auto* state = animator.getCurrentAnimate();
+    return state && state->getName().find(kRunningState) != std::string::npos;
+}
+
+bool isPushed(const PhysicsComp* body) { return body && glm::length(body->getVelocity()) > kPushedSpeed; }
+
+void walk(const GameObject& unit, const MovementComp& movement, TransformComp& transform, float dt) {
+    auto* animator = unit.get<AnimatorComp>();
+    if (!animator)
+        return;
+    if (const auto* status = unit.get<StatusComp>(); !status || !status->isAllowMove()) {
+        animator->setFloat(kSpeedParameter, kStanding);
+        return;
+    }
+
+    const Vec3 direction = movement.getDirection();
+    const bool isAirborne = transform.getPosition().z > 0 && !unit.containTag(Tag::Flying);
+    const float speed = isAirborne ? 0 : std::max(movement.getCalculatedMovementSpeed(), 0.f);
+    const Vec3 step = direction * dt * speed;
+    if (isRunning(*animator) && !isPushed(unit.get<PhysicsComp>()))
+        transform.setPosition(transform.getPosition() + step);
+
+    const float stride = glm::length(step);
+    animator->setFloat(kSpeedParameter, stride < kShortestStep ? kStanding : stride);
+    if (std::abs(direction.x) > kLeastTurn)
+        transform.setIsFliped(direction.x < 0);
+}
+
+void bounceOffSides(PhysicsComp& body, float x, const Rect& bounds) {
+    const Vec3 velocity = body.getVelocity();
+    const bool isLeaving = (x < bounds.minX() && velocity.x < 0) || (x > bounds.maxX() && velocity.x > 0);
+    if (isLeaving && body.getGravityScale() > 0)
+        body.setVelocity({-velocity.x, velocity.y, velocity.z});
+}
+
+void keepInside(TransformComp& transform, const Rect& limits) {
+    if (const Vec2 place = transform.get2dPosition(); !limits.contains(place))
+        transform.setPosition(glm::clamp(place, limits.origin, Vec2{limits.maxX(), limits.maxY()}));
+}
+
+void measureVelocity(MovementComp& movement, Vec3 position, float dt) {
+    if (movement.getLastPosition() != Vec3{0} && dt > 0)
+        movement.setLastVelocity((position - movement.getLastPosition()) / dt);
+    movement.setLastPosition(position);
+}
+
+} // namespace
+
+void MovementSystem::onStart() {
+    subscribe<InitGameEvent>([this](const InitGameEvent&) { setIsEnable(false); });
+    subscribe<BeginBattleEvent>([this](const BeginBattleEvent&) { setIsEnable(true); });
+    subscribe<EndBattleEvent>([this](const EndBattleEvent&) { setIsEnable(false); });
+}
+
+void MovementSystem::update(float dt) {
+    const Rect bounds = PlayAreas::getBoundingArea();
+    const Rect limits = PlayAreas::getLimitedArea();
+
+    forEach([&](const GameObjectPtr& unit, MovementComp& movement) {
+        auto* transform = unit->get<TransformComp>();
+        if (!transform)
+            return;
+        walk(*unit, movement, *transform, dt);
+        if (auto* body = unit->get<PhysicsComp>())
+            bounceOffSides(*body, transform->getPosition().x, bounds);
+        keepInside(*transform, limits);
+        measureVelocity(movement, transform->getPosition(), dt);
+    });
+}
+
+} // namespace ferrowick

@@ -1,0 +1,198 @@
+#include "components/combat/stats.h"
+
+#include "components/combat/attack.h"
+#include "components/combat/energy.h"
+#include "components/combat/health.h"
+#include "components/combat/level.h"
+#include "components/combat/skill.h"
+#include "components/combat/skill_manager.h"
+#include "components/combat/stat_modifiers.h"
+#include "components/effects/status.h"
+#include "support/arena.h"
+
+namespace ferrowick::test {
+namespace {
+
+using CombatStats = Arena;
+
+template <class Modifier>
+Modifier* contribute(const GameObjectPtr& unit, float amount) {
+    return unit->add<Modifier>([&](Modifier& modifier) {
+        modifier.setIsAttachToSystem(false);
+        modifier.setCurrentAmount(amount);
+    });
+}
+
+TEST_F(CombatStats, ModifiersAddUpUnclampedForAsLongAsTheyAreAttached) {
+    const auto unit = addUnit({.armor = 10});
+    contribute<ExtraArmorComp>(unit, 10);
+    auto* curse = contribute<ExtraArmorComp>(unit, -25);
+    EXPECT_EQ(unit->get<ArmorComp>()->getCalculatedArmor(), -5);
+
+    curse->removeFromObject();
+    EXPECT_EQ(unit->get<ArmorComp>()->getCalculatedArmor(), 20);
+}
+
+TEST_F(CombatStats, AModifierLeavesTheHolderItJoinedEvenIfThatIsDisabled) {
+    const auto unit = addUnit({.armor = 10});
+    auto* holder = unit->get<ArmorComp>();
+    auto* bonus = contribute<ExtraArmorComp>(unit, 5);
+    holder->setIsEnable(false);
+    const auto* later = unit->add<ArmorComp>();
+    EXPECT_EQ(later->getCalculatedArmor(), 0);
+
+    bonus->removeFromObject();
+    EXPECT_EQ(holder->getCalculatedArmor(), 10);
+}
+
+TEST_F(CombatStats, ACoolDownFollowsTheSpeedDownButNeverUp) {
+    const auto unit = addUnit({});
+    auto* attacks = unit->get<AttackComp>();
+    const IAttack* attack = addMelee(unit);
+    attacks->attack(nullptr);
+    step(0.5f);
+    EXPECT_FLOAT_EQ(attack->getCurrentCoolDown(), 1.5f);
+
+    auto* haste = contribute<ExtraAttackSpeedComp>(unit, 100);
+    attacks->reloadAttackSpeed();
+    EXPECT_FLOAT_EQ(attack->getCurrentCoolDown(), 1);
+
+    haste->removeFromObject();
+    attacks->reloadAttackSpeed();
+    EXPECT_FLOAT_EQ(attack->getCoolDown(), 2);
+    EXPECT_FLOAT_EQ(attack->getCurrentCoolDown(), 1);
+}
+
+TEST_F(CombatStats, WithoutAttackSpeedAUnitHoldsItsFireAndRecoversAfterwards) {
+    for (const float slow : {-100.f, -150.f}) {
+        const auto unit = addUnit({});
+        IAttack* attack = addMelee(unit);
+        auto* curse = contribute<ExtraAttackSpeedComp>(unit, slow);
+        attack->reloadAttackSpeed();
+        attack->attack();
+        EXPECT_FALSE(attack->isReady());
+
+        curse->removeFromObject();
+        EXPECT_TRUE(attack->isReady());
+    }
+}
+
+TEST_F(CombatStats, AnAttackUsesTheWeightsOfItsNameUntilTheyAreRemoved) {
+    const auto unit = addUnit({});
+    const auto addWeights = [&](const char* name) {
+        return unit->add<SeekingWeightComp>([&](auto& weights) { weights.setWeightsName(name); });
+    };
+    const auto addAttack = [&](const char* name) {
+        return unit->add<MeleeAttackComp>([&](auto& attack) { attack.setSeekingWeightName(name); });
+    };
+    auto* near = addWeights("near");
+    auto* weak = addWeights("weak");
+    EXPECT_EQ(addAttack("")->getSeekingWeight(), near);
+    EXPECT_EQ(addAttack("far")->getSeekingWeight(), nullptr);
+
+    const auto* attack = addAttack("weak");
+    EXPECT_EQ(attack->getSeekingWeight(), weak);
+    weak->removeFromObject();
+    EXPECT_EQ(attack->getSeekingWeight(), nullptr);
+}
+
+TEST_F(CombatStats, ShakingOffAttackersClearsTheirTargets) {
+    const auto victim = addUnit({.team = Team::Enemy});
+    auto* targetable = victim->get<TargetableComp>();
+    std::vector<AIComp*> attackers;
+    for (const bool isMelee : {true, false, true}) {
+        attackers.push_back(addUnit({})->add<AIComp>());
+        attackers.back()->setTarget(victim, true, isMelee);
+    }
+    EXPECT_EQ(targetable->getNumMeleeAttacker(), 2);
+    EXPECT_EQ(targetable->getAttackerAt(2), attackers[1]->getGameObject());
+
+    attackers.back()->getGameObject()->selfRemove();
+    attackers.pop_back();
+    EXPECT_EQ(targetable->getNumAttacker(), 2);
+
+    targetable->unTargetAllAttacker();
+    EXPECT_EQ(targetable->getNumAttacker(), 0);
+    for (const AIComp* ai : attackers) {
+        EXPECT_EQ(ai->getTarget(), nullptr);
+        EXPECT_EQ(ai->getTargetTime(), -1);
+    }
+}
+
+TEST_F(CombatStats, HealthAndEnergyClampAndReportTheChangeBeforeTheFloor) {
+    const auto unit = addUnit({.hp = 100});
+    auto* health = unit->get<HealComp>();
+    auto* energy = unit->add<EnergyComp>([](auto& pool) { pool.setMaxEnergy(100); });
+    const auto& healthChanges = record<HealChangeEvent>();
+    const auto& energyChanges = record<EnergyChangeEvent>();
+
+    struct Case {
+        float from, to, stored, reported;
+    };
+    for (const Case& c : {Case{60, 150, 100, 40}, Case{20, -5, 0, -25}, Case{30, 30, 30, 0}}) {
+        for (const float value : {c.from, c.to}) {
+            health->setCurrentHP(value);
+            energy->setCurrentEnergy(value);
+        }
+        EXPECT_EQ(health->getCurrentHP(), c.stored);
+        EXPECT_EQ(healthChanges.back().value, c.reported);
+        EXPECT_EQ(energy->getCurrentEnergy(), c.stored);
+        EXPECT_EQ(energyChanges.back().value, c.reported);
+    }
+
+    unit->add<ResistanceCrowdControlComp>([](auto& list) { list.setListResistance({Resistance::HealthLoss}); });
+    const std::size_t reports = healthChanges.size();
+    health->setCurrentHP(10);
+    EXPECT_EQ(healthChanges.size(), reports);
+    health->changeCurrentHP(5);
+    EXPECT_EQ(health->getCurrentHP(), 35);
+}
+
+TEST_F(CombatStats, LevelsGrowTheBaseValuesAndKeepPresentBonuses) {
+    const auto unit = addUnit({.hp = 100, .damage = 10});
+    unit->add<EnergyComp>([](auto& pool) { pool.setBaseEnergy(50); });
+    unit->add<ExtraHealComp>([](auto& bonus) {
+        bonus.setIsAttachToSystem(false);
+        bonus.setAppliedAmount(7);
+    });
+    const auto* level = unit->add<LevelComp>([](auto& growth) {
+        growth.setLevel(5);
+        growth.setHealUpgrade(20);
+        growth.setDamageUpgrade(2);
+        growth.setArmorUpgrade(1);
+        growth.setEnergyUpgrade(10);
+    });
+    level->applyToHealth();
+    level->applyToDamage();
+    level->applyToArmor();
+    level->applyToEnergy();
+
+    EXPECT_EQ(unit->get<HealComp>()->getBaseHP(), 180);
+    EXPECT_EQ(hpOf(unit), 187);
+    EXPECT_EQ(unit->get<DamageComp>()->getDamage(), 18);
+    EXPECT_EQ(unit->get<ArmorComp>()->getArmor(), 4);
+    EXPECT_EQ(unit->get<EnergyComp>()->getCurrentEnergy(), 90);
+}
+
+TEST_F(CombatStats, RageStopsAtAFractionalMaximumAndItsBarStandsAboveTheActiveSkills) {
+    const auto unit = addUnit({});
+    auto* skills = unit->add<SkillManagerComp>();
+    for (const auto type :
+         {SkillComp::SkillType::Passive, SkillComp::SkillType::Active, SkillComp::SkillType::Active}) {
+        const auto skill = std::make_shared<SkillComp>();
+        skill->setSkillType(type);
+        skills->addSkill(skill);
+    }
+    auto* rage = unit->add<RageComp>([](auto& made) {
+        made.setMaxRage(2.5f);
+        made.setCoolDownBarOffset({0, 40});
+    });
+    EXPECT_EQ(rage->getCoolDownBarOffset(), Vec2(0, 60));
+
+    rage->gainRage();
+    rage->gainRage();
+    EXPECT_EQ(rage->getCurrentRage(), 2.5f);
+}
+
+} // namespace
+} // namespace ferrowick::test

@@ -1,0 +1,182 @@
+#include "components/combat/health.h"
+#include "components/combat/energy.h"
+#include "components/effects/crowd_control.h"
+#include "components/effects/following.h"
+#include "components/effects/lifetime.h"
+#include "components/effects/ownership.h"
+#include "components/effects/visual_effects.h"
+#include "core/ecs/game_manager.h"
+#include "core/physics/physics_comp.h"
+#include "core/scene/render_comp.h"
+#include "core/scene/transform_comp.h"
+#include "engine/scene/node.h"
+#include "render/shaders/shader_comps.h"
+#include "render/size_comp.h"
+#include "support/arena.h"
+
+namespace ferrowick::test {
+namespace {
+
+class CombatHealth : public Arena {
+protected:
+    GameObjectPtr attacker = addUnit({.position = {700, 200, 10}, .damage = 60});
+    GameObjectPtr victim = addUnit({.team = Team::Enemy, .position = {600, 200, 0}, .hp = 100});
+    HealComp* health = victim->get<HealComp>();
+};
+
+TEST_F(CombatHealth, DeathComesOnceInThePassAndTheCorpseFadesAndGoes) {
+    const auto& deaths = record<DeadEvent>();
+    const auto& reports = record<ReceiveBattleDamageEvent>();
+    const engine::Ref<engine::Node> node = nodeOf(*victim);
+    node->add<engine::Node>()->setName("SpriteFx");
+    victim->add<TakeStunComp>([](auto& stun) { stun.setDuration(10); });
+    Subscriptions listeners;
+    listeners.add<DeadEvent>([&](const auto&) {
+        EXPECT_TRUE(health->getIsDead() && victim->has<TeamComp>() && victim->has<TargetableComp>());
+    });
+
+    strike(attacker, victim);
+    strike(attacker, victim);
+    EXPECT_EQ(reports.back().damage, 60);
+    EXPECT_TRUE(deaths.empty());
+
+    step();
+    ASSERT_EQ(deaths.size(), 1u);
+    EXPECT_EQ(deaths[0].objectLastHit, attacker);
+    EXPECT_FALSE(victim->has<TeamComp>() || victim->has<TargetableComp>() || victim->has<TakeStunComp>());
+    EXPECT_EQ(node->childByName("SpriteFx"), nullptr);
+
+    strike(attacker, victim);
+    runFor(0.2f);
+    EXPECT_EQ(node->opacity(), 255);
+    runFor(0.32f);
+    EXPECT_EQ(node->opacity(), 0);
+    EXPECT_FALSE(victim->isRemoved());
+    runFor(0.05f);
+    EXPECT_TRUE(victim->isRemoved());
+    EXPECT_EQ(deaths.size(), 1u);
+}
+
+TEST_F(CombatHealth, ImmortalityOrARevivalComesBeforeDeath) {
+    const auto& deaths = record<DeadEvent>();
+    Subscriptions saviour;
+    saviour.add<ImmortalEvent>([&](const auto&) { health->setCurrentHP(1); });
+    health->setCurrentHP(0);
+    step();
+    EXPECT_EQ(hpOf(victim), 1);
+
+    saviour.clear();
+    const auto* revival = victim->add<ReviveComp>([](auto& made) { made.setDuration(1); });
+    health->setCurrentHP(0);
+    step();
+    EXPECT_EQ(hpOf(victim), 100);
+    EXPECT_TRUE(revival->getIsReviving());
+    EXPECT_TRUE(deaths.empty());
+}
+
+TEST_F(CombatHealth, ABeatenFollowerThatStaysGoesHomeToItsOwner) {
+    health->setIsRemoveWhenDead(false);
+    victim->add<PhysicsComp>();
+    victim->add<OwnerComp>([&](auto& ownership) { ownership.setOwner(attacker); });
+    const auto* follower = victim->add<FollowerComp>([](auto& made) {
+        made.setIsActive(false);
+        made.setIsFollowOwnerWhenEnd(true);
+    });
+    health->setCurrentHP(0);
+    step();
+    EXPECT_FALSE(follower->getIsActive());
+    step();
+    EXPECT_TRUE(follower->getIsActive());
+    EXPECT_EQ(follower->getTarget(), attacker);
+    EXPECT_FALSE(victim->has<PhysicsComp>());
+    EXPECT_TRUE(victim->has<TeamComp>());
+}
+
+TEST_F(CombatHealth, RegenerationTicksAtMostOnceAFrameAndDropsTheOvershoot) {
+    health->setCurrentHP(50);
+    health->setHealRegen(5);
+    health->setHealRegenInterval(1);
+    victim->add<HealRegenComp>([](auto& poison) {
+        poison.setHealRegen(-1);
+        poison.setInterval(0);
+    });
+    const auto* energy = victim->add<EnergyComp>([](auto& pool) {
+        pool.setMaxEnergy(100);
+        pool.setEnergyRegen(10);
+        pool.setEnergyRegenInterval(1);
+    });
+    victim->add<EnergyRegenComp>([](auto& regen) { regen.setEnergyRegen(1); });
+
+    for (const float dt : {5.f, 0.75f, 0.75f})
+        step(dt);
+    EXPECT_EQ(hpOf(victim), 50 + 2 * 5 - 3);
+    EXPECT_EQ(energy->getCurrentEnergy(), 2 * 10 + 3);
+}
+
+TEST_F(CombatHealth, ALifetimeDrainsAllHealthAndFasterInOvertime) {
+    auto* life = victim->add<LifeTimeComp>();
+    struct Case {
+        float time, timeLeft, changePerSecond;
+    };
+    for (const Case& c : {Case{10, 5, -10}, {10, -0.1f, 5}, {10, -1, -40}, {0, 5, 0}}) {
+        constexpr float kStep = 0.25f;
+        health->setCurrentHP(50);
+        life->setTime(c.time);
+        life->setCurrentTime(c.timeLeft + kStep);
+        step(kStep);
+        EXPECT_NEAR(hpOf(victim), 50 + c.changePerSecond * kStep, 1e-3f);
+    }
+}
+
+class CombatHitEffect : public CombatHealth {
+protected:
+    using Type = FxHitComp::FxHitType;
+
+    CombatHitEffect() {
+        definePrefab("Spark", [](GameObject& spark) {
+            spark.addTag(Tag::Unmarked);
+            spark.add<TransformComp>();
+            spark.add<SizeComp>([](auto& size) { size.setSize({20, 0, 0}); });
+            spark.add<FollowerComp>();
+        });
+        victim->get<SizeComp>()->setSize({40, 0, 100});
+        fx->setFxName("Spark");
+        fx->setOffset({0.5f, 0.25f});
+        fx->setDuration(2);
+    }
+
+    GameObjectPtr show(Type type) {
+        fx->setFxHitType(type);
+        strike(attacker, victim);
+        const auto effects = GameManager::instance().getAllGameObjectsByTag(Tag::Unmarked);
+        return effects.empty() ? nullptr : effects.back();
+    }
+
+    FxHitComp* fx = attacker->add<FxHitComp>();
+};
+
+TEST_F(CombatHitEffect, OnTheTargetItIsMirroredScaledAndRidesAlong) {
+    fx->setIsScaleXWithTarget(true);
+    fx->setIsScaleYWithTarget(true); // The spark has no height to scale by.
+    const GameObjectPtr spark = show(Type::PrefabOnTarget);
+    EXPECT_EQ(positionOf(spark), Vec3(580, 200, 25));
+    EXPECT_EQ(spark->get<TransformComp>()->getScale(), Vec2(2));
+    EXPECT_TRUE(spark->get<TransformComp>()->getIsFliped());
+    EXPECT_EQ(spark->get<FollowerComp>()->getTarget(), victim);
+    EXPECT_EQ(spark->get<DestroyComp>()->getDelayTime(), 2);
+}
+
+TEST_F(CombatHitEffect, AShaderGoesOnTheTargetForTheEffectsDuration) {
+    fx->setFxName("ice");
+    show(Type::ShaderOnTarget);
+    EXPECT_EQ(victim->get<ShaderComp>()->getDuration(), 2);
+}
+
+TEST_F(CombatHitEffect, TheRobotShowsOnlyEffectsThatArePlacedAtTheAttacker) {
+    victim->addTag(Tag::Robot);
+    EXPECT_EQ(show(Type::PrefabOnTarget), nullptr);
+    EXPECT_EQ(positionOf(show(Type::PrefabAtAttacker)), Vec3(699.5f, 200, 10.25f));
+}
+
+} // namespace
+} // namespace ferrowick::test

@@ -1,0 +1,151 @@
+#include "components/combat/hit_modifiers.h"
+#include "components/combat/on_hit.h"
+#include "components/effects/lifetime.h"
+#include "components/effects/movement.h"
+#include "components/effects/ownership.h"
+#include "core/physics/collision_box_comp.h"
+#include "support/arena.h"
+
+#include <string>
+
+namespace ferrowick::test {
+namespace {
+
+using AfterImpactType = AfterImpactComp::AfterImpactType;
+
+class CombatHit : public Arena {
+protected:
+    template <class Event>
+    void trace(const char* name) {
+        listeners.add<Event>([this, name](const Event&) { steps += steps.empty() ? name : std::string(" ") + name; });
+    }
+
+    void traceTheChain() {
+        trace<AfterImpactEvent>("impact");
+        trace<CheckMissEvent>("miss");
+        trace<CheckEvasionEvent>("evasion");
+        trace<CalculateCriticalEvent>("critical");
+        trace<CalculateMultipleDamagePercentEvent>("percent");
+        trace<CalculateBonusDamageEvent>("bonus");
+        trace<CalculateReduceDamageEvent>("reduce");
+        trace<IgnoreArmorEvent>("ignore");
+        trace<CalculateDamageByArmor>("armour");
+        trace<CrowdControlEvent>("control");
+        trace<HitEvent>("hit");
+    }
+
+    std::string stepsOf(const auto& event) {
+        steps.clear();
+        publish(event);
+        return steps;
+    }
+
+    void makeProjectile(AfterImpactType type) {
+        attacker->add<CollisionBoxComp>();
+        attacker->add<CurveMoveComp>();
+        attacker->add<AfterImpactComp>([&](auto& outcome) { outcome.setAfterImpactType(type); });
+    }
+
+    GameObjectPtr attacker = addUnit({.damage = 200});
+    GameObjectPtr target = addUnit({.team = Team::Enemy, .hp = 1000});
+    Subscriptions listeners;
+    std::string steps;
+};
+
+TEST_F(CombatHit, AttacksAndSkillsEachTakeTheirOwnSteps) {
+    traceTheChain();
+    const std::string attack = "impact miss evasion critical bonus reduce ignore armour control hit";
+    EXPECT_EQ(stepsOf(DirectAttackEvent{attacker, target}), attack);
+    EXPECT_EQ(stepsOf(CollideEvent{attacker, target, CollisionGroup::Shot, CollisionGroup::Body}), attack);
+    EXPECT_EQ(stepsOf(CollideEvent{attacker, target, CollisionGroup::Striker, CollisionGroup::Struck}), attack);
+    EXPECT_EQ(stepsOf(EffectExcutedEvent{true, attacker, target}),
+              "impact percent bonus reduce ignore armour control hit");
+    EXPECT_EQ(stepsOf(EffectExcutedEvent{false, attacker, target}), "impact percent bonus reduce ignore armour hit");
+
+    listeners.add<CheckEvasionEvent>([](const auto& check) { check.combat->isMissed = true; });
+    EXPECT_EQ(stepsOf(DirectAttackEvent{attacker, target}), "impact miss evasion");
+}
+
+TEST_F(CombatHit, AlliesGoneObjectsAndOtherContactsAreNoHits) {
+    traceTheChain();
+    EXPECT_EQ(stepsOf(CollideEvent{attacker, target, CollisionGroup::Area, CollisionGroup::Body}), "");
+    EXPECT_EQ(stepsOf(DirectAttackEvent{attacker, nullptr}), "");
+    const auto ally = addUnit({});
+    EXPECT_EQ(stepsOf(DirectAttackEvent{attacker, ally}), "");
+    ally->removeFirst<TeamComp>();
+    EXPECT_NE(stepsOf(DirectAttackEvent{attacker, ally}), "");
+    ally->selfRemove();
+    EXPECT_EQ(stepsOf(DirectAttackEvent{attacker, ally}), "");
+}
+
+TEST_F(CombatHit, ArmourScalesWhatBonusesAndReductionsLeave) {
+    float bonus = 0;
+    listeners.add<CalculateBonusDamageEvent>([&](const auto& hit) { hit.combat->damage += bonus; });
+    struct Case {
+        float armor, bonus, damage;
+    };
+    for (const Case& c :
+         {Case{0, 0, 200}, {100, 0, 100}, {300, 0, 50}, {-100, 0, 300}, {100, 20, 110}, {100, -300, 0}}) {
+        bonus = c.bonus;
+        EXPECT_FLOAT_EQ(strike(attacker, addUnit({.team = Team::Enemy, .hp = 1000, .armor = c.armor})), c.damage);
+    }
+}
+
+TEST_F(CombatHit, AProjectileRollsItsOwnersChancesToIgnoreArmourUntilOneWins) {
+    const auto shooter = addUnit({});
+    for (int i = 0; i < 2; ++i)
+        shooter->add<IgnoreArmorComp>([](auto& piercing) { piercing.setChance(50); });
+    attacker->add<OwnerComp>([&](auto& ownership) { ownership.setOwner(shooter); });
+    target->get<ArmorComp>()->setArmor(100);
+
+    scriptRolls({49, 50, 49, 50, 50});
+    EXPECT_EQ(strike(attacker, target), 200);
+    EXPECT_EQ(strike(attacker, target), 200);
+    EXPECT_EQ(strike(attacker, target), 100);
+}
+
+TEST_F(CombatHit, AnOrdinaryProjectileIsSpentByItsHit) {
+    makeProjectile(AfterImpactType::Destroy);
+    destroyAfter(*attacker, 3);
+    EXPECT_EQ(strike(attacker, target), 200);
+    EXPECT_FALSE(attacker->has<CollisionBoxComp>());
+    step();
+    EXPECT_TRUE(attacker->isRemoved());
+}
+
+TEST_F(CombatHit, APiercingProjectileHitsEachTargetOnce) {
+    makeProjectile(AfterImpactType::Destroy);
+    attacker->get<AfterImpactComp>()->setIsRemoveCurveMove(true);
+    auto* penetration = attacker->add<PenetrationComp>();
+    EXPECT_EQ(strike(attacker, target), 200);
+    EXPECT_EQ(strike(attacker, target), 0);
+    EXPECT_EQ(strike(attacker, addUnit({.team = Team::Enemy, .hp = 1000})), 200);
+    EXPECT_FALSE(attacker->has<CurveMoveComp>());
+
+    penetration->removeFromObject();
+    EXPECT_EQ(attacker->get<AfterImpactComp>()->getAfterImpactType(), AfterImpactType::Destroy);
+}
+
+TEST_F(CombatHit, AProjectileThatPiercedByItselfComesBackAsOneThatStays) {
+    makeProjectile(AfterImpactType::Pierce);
+    attacker->add<PenetrationComp>()->removeFromObject();
+    EXPECT_EQ(strike(attacker, target), 200);
+    EXPECT_EQ(strike(attacker, target), 200);
+}
+
+TEST_F(CombatHit, ABlowLandsAtItsAnimationsTriggerTime) {
+    addMelee(attacker);
+    attacker->get<AttackComp>()->attack(target);
+    runFor(kWindUp - 2 * kFrame);
+    EXPECT_EQ(hpOf(target), 1000);
+    runFor(1);
+    EXPECT_EQ(hpOf(target), 800);
+
+    publish(AnimateTriggerEvent{.name = "skill", .object = attacker});
+    attacker->get<AttackComp>()->setCurrentAttackIndex(1);
+    publish(AnimateTriggerEvent{.name = "attack", .object = attacker});
+    EXPECT_EQ(hpOf(target), 800);
+}
+
+} // namespace
+} // namespace ferrowick::test

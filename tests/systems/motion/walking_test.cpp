@@ -1,0 +1,125 @@
+#include "components/effects/appearance.h"
+#include "components/effects/crowd_control.h"
+#include "components/effects/following.h"
+#include "components/effects/movement.h"
+#include "components/effects/status.h"
+#include "core/events/battle_events.h"
+#include "core/physics/physics_comp.h"
+#include "core/scene/render_comp.h"
+#include "core/scene/transform_comp.h"
+#include "engine/scene/sprite.h"
+#include "game/play_areas.h"
+#include "support/arena.h"
+
+#include <functional>
+
+namespace ferrowick::test {
+namespace {
+
+class CombatWalking : public Arena {
+protected:
+    /// A unit that is already running to the left at one unit a frame.
+    GameObjectPtr addWalker() {
+        const auto unit = addUnit({.position = {800, 200, 0}, .speed = 60});
+        unit->get<MovementComp>()->setDirection({-1, 0, 0});
+        runFor(0.1f);
+        return unit;
+    }
+
+    float strideOf(const GameObjectPtr& unit) {
+        const float before = positionOf(unit).x;
+        step();
+        return before - positionOf(unit).x;
+    }
+};
+
+TEST_F(CombatWalking, AUnitWalksOnlyWithItsFeetOnTheGroundAndItsWitsAboutIt) {
+    const auto lift = [](GameObject& unit) { unit.get<TransformComp>()->setPosition(Vec3{800, 200, 50}); };
+    const auto push = [](float speed) {
+        return [speed](GameObject& unit) { unit.add<PhysicsComp>()->setVelocity({0, speed, 0}); };
+    };
+    struct Case {
+        const char* name;
+        std::function<void(GameObject&)> change;
+        float stride;
+    };
+    const Case cases[] = {
+        {"free", [](GameObject&) {}, 1},
+        {"rooted", [](GameObject& unit) { unit.add<TakeRootComp>()->setDuration(1); }, 0},
+        {"without a status list", [](GameObject& unit) { unit.removeFirst<StatusComp>(); }, 0},
+        {"slowed below zero", [](GameObject& unit) { unit.get<MovementComp>()->setSpeed(-60); }, 0},
+        {"knocked up", lift, 0},
+        {"flying", [&](GameObject& unit) { lift(unit), unit.addTag(Tag::Flying); }, 1},
+        {"nudged", push(10), 1},
+        {"pushed", push(11), 0},
+    };
+    for (const Case& c : cases) {
+        const auto unit = addWalker();
+        c.change(*unit);
+        EXPECT_NEAR(strideOf(unit), c.stride, 1e-3f) << c.name;
+    }
+}
+
+TEST_F(CombatWalking, TheWalkWaitsForTheRunningAnimationAndForTheBattle) {
+    const auto unit = addUnit({.position = {800, 200, 0}, .speed = 60});
+    auto* movement = unit->get<MovementComp>();
+    movement->setDirection({-1, 0, 0});
+    EXPECT_EQ(strideOf(unit), 0);
+    EXPECT_TRUE(unit->get<TransformComp>()->getIsFliped());
+
+    runFor(0.1f);
+    step(0);
+    EXPECT_TRUE(isNear(movement->getLastVelocity(), {-60, 0, 0}));
+
+    publish(InitGameEvent{});
+    EXPECT_EQ(strideOf(unit), 0);
+}
+
+TEST_F(CombatWalking, UnitsStayOnTheFieldAndThrownOnesRebound) {
+    PlayAreas::setLimitedArea({0, 125, 1600, 250});
+    PlayAreas::setBoundingArea({500, 150, 1000, 200});
+    const auto unit = addUnit({.position = {400, 500, 30}});
+    const auto* body = unit->add<PhysicsComp>([](auto& made) { made.setVelocity({-60, 0, 0}); });
+    step();
+    step();
+    EXPECT_TRUE(isNear(positionOf(unit), {400, 375, 30}));
+    EXPECT_EQ(body->getVelocity().x, 60);
+}
+
+TEST_F(CombatWalking, AShadowStaysOnTheGroundAndFadesWithHeight) {
+    const auto unit = addUnit({});
+    const engine::Sprite* shadow = unit->add<ShadowComp>([](auto& made) { made.setScale(2); })->getSprite();
+    struct Case {
+        float height, opacity, scale;
+    };
+    for (const Case& c : {Case{0, 255, 2}, {250, 127, 1.5f}, {-100, 255, 2.2f}, {500, 0, 1}}) {
+        unit->get<TransformComp>()->setPosition(Vec3{800, 200, c.height});
+        step();
+        EXPECT_EQ(shadow->opacity(), c.opacity);
+        EXPECT_FLOAT_EQ(shadow->scale().x, c.scale);
+        EXPECT_EQ(shadow->position().y, unit->get<ShadowComp>()->getOffset().y - c.height);
+    }
+    EXPECT_EQ(makeObject({0, 0, 0})->add<ShadowComp>(), nullptr);
+}
+
+TEST_F(CombatWalking, NearerUnitsAreDrawnInFront) {
+    const auto near = addUnit({.position = {800, 250.5f, 300}});
+    const auto far = addUnit({.position = {800, 270, 0}});
+    near->add<ZOrderComp>();
+    far->add<ZOrderComp>([](auto& order) { order.setZOrderOffset(5); });
+    step();
+    EXPECT_EQ(nodeOf(*near)->localZ(), 9873);
+    EXPECT_EQ(nodeOf(*far)->localZ(), 9869);
+}
+
+TEST_F(CombatWalking, ATurretTurnsAtItsSpeedAndStopsOnTarget) {
+    auto* turret = addUnit({})->add<RotateComp>([](auto& made) { made.setRotationSpeed(60); });
+    turret->rotateTo(-90);
+    step(1);
+    EXPECT_EQ(turret->getSprite()->rotation(), -60);
+    step(1);
+    EXPECT_EQ(turret->getCurrentRotation(), -90);
+}
+
+} // namespace
+} // namespace ferrowick::test
