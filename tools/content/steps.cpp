@@ -1,6 +1,7 @@
 #include "content/steps.h"
 
 #include "content/art/art_step.h"
+#include "content/art/rig_animators.h"
 #include "content/data/battles.h"
 #include "content/data/behaviours.h"
 #include "content/data/copies.h"
@@ -25,6 +26,7 @@ const Pipeline& gamePipeline() {
     static const Pipeline pipeline{
         {
             {"art", planArt, "art"},
+            {"rig animators", planRigAnimators, ""},
             {"sounds", planSounds, "sound"},
             {"definitions", planDefinitions, ""},
             {"database", planDatabase, ""},

@@ -1,5 +1,6 @@
 #include "content/art/art_step.h"
 #include "content/art/rig.h"
+#include "content/art/rig_animators.h"
 #include "content/art/sheet.h"
 #include "content/build.h"
 #include "content/disk.h"
@@ -35,12 +36,12 @@ protected:
 
     BuildReport compile() {
         return build({folder_.path() / "content", folder_.path() / "assets", folder_.path() / "cache"},
-                     {{{"art", planArt, "art"}}});
+                     {{{"art", planArt, "art"}, {"animators", planRigAnimators, "art"}}});
     }
 
     Frames framesOf(std::size_t rig) {
         const Sources sources(folder_.path() / "content");
-        return Rig::readAll(sources).at(rig).render(1);
+        return Rig::readAll(sources).at(rig).reels().front().render(1);
     }
 
     static std::uint32_t pixel(const Frame& frame, int x, int y) {
@@ -90,6 +91,14 @@ TEST_F(ContentArt, AnArmatureCountsUpwardsFromItsBones) {
     const std::string skeleton = asset("res/enemy/boss_ske.json");
     EXPECT_THAT(skeleton, testing::ContainsRegex(R"("parent":"all_0","x":20(\.0)?,"y":-20)"));
     EXPECT_THAT(skeleton, HasSubstr(R"("x":-0.5,"y":-2.5)"));
+}
+
+TEST_F(ContentArt, AnAnimatorTriggersOnTheFrameOfTheHit) {
+    write("rigs/animators.yaml", "greeter: {states: {attack: {play: wave}}}");
+    write("rigs/dolls.yaml", "doll: {body: waver, animator: greeter, poses: {wave: {hit: 1}}}");
+    ASSERT_TRUE(compile().faults.empty());
+    EXPECT_THAT(asset("animators/doll.json"), HasSubstr(R"("animate":"doll_wave")"));
+    EXPECT_THAT(asset("animators/doll.json"), HasSubstr(R"("triggerTime":0.25)"));
 }
 
 TEST_F(ContentArt, FaultsNameTheirFileAndLine) {

@@ -203,18 +203,27 @@ private:
         sheetOf(animation.frames.front(), name.where()).animations.push_back(animation);
     }
 
-    void addRigs(const std::vector<Rig>& rigs) {
-        std::vector<std::string> sheetNames;
+    SheetPlan& sheetOf(const Rig& rig) {
+        std::vector<std::string> names;
         for (const SheetPlan& sheet : sheets_)
-            sheetNames.push_back(sheet.name.text());
+            names.push_back(sheet.name.text());
+        return sheets_[Yaml(rig.settings().text("sheet", kUsualRigSheet), rig.where()).choice(names, "sheet")];
+    }
+
+    void addReel(const Rig& rig, const Reel& reel) {
+        const std::string& firstFrame = reel.animations.front().frames.front();
+        SheetPlan& sheet = reel.isPortrait ? sheetOf(firstFrame, rig.where()) : sheetOf(rig);
+        sheet.contributions.push_back({rig.where(), rig.inputs().add(firstFrame).add(fmt::to_string(sheet.density)),
+                                       std::bind_front(reel.render, sheet.density)});
+        std::ranges::copy(reel.animations, std::back_inserter(sheet.animations));
+    }
+
+    void addRigs(const std::vector<Rig>& rigs) {
         std::vector<Rig> armatures;
         Hash armatureInputs;
         for (const Rig& rig : rigs) {
-            const Yaml sheetName(rig.settings().text("sheet", kUsualRigSheet), rig.where());
-            SheetPlan& sheet = sheets_[sheetName.choice(sheetNames, "sheet")];
-            const auto render = [rig, density = sheet.density] { return rig.render(density); };
-            sheet.contributions.push_back({rig.where(), rig.inputs().add(fmt::to_string(sheet.density)), render});
-            std::ranges::copy(rig.animations(), std::back_inserter(sheet.animations));
+            for (const Reel& reel : rig.reels())
+                addReel(rig, reel);
             if (rig.isArmature()) {
                 armatures.push_back(rig);
                 armatureInputs.add(rig.inputs());

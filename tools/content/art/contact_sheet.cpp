@@ -28,16 +28,16 @@ struct Strip {
 using Strips = std::vector<Strip>;
 using Filter = std::function<bool(const std::string&)>;
 
-Strips stripsOf(const Rig& rig, const Filter& wanted, double zoom) {
+Strips stripsOf(const Reel& reel, const Filter& wanted, double zoom) {
     Strips strips;
     Frames frames;
-    for (const Animation& animation : rig.animations()) {
+    for (const Animation& animation : reel.animations) {
         Strip strip{animation.name, {}};
         for (const std::string& name : animation.frames) {
             if (!wanted(animation.name) && !wanted(name))
                 continue;
             if (frames.empty())
-                frames = rig.render(zoom);
+                frames = reel.render(zoom);
             strip.pictures.push_back(std::ranges::find(frames, name, &Frame::name)->picture);
         }
         if (!strip.pictures.empty())
@@ -96,11 +96,13 @@ Image drawContactSheet(const Sources& sources, const std::vector<std::string>& p
         return std::ranges::any_of(patterns, [&](const std::string& pattern) { return fitsPattern(name, pattern); });
     };
     const SourceList pictures = pictureSources(sources);
-    const std::vector<Rig> rigs = Rig::readAll(sources);
-    std::vector<Strips> found(pictures.size() + rigs.size());
+    std::vector<Reel> reels;
+    for (const Rig& rig : Rig::readAll(sources))
+        std::ranges::move(rig.reels(), std::back_inserter(reels));
+    std::vector<Strips> found(pictures.size() + reels.size());
     parallelFor(found.size(), [&](std::size_t index) {
         if (index >= pictures.size())
-            found[index] = stripsOf(rigs[index - pictures.size()], wanted, zoom);
+            found[index] = stripsOf(reels[index - pictures.size()], wanted, zoom);
         else if (const Source& source = *pictures[index]; wanted(pictureName(source)))
             found[index] = {{source.baseName(), {untrimmed(Drawing(sources, source).render(zoom))}}};
     });

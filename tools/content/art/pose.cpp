@@ -73,7 +73,7 @@ Pose::Pose(const Yaml& source)
       loops(source.flag("loop", false)) {
     if (frames < 1 || seconds <= 0)
         source.fail("a pose needs at least one frame, and some time");
-    if (const Yaml* hit = source.find("hit"); hit && !hit->isNull()) {
+    if (const Yaml* hit = source.find("hit")) {
         hitFrame = hit->integer();
         if (*hitFrame < 0 || *hitFrame >= frames)
             hit->fail("the pose has no such frame", "frames count from 0");

@@ -8,7 +8,6 @@ namespace ferrowick::content {
 namespace {
 
 constexpr std::string_view kBodiesFile = "rigs/bodies.yaml";
-constexpr std::string_view kAnimatorsFile = "rigs/animators.yaml";
 
 /// The pose whose animation has the bare name of its rig.
 const std::string kOnlyPose = "play";
@@ -16,6 +15,7 @@ const std::string kPortrait = "portrait";
 
 /// The side of every portrait, so that one anchor and one scale suit them all.
 constexpr double kPortraitSide = 128;
+constexpr int kMostPortraitFrames = 4;
 
 /// Parts are rendered this much finer than frames, so that turning them leaves them sharp.
 constexpr double kOversampling = 2;
@@ -55,6 +55,8 @@ Yaml withInherited(const Yaml& key, const Yaml& own, const Yaml& earlier) {
     return settings;
 }
 
+bool isRemoved(const Yaml& pose) { return pose.isScalar() && pose.text() == "remove"; }
+
 std::map<std::string, Pose> readPoses(const Yaml& settings, const Yaml& bodies) {
     Yaml merged(Yaml::Type::Map, settings.where());
     for (const Yaml& body : settings["body"].oneOrMany())
@@ -63,7 +65,7 @@ std::map<std::string, Pose> readPoses(const Yaml& settings, const Yaml& bodies) 
 
     std::map<std::string, Pose> poses;
     for (const auto& [name, pose] : merged.entries()) {
-        if (pose.isNull())
+        if (isRemoved(pose))
             continue;
         const Yaml* model = pose.find("like");
         poses.emplace(name.text(), Pose(model ? overlay(lookUp(merged, *model, "pose"), pose, 1) : pose));
@@ -81,6 +83,12 @@ ViewBox frameFigure(const Puppet& puppet, const Pose& pose) {
         figure = figure.united(trimmed(puppet.draw(pose, pose.progressAt(frame), view, 1)).box());
     const double side = std::max({1, figure.width, figure.height});
     return {view.x + figure.x - (side - figure.width) / 2, view.y + figure.y - (side - figure.height) / 2, side, side};
+}
+
+void film(const Puppet& puppet, const Pose& pose, const Animation& animation, const ViewBox& view, double density,
+          Frames& frames) {
+    for (int frame = 0; frame < pose.frames; ++frame)
+        frames.push_back({animation.frames[frame], trimmed(puppet.draw(pose, pose.progressAt(frame), view, density))});
 }
 
 } // namespace
@@ -120,13 +128,6 @@ Rig::Rig(const Sources& sources, const Source& file, std::string name, Yaml sett
 
 std::string Rig::animationName(const std::string& pose) const { return pose == kOnlyPose ? name_ : name_ + '_' + pose; }
 
-const Pose* Rig::portraitPose() const {
-    const Yaml* name = settings_.find(kPortrait);
-    if (name && !poses_.contains(name->text()))
-        name->fail(fmt::format("the rig has no pose \"{}\"", name->text()));
-    return name ? &poses_.at(name->text()) : nullptr;
-}
-
 Animation Rig::animation(const std::string& poseName, const Pose& pose) const {
     Animation result{animationName(poseName), where(), pose.frameSeconds(), {}};
     for (int frame = 0; frame < pose.frames; ++frame)
@@ -134,34 +135,43 @@ Animation Rig::animation(const std::string& poseName, const Pose& pose) const {
     return result;
 }
 
-std::vector<Animation> Rig::animations() const {
-    std::vector<Animation> result;
-    if (const Pose* portrait = portraitPose())
-        result.push_back(animation(kPortrait, *portrait));
+std::vector<Reel> Rig::reels() const {
+    std::vector<Reel> result;
     if (!isArmature())
-        for (const auto& [name, pose] : poses_)
-            result.push_back(animation(name, pose));
+        result.push_back(poseReel());
+    if (const Yaml* poseName = settings_.find(kPortrait))
+        result.push_back(portraitReel(*poseName));
     return result;
 }
 
-Frames Rig::render(double density) const {
-    Frames frames;
-    const auto film = [&](const Puppet& puppet, const std::string& poseName, const Pose& pose, const ViewBox& view,
-                          double viewDensity) {
-        int frame = 0;
-        for (const std::string& name : animation(poseName, pose).frames)
-            frames.push_back({name, trimmed(puppet.draw(pose, pose.progressAt(frame++), view, viewDensity))});
+Reel Rig::poseReel() const {
+    Reel reel;
+    for (const auto& [name, pose] : poses_)
+        reel.animations.push_back(animation(name, pose));
+    reel.render = [rig = *this](double density) {
+        const Puppet puppet = rig.cutOut(density * kOversampling);
+        Frames frames;
+        for (const auto& [name, pose] : rig.poses_)
+            film(puppet, pose, rig.animation(name, pose), puppet.viewBox(), density * rig.scale(), frames);
+        return frames;
     };
-    const Puppet puppet = cutOut(density * kOversampling);
-    if (const Pose* portrait = portraitPose()) {
-        const ViewBox view = frameFigure(puppet, *portrait);
-        const double viewDensity = density * kPortraitSide / view.width;
-        film(cutOut(viewDensity / scale() * kOversampling), kPortrait, *portrait, view, viewDensity);
-    }
-    if (!isArmature())
-        for (const auto& [name, pose] : poses_)
-            film(puppet, name, pose, puppet.viewBox(), density * scale());
-    return frames;
+    return reel;
+}
+
+Reel Rig::portraitReel(const Yaml& poseName) const {
+    if (!poses_.contains(poseName.text()))
+        poseName.fail(fmt::format("the rig has no pose \"{}\"", poseName.text()));
+    Pose pose = poses_.at(poseName.text());
+    pose.frames = std::min(pose.frames, kMostPortraitFrames);
+    const Animation portrait = animation(kPortrait, pose);
+    const auto render = [rig = *this, pose, portrait](double density) {
+        const ViewBox view = frameFigure(rig.cutOut(1), pose);
+        const double fit = density * kPortraitSide / view.width;
+        Frames frames;
+        film(rig.cutOut(fit / rig.scale() * kOversampling), pose, portrait, view, fit, frames);
+        return frames;
+    };
+    return {{portrait}, render, true};
 }
 
 Puppet Rig::cutOut(double density) const {
@@ -181,10 +191,13 @@ void Rig::checkPartNames(const Puppet& puppet) const {
     std::vector<std::string> names;
     for (const Puppet::Part& part : puppet.parts())
         names.push_back(part.name);
-    for (const Yaml::Entry& pose : settings_["poses"].entries())
+    for (const Yaml::Entry& pose : settings_["poses"].entries()) {
+        if (isRemoved(pose.value))
+            continue;
         for (const Yaml::Entry& motion : pose.value.entries())
             if (!Pose::isSetting(motion.key.text()))
                 motion.key.choice(names, "part");
+    }
 }
 
 } // namespace ferrowick::content

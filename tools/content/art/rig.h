@@ -7,6 +7,7 @@
 #include "content/sources.h"
 #include "content/yaml.h"
 
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -21,10 +22,20 @@ struct Animation {
     std::vector<std::string> frames;
 };
 
+/// Animations that are rendered together and go into one sheet.
+struct Reel {
+    std::vector<Animation> animations;
+    /// Gives all their frames, with `density` pixels to a design unit.
+    std::function<Frames(double density)> render;
+    bool isPortrait = false;
+};
+
 /// A drawing of named parts together with its poses: a character, or an effect.
 /// Everything that it inherits, from other rigs and from body types, is already merged in.
 class Rig {
 public:
+    static constexpr std::string_view kAnimatorsFile = "rigs/animators.yaml";
+
     /// All the rigs of the content.
     static std::vector<Rig> readAll(const Sources& sources);
 
@@ -42,9 +53,8 @@ public:
     double scale() const { return settings_.number("scale", 1); }
     std::string animationName(const std::string& pose) const;
 
-    std::vector<Animation> animations() const;
-    /// The frames of all its animations, with `density` pixels to a design unit.
-    Frames render(double density) const;
+    /// Its poses, then its portrait, as far as it has them in frames.
+    std::vector<Reel> reels() const;
     /// The parts, with `density` pixels to a design unit.
     Puppet cutOut(double density) const;
 
@@ -52,7 +62,8 @@ private:
     Rig(const Sources& sources, const Source& file, std::string name, Yaml settings, const Yaml& bodies);
 
     Animation animation(const std::string& poseName, const Pose& pose) const;
-    const Pose* portraitPose() const;
+    Reel poseReel() const;
+    Reel portraitReel(const Yaml& poseName) const;
     void checkPartNames(const Puppet& puppet) const;
 
     const Sources* sources_;

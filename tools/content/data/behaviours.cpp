@@ -71,7 +71,7 @@ class AnimatorWriter {
 public:
     AnimatorWriter(const Yaml& animator, const std::string& path, Output& output)
         : animator_(animator), path_(path), output_(output), states_(stateNames(animator)) {
-        animator.allowKeys({"params", "states", "any"});
+        animator.allowKeys({"params", "start", "states", "any"});
         for (const auto& [name, type] : animator["params"].entries()) {
             const Variable& declared = used_.emplace_back(Variable{
                 name.text(), static_cast<ValueType>(type.choice({"int", "float", "bool", "trigger"}, "type"))});
@@ -88,7 +88,9 @@ public:
         Json::Array variables;
         for (const Variable& variable : used_) {
             output_.declare(Kind::AnimatorParam, path_ + '/' + variable.name, animator_.where());
-            const Json value = variable.type == Int || variable.type == Float ? Json(0) : Json(false);
+            const Json value = variable.type == Int || variable.type == Float
+                                   ? Json(0)
+                                   : Json(animator_["start"].flag(variable.name, false));
             variables.push_back(
                 Json::object({{"name", variable.name}, {"type", static_cast<int>(variable.type)}, {"value", value}}));
         }
