@@ -12,15 +12,6 @@ namespace {
 constexpr int kSmallestSide = 160;
 constexpr int kLargestSide = 8192;
 
-std::filesystem::path defaultSaveFolder() {
-    const auto folderIn = [](const char* variable) {
-        const char* value = std::getenv(variable);
-        return std::filesystem::path(value ? value : "");
-    };
-    const auto data = folderIn("XDG_DATA_HOME");
-    return (data.is_absolute() ? data : folderIn("HOME") / ".local/share") / "ferrowick";
-}
-
 std::optional<int> parseSide(std::string_view text) {
     int side = 0;
     const char* end = text.data() + text.size();
@@ -41,6 +32,15 @@ std::optional<engine::PixelSize> parseWindow(std::string_view text) {
 }
 
 } // namespace
+
+std::filesystem::path defaultSaveFolder() {
+    const auto folderIn = [](const char* variable) {
+        const char* value = std::getenv(variable);
+        return std::filesystem::path(value ? value : "");
+    };
+    const auto data = folderIn("XDG_DATA_HOME");
+    return (data.is_absolute() ? data : folderIn("HOME") / ".local/share") / "ferrowick";
+}
 
 CommandLine parseCommandLine(std::span<const std::string_view> arguments) {
     CommandLine line{.saveFolder = defaultSaveFolder()};

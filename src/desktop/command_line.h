@@ -20,6 +20,9 @@ struct CommandLine {
     std::string error;
 };
 
+/// The game's folder among the user's data, as XDG places it.
+std::filesystem::path defaultSaveFolder();
+
 /// `arguments` come without the program's name. A value follows its option, or an "=" after it.
 CommandLine parseCommandLine(std::span<const std::string_view> arguments);
 

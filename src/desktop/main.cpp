@@ -7,6 +7,7 @@
 
 #include "app/game_application.h"
 #include "desktop/command_line.h"
+#include "desktop/desktop_host.h"
 #include "engine/base/files.h"
 #include "engine/runtime/display.h"
 #include "engine/runtime/stage.h"
@@ -24,6 +25,7 @@ int fail(std::string_view reason, int status = EXIT_FAILURE) {
 int play(const CommandLine& line) {
     if (!engine::files::setWritableFolder(line.saveFolder))
         return fail(fmt::format("cannot use {} as the save folder", line.saveFolder.string()));
+    setHost(std::make_unique<DesktopHost>(line.saveFolder, defaultSaveFolder()));
     try {
         engine::Stage stage({engine::DisplayMode::Window, line.window}, std::make_unique<GameApplication>());
         if (!stage.launch())

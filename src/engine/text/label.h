@@ -37,6 +37,9 @@ public:
     void setBoxSize(Size size);
     void setLineSpacing(float spacing);
 
+    /// Mirrors the text within the content rectangle and leaves children alone.
+    void setFlippedX(bool flipped) { flippedX_ = flipped; }
+
     /// What the text takes of its box.
     Size textSize() const { return block_.textSize; }
     int lineCount() const { return block_.lineCount; }
@@ -64,6 +67,7 @@ private:
     TextBox box_;
     std::vector<TextSpan> spans_;
     TextBlock block_;
+    bool flippedX_ = false;
     /// Made when first drawn, so that text which is never seen takes no room in the atlas.
     mutable std::optional<std::vector<GlyphQuad>> quads_;
 };
