@@ -92,6 +92,8 @@ void Label::draw(Renderer& renderer, const DrawState& state) const {
     DrawState inBox = state;
     if (box_.overflow == Overflow::Clip)
         inBox.clip = renderer.addClip(state, contentRect());
+    if (flippedX_)
+        inBox.toWorld = inBox.toWorld * Affine::from({contentSize().width, 0}, 0, {-1, 1});
 
     for (const GlyphQuad& quad : *quads_)
         renderer.drawRect(inBox, {.texture = quad.glyph.page.get(), .color = quad.color}, quad.glyph.area,

@@ -1,0 +1,147 @@
+#include <gmock/gmock.h>
+
+#include "core/events/object_events.h"
+#include "render/animation/frame_animation_library.h"
+#include "render/drawn_world.h"
+#include "support/captured_log.h"
+
+namespace ferrowick {
+namespace {
+
+using testing::ElementsAre;
+
+constexpr float kEighth = 0.125f;
+
+constexpr const char* kSheet = R"(<plist><dict><key>texture</key><string>sheet.png</string><key>frames</key><dict>
+    <key>a</key><string>0 0 1 1</string><key>b</key><string>1 0 1 1</string></dict></dict></plist>)";
+
+constexpr const char* kAnimations = R"(<file><sheets><sheet>sheet.plist</sheet></sheets><animations>
+    <animation><name>swing</name><delay>0.5</delay><spriteFrame>a</spriteFrame><spriteFrame>b</spriteFrame></animation>
+    <animation><name>gappy</name><delay>1</delay><spriteFrame>gone</spriteFrame><spriteFrame>b</spriteFrame></animation>
+    <animation><delay>1</delay></animation></animations></file>)";
+
+constexpr const char* kAnimator = R"({
+    "animateParams": [{"name": "attack", "type": 3}, {"name": "dead", "type": 3}, {"name": "speed", "type": 1}],
+    "anyAnimation": {"transitions": [{"endAnimateId": 4, "conditions": [{"name": "dead", "type": 3}]}]},
+    "animations": [
+        {"id": 1, "name": "idle", "animate": "swing", "default": true, "isLoop": true, "transitions": [
+            {"endAnimateId": 99},
+            {"endAnimateId": 2, "conditions": [{"name": "speed", "operator": 1, "type": 1, "value": 0}]},
+            {"endAnimateId": 3, "conditions": [{"name": "attack", "type": 3}]}]},
+        {"id": 2, "name": "run", "animate": "swing", "isLoop": true, "triggerTime": 0.5},
+        {"id": 3, "name": "attack", "animate": "swing", "triggerTime": 0.5,
+         "transitions": [{"endAnimateId": 1, "isHasExitTime": true}]},
+        {"id": 4, "name": "dead", "animate": "swing"}]})";
+
+class RenderAnimator : public test::DrawnWorld {
+protected:
+    RenderAnimator() {
+        assets.write("art/sheet.plist", kSheet);
+        assets.writePicture("art/sheet.png", {{engine::kWhite, engine::kBlack}}, 1);
+        assets.write("art/animations.xml", kAnimations);
+        assets.write("animator.json", kAnimator);
+        FrameAnimationLibrary::loadAnimations("art/animations.xml");
+        animator = addAnimator(unit);
+    }
+
+    static AnimatorComp* addAnimator(const GameObjectPtr& object) {
+        return object->add<AnimatorComp>([](AnimatorComp& added) { added.setFileUrl("animator.json"); });
+    }
+
+    /// The numbers, from 1, of the coming eighths of a second in which a trigger is announced.
+    std::vector<int> triggersWithin(int eighths) {
+        std::vector<int> moments;
+        for (int moment = 1; moment <= eighths; ++moment) {
+            const std::size_t before = triggers.size();
+            play(1, kEighth);
+            if (triggers.size() > before)
+                moments.push_back(moment);
+        }
+        return moments;
+    }
+
+    std::string state() const { return animator->getCurrentAnimate()->getName(); }
+
+    test::CapturedLog log;
+    test::TemporaryAssets assets;
+    GameObjectPtr unit = makeSprite();
+    AnimatorComp* animator;
+    const std::vector<AnimateTriggerEvent>& triggers = world.record<AnimateTriggerEvent>();
+};
+
+TEST_F(RenderAnimator, DamagedEntriesOfAnAnimationFileAreLeftOutAndLogged) {
+    EXPECT_EQ(FrameAnimationLibrary::getAnimate("gappy").value().duration(), 1);
+    EXPECT_EQ(FrameAnimationLibrary::getFirstFrame("gappy")->name, "b");
+    EXPECT_EQ(log.warnings().size(), 2u);
+}
+
+TEST_F(RenderAnimator, AnAttackLandsOnceAtItsTriggerTimeAndLeadsBackToIdle) {
+    animator->setTrigger("attack");
+    EXPECT_THAT(triggersWithin(8), ElementsAre(5));
+    EXPECT_EQ(triggers.at(0).name, "attack");
+    EXPECT_EQ(state(), "attack");
+    EXPECT_EQ(spriteOf(unit).frame()->name, "b");
+
+    EXPECT_THAT(triggersWithin(20), ElementsAre());
+    EXPECT_EQ(state(), "idle");
+}
+
+TEST_F(RenderAnimator, ALoopAnnouncesEveryRoundAtThisUnitsOwnSpeed) {
+    AnimatorComp* other = addAnimator(makeSprite());
+    animator->getAnimateData("run")->setScaleTime(2);
+    animator->setFloat("speed", 1);
+    EXPECT_THAT(triggersWithin(12), ElementsAre(3, 7, 11));
+    EXPECT_EQ(other->getCurrentAnimate()->getName(), "idle");
+    EXPECT_EQ(other->getAnimateData("run")->getScaleTime(), 1);
+
+    animator->getAnimateData("run")->setScaleTime(0);
+    EXPECT_THAT(triggersWithin(14), ElementsAre(5, 13));
+
+    animator->setTrigger("dead");
+    play(1);
+    EXPECT_EQ(state(), "dead");
+}
+
+TEST_F(RenderAnimator, AStunOutlastsTheGamesPauseAndResumingNeverRewinds) {
+    animator->setTrigger("attack");
+    play(3, kEighth);
+    animator->pauseAnimate(false);
+    SystemManager::instance().setIsPause(true);
+    SystemManager::instance().setIsPause(false);
+    EXPECT_THAT(triggersWithin(8), ElementsAre());
+    EXPECT_EQ(spriteOf(unit).frame()->name, "a");
+
+    animator->resumeAnimate(false);
+    SystemManager::instance().setIsPause(true);
+    SystemManager::instance().setIsPause(true);
+    SystemManager::instance().setIsPause(false);
+    EXPECT_THAT(triggersWithin(8), ElementsAre(2));
+}
+
+TEST_F(RenderAnimator, ATriggersListenerMayRemoveTheUnitAndMakeOthers) {
+    world.listen<AnimateTriggerEvent>([this](const AnimateTriggerEvent& trigger) {
+        trigger.object->selfRemove();
+        addAnimator(makeSprite());
+    });
+    animator->setTrigger("attack");
+    addAnimator(makeSprite())->setTrigger("attack");
+    play(16, kEighth);
+    EXPECT_EQ(triggers.size(), 2u);
+    EXPECT_EQ(world.layer().children().size(), 2u);
+}
+
+TEST_F(RenderAnimator, ASubSpriteThatIsRunAgainFollowsTheGamesPauseAgain) {
+    auto* mark = unit->add<SubSpriteComp>([](SubSpriteComp& added) { added.setAnimName("swing"); });
+    mark->pauseAnim(false);
+    mark->runAnim();
+    SystemManager::instance().setIsPause(true);
+    play(5, kEighth);
+    EXPECT_FALSE(mark->getSprite()->frame() && mark->getSprite()->frame()->name == "b");
+
+    SystemManager::instance().setIsPause(false);
+    play(5, kEighth);
+    EXPECT_EQ(mark->getSprite()->frame()->name, "b");
+}
+
+} // namespace
+} // namespace ferrowick

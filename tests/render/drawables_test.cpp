@@ -1,0 +1,123 @@
+#include <gmock/gmock.h>
+
+#include "render/battle_camera.h"
+#include "render/drawn_world.h"
+#include "render/sound/sound_comp.h"
+#include "render/sound/sound_manager.h"
+#include "support/captured_log.h"
+
+namespace ferrowick {
+namespace {
+
+using RenderDrawables = test::DrawnWorld;
+
+TEST_F(RenderDrawables, TheFirstDrawableTakesTheTransformAndAloneFollowsIt) {
+    const GameObjectPtr object = world.makeObject({100, 50, 30});
+    auto* transform = object->get<TransformComp>();
+    transform->setScale({2, 1});
+    transform->setIsFliped(true);
+    object->addToLayer(world.layer(), 1);
+
+    auto* first = object->add<SpriteComp>();
+    const auto* second = object->add<NodeComp>();
+    EXPECT_EQ(first->getNode()->position(), Vec2(100, 80));
+    EXPECT_EQ(first->getNode()->scale(), Vec2(2, 1));
+    EXPECT_TRUE(first->getSprite()->isFlippedX());
+
+    transform->setPosition(Vec2(3, 4));
+    EXPECT_EQ(first->getNode()->position(), Vec2(3, 34));
+    EXPECT_EQ(second->getNode()->position(), Vec2(100, 80));
+
+    first->removeFromObject();
+    EXPECT_EQ(object->get<RenderComp>()->getSprite(), nullptr);
+    EXPECT_THAT(world.layer().children(), testing::ElementsAre(second->getNode()));
+}
+
+TEST_F(RenderDrawables, ANineSliceTurnsALaterScaleIntoItsSize) {
+    const GameObjectPtr object = world.makeObject();
+    const auto* bar = object->add<SpriteNineScaleComp>([](auto& added) { added.setSizeSprite({200, 40}); });
+    object->get<TransformComp>()->setScale(0.5f);
+    EXPECT_EQ(bar->getNode()->contentSize(), (Size{100, 20}));
+    EXPECT_EQ(bar->getNode()->scale(), Vec2(1));
+}
+
+TEST_F(RenderDrawables, MissingArtIsLoggedOnceAndNodesOutliveTheirLayer) {
+    const test::CapturedLog log;
+    const GameObjectPtr object = makeSprite("absent.png");
+    makeSprite("absent.png");
+    auto* mark = object->add<SubSpriteComp>([](SubSpriteComp& added) { added.setAnimName("absent"); });
+    object->add<ArmatureComp>([](ArmatureComp& added) { added.setArmatureName("absent"); })->play("run", 1);
+    EXPECT_EQ(log.warnings().size(), 3u);
+
+    world.layer().removeAllChildren();
+    play(1);
+    mark->setPosition({0, 40});
+    EXPECT_EQ(mark->getSprite()->parent(), &spriteOf(object));
+    EXPECT_EQ(mark->getSprite()->position(), Vec2(0, 40));
+}
+
+TEST_F(RenderDrawables, OnlyTheFirstEmitterIsStoppedOnceItsTimeIsBelowZero) {
+    const std::string file =
+        world.writeFile("smoke.plist", "<plist><dict><key>rate</key><real>9</real></dict></plist>");
+    const GameObjectPtr object = world.makeObject();
+    const auto setUp = [&](ParticleComp& added) {
+        added.setFileUrl(file);
+        added.setTimeFx(1);
+    };
+    const auto* first = object->add<ParticleComp>(setUp);
+    const auto* second = object->add<ParticleComp>(setUp);
+
+    play(4, 0.25f);
+    EXPECT_TRUE(first->getEmitter()->isEmitting());
+    play(1, 0.25f);
+    EXPECT_FALSE(first->getEmitter()->isEmitting());
+    EXPECT_TRUE(second->getEmitter()->isEmitting());
+
+    object->selfRemove();
+    EXPECT_TRUE(SystemManager::instance().getSystem<CParticleSystem>()->components().empty());
+}
+
+TEST_F(RenderDrawables, TheCameraFollowsItsUnitWithinTheLimitsAndLetsGoOfIt) {
+    engine::setVisibleSize({1334, 750});
+    MyCamera camera(world.layer());
+    const GameObjectPtr unit = world.makeObject({10, 20, 5});
+    camera.setTrackedUnit(unit);
+    camera.shake(10);
+    camera.update(0.25f);
+    EXPECT_NE(camera.getPosition(), Vec2(170, 180));
+    camera.update(0.25f);
+    EXPECT_EQ(camera.getPosition(), Vec2(170, 180));
+
+    camera.setLimit(0, 0, 1000, 600);
+    camera.update(0.25f);
+    EXPECT_EQ(camera.getPosition(), Vec2(-167, -75));
+
+    unit->selfRemove();
+    camera.update(0.25f);
+    EXPECT_EQ(camera.getTrackedUnit(), nullptr);
+}
+
+using RenderSound = test::DrawnWorld;
+
+TEST_F(RenderSound, AKeyPlaysItsFirstEntryAtThePlayersVolume) {
+    const test::CapturedLog log;
+    SoundComp sound;
+    sound.setSoundUrl(
+        world.writeFile("sounds.json", R"([7, {"key": "theme"}, {"key": "theme", "sound": "sound/click.mp3"},
+        {"key": "theme", "sound": "unused.mp3"}, {"key": "die", "sound": "sound/close.mp3"}])"));
+    SoundManager::instance().setEffectVolume(0.5f);
+
+    sound.playMusic("theme");
+    sound.playSound("die");
+    sound.playSound("unknown");
+    sound.setVolume("theme", 0.25f);
+
+    using engine::audio::Repeat;
+    using testing::_;
+    using testing::FieldsAre;
+    EXPECT_THAT(engine::audio::voices(), testing::ElementsAre(FieldsAre(_, "sound/click.mp3", Repeat::Forever, 0.25f),
+                                                              FieldsAre(_, "sound/close.mp3", Repeat::Once, 0.5f)));
+}
+
+} // namespace
+} // namespace ferrowick
