@@ -3,15 +3,42 @@
 #include "core/build_keys.h"
 #include "engine/audio/audio.h"
 #include "engine/runtime/stage.h"
+#include "game/brindor_game.h"
+#include "game/notices.h"
+#include "registry/tables.h"
+#include "ui/framework/loading_screen.h"
+#include "ui/framework/notifications.h"
+#include "ui/framework/routes.h"
 
 namespace ferrowick {
 namespace {
 
-constexpr engine::Size kDesignResolution{1334, 750};
-/// Screens at least this much wider than high keep the design height and show more of the field.
-constexpr float kWideAspect = 1.8f;
+void flushSaves() {
+    if (const Routes* routes = Routes::existingInstance())
+        routes->flushSaves();
+}
+
+void restartGame() {
+    // What the old game holds back must not be written over the save that the new one starts from.
+    Routes::instance().flushSaves.clear();
+    engine::stage().resume();
+    engine::stage().setTimeScale(1);
+    engine::makeRef<GLayerLoading>(true)->showOnNewScene();
+}
+
+void connectFloors() {
+    setNoticeHandler([](const std::string& text) { GLayerNotification::instance().showMesseage(text); });
+    Routes& routes = Routes::instance();
+    routes.openBattle.set([] { engine::makeRef<GUILayer>()->showOnNewScene(); });
+    routes.restartGame.set(restartGame);
+}
 
 } // namespace
+
+GameApplication::~GameApplication() {
+    setNoticeHandler(nullptr);
+    resetAllSingletons();
+}
 
 std::string GameApplication::title() const { return "Ferrowick Holdout"; }
 
@@ -22,15 +49,21 @@ engine::GlAttributes GameApplication::glAttributes() const {
 bool GameApplication::onLaunch() {
     engine::Stage& stage = engine::stage();
     stage.setKeepScreenOn(true);
-    const engine::Size frame = stage.frameSize();
-    const bool wide = frame.width / frame.height >= kWideAspect;
-    stage.setDesignResolution(kDesignResolution, wide ? engine::FitPolicy::FixedHeight : engine::FitPolicy::FixedWidth);
+    const bool wide = PlayAreas::isWide(stage.frameSize());
+    stage.setDesignResolution(PlayAreas::kDesignSize,
+                              wide ? engine::FitPolicy::FixedHeight : engine::FitPolicy::FixedWidth);
     stage.setTextureKey(textureArchiveKey());
-    stage.replaceScene(engine::makeRef<engine::Scene>());
+
+    registerGameClasses();
+    connectFloors();
+    // Made here, an unusable save stops the launch and not some later frame.
+    BrindorGame::instance();
+    engine::makeRef<GLayerLoading>(false)->showLayer(false, kKeepZ);
     return true;
 }
 
 void GameApplication::onBackground() {
+    flushSaves();
     engine::stage().stopFrames();
     engine::audio::pauseAll();
 }
@@ -39,5 +72,7 @@ void GameApplication::onForeground() {
     engine::stage().startFrames();
     engine::audio::resumeAll();
 }
+
+void GameApplication::onClosing() { flushSaves(); }
 
 } // namespace ferrowick

@@ -11,6 +11,7 @@
 #include "engine/base/files.h"
 #include "engine/runtime/display.h"
 #include "engine/runtime/stage.h"
+#include "game/database/sqlite_manager.h"
 
 namespace ferrowick {
 namespace {
@@ -32,6 +33,8 @@ int play(const CommandLine& line) {
             return fail("the game could not start");
         stage.run();
     } catch (const engine::DisplayError& error) {
+        return fail(error.what());
+    } catch (const DatabaseError& error) {
         return fail(error.what());
     }
     return EXIT_SUCCESS;

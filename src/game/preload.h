@@ -40,6 +40,7 @@ public:
 
     /// From 0 to 100.
     float getPercentage() const;
+    bool isEmpty() const { return items_.empty(); }
     bool getIsFinished() const { return isFinished_; }
 
 private:

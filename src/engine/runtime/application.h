@@ -31,6 +31,8 @@ public:
     /// The window has been minimised, or restored.
     virtual void onBackground() {}
     virtual void onForeground() {}
+    /// The stage is about to close; the running scene is still there.
+    virtual void onClosing() {}
 };
 
 } // namespace engine

@@ -59,6 +59,7 @@ Stage::Stage(const StageOptions& options, std::unique_ptr<Application> applicati
 }
 
 Stage::~Stage() {
+    application_->onClosing();
     if (scene_) {
         scene_->exit();
         scene_->stopSubtreeActions();

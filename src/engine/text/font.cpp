@@ -23,6 +23,8 @@ constexpr std::array kPixelSizes{16, 24, 32, 40, 52, 68, 88, 116, 152, 200};
 constexpr float kLeastDetail = 1.5f;
 /// FreeType measures in 64ths of a pixel.
 constexpr int kUnitsPerHalfPixel = 32;
+/// Filtering thins unhinted strokes, most of all inside an outline, so every glyph grows by a 64th of its size.
+constexpr int kGrowthUnitsPerPixel = 1;
 
 using Library = std::shared_ptr<FT_LibraryRec_>;
 using OwnedGlyph = std::unique_ptr<FT_GlyphRec_, decltype(&FT_Done_Glyph)>;
@@ -60,7 +62,7 @@ OwnedGlyph renderLoadedGlyph(FT_Face face, FT_Fixed radius) {
         return {nullptr, FT_Done_Glyph};
 
     FT_Stroker stroker = nullptr;
-    if (radius > 0 && FT_Stroker_New(library().get(), &stroker) == 0) {
+    if (FT_Stroker_New(library().get(), &stroker) == 0) {
         FT_Stroker_Set(stroker, radius, FT_STROKER_LINECAP_ROUND, FT_STROKER_LINEJOIN_ROUND, 0);
         FT_Glyph_StrokeBorder(&shape, stroker, /*inside=*/false, /*destroy=*/true);
         FT_Stroker_Done(stroker);
@@ -114,7 +116,8 @@ Glyph Font::rasterise(char32_t character, int pixelSize, int outlineHalfPixels) 
     if (FT_Set_Pixel_Sizes(face_.get(), 0, static_cast<FT_UInt>(pixelSize)) != 0 ||
         FT_Load_Char(face_.get(), character, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) != 0)
         return {};
-    const OwnedGlyph rendered = renderLoadedGlyph(face_.get(), outlineHalfPixels * kUnitsPerHalfPixel);
+    const OwnedGlyph rendered =
+        renderLoadedGlyph(face_.get(), outlineHalfPixels * kUnitsPerHalfPixel + pixelSize * kGrowthUnitsPerPixel);
     if (!rendered)
         return {};
 

@@ -26,7 +26,7 @@ struct NodeKey {
 const std::vector<NodeKey> kNodeKeys{
     {"type",
      Form::Free,
-     {"node", "sprite", "image", "panel", "button", "text", "bar", "checkbox", "slider", "scroll", "edit"}},
+     {"node", "sprite", "image", "panel", "button", "text", "rich", "bar", "checkbox", "slider", "scroll", "edit"}},
     {"children"},
     {"pos", Form::Lengths},
     {"size", Form::Lengths},
@@ -65,7 +65,7 @@ const std::vector<NodeKey> kNodeKeys{
     {"bar", Form::Picture},
     {"thumb", Form::Picture},
     {"inner", Form::Lengths},
-    {"horizontal", Form::Flag},
+    {"zoom", Form::Flag},
     {"maxLength", Form::Number},
 };
 
@@ -175,11 +175,12 @@ Jobs planLayouts(const Sources& sources) {
     Jobs jobs = jobPerFile(
         screens,
         [pieceFiles](const Source& source, Output& output) {
-            compileLayout(source, Templates(pieceFiles, output), output);
+            compileLayout(source, Templates(pieceFiles, output, Templates::Reuse::Use), output);
         },
         hashOf(pieceFiles));
-    jobs.push_back({std::string(kPiecesPrefix), hashOf(pieceFiles),
-                    [pieceFiles](Output& output) { compilePieces(Templates(pieceFiles, output), output); }});
+    jobs.push_back({std::string(kPiecesPrefix), hashOf(pieceFiles), [pieceFiles](Output& output) {
+                        compilePieces(Templates(pieceFiles, output, Templates::Reuse::Use), output);
+                    }});
     return jobs;
 }
 

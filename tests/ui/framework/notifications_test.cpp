@@ -1,0 +1,117 @@
+#include "ui/framework/notifications.h"
+
+#include <gmock/gmock.h>
+
+#include "core/events/progress_events.h"
+#include "game/brindor_game.h"
+#include "game/notices.h"
+#include "support/player.h"
+#include "ui/framework/dialogs.h"
+#include "ui/framework/routes.h"
+
+namespace ferrowick::test {
+namespace {
+
+using testing::ElementsAre;
+
+float heightOf(const PopUp& popUp) { return std::round(popUp.view("Panel_Main")->position().y); }
+
+class BattlePopUps : public testing::Test {
+protected:
+    BattlePopUps() { player_.start(); }
+
+    Player player_{{.draws = true}};
+};
+
+TEST_F(BattlePopUps, AMessageKeepsItsTimeWhenItsTextIsReplaced) {
+    showNotice("first");
+    player_.wait(3);
+    showNotice("second");
+    EXPECT_EQ(player_.notice(), "second");
+    EXPECT_EQ(heightOf(GLayerNotification::instance()), 10);
+    player_.wait(0.8f);
+    EXPECT_EQ(player_.notice(), "");
+    EXPECT_EQ(heightOf(GLayerNotification::instance()), -600);
+}
+
+TEST_F(BattlePopUps, TheyStackAndMoveDownWithFreshTime) {
+    auto& rankUp = GLayerNotificationRankUp::instance();
+    auto& offer = GLayerNotificationWatchAds::instance();
+    showNotice("first");
+    rankUp.showMesseage("Tom", 12, 3);
+    offer.showMesseage(2'500'000);
+    player_.wait(3);
+    EXPECT_EQ(heightOf(rankUp), 150);
+    EXPECT_EQ(heightOf(offer), 290);
+    EXPECT_EQ(player_.text("NotificationWatchAdsLayer/Text_Coin"), "2,500K");
+
+    player_.tap("NotificationLayer/Button_Close");
+    player_.wait(3);
+    EXPECT_EQ(heightOf(rankUp), 10);
+    player_.wait(60);
+    EXPECT_FALSE(rankUp.isUp());
+    EXPECT_EQ(heightOf(offer), 10);
+    player_.back();
+    EXPECT_FALSE(offer.isUp());
+}
+
+TEST_F(BattlePopUps, ADoubleTapAnswersOnce) {
+    std::vector<std::string> heard;
+    Routes::instance().openShop.set([&](PackType kind) { heard.push_back(kind == PackType::Gem ? "gems" : "coins"); });
+    Subscriptions subscriptions;
+    subscriptions.add<WatchAdsEvent>([&](const WatchAdsEvent&) { heard.push_back("video"); });
+
+    GLayerNotificationCoinGem::instance().showMesseage(PackType::Gem);
+    GLayerNotificationWatchAds::instance().showMesseage(100);
+    for (const char* button : {"Button_Get", "Button_WatchAds"}) {
+        player_.wait(0.3f);
+        player_.tap(button);
+        player_.tryTap(button);
+    }
+    EXPECT_THAT(heard, ElementsAre("gems", "video"));
+    EXPECT_EQ(player_.host.callsOf("showRewardVideo").size(), 1u);
+}
+
+TEST_F(BattlePopUps, ANewCharacterWithoutAPortraitIsStillAnnounced) {
+    CharacterData hero;
+    hero.setCharacterType(CharacterType::Hero);
+    const CharacterData* asked = nullptr;
+    Subscriptions subscriptions;
+    subscriptions.add<ShowNewCharacterEvent>([&](const ShowNewCharacterEvent& event) { asked = event.character; });
+    // The battle screen would look this made-up hero up.
+    engine::makeRef<GUILayer>()->showOnNewScene();
+
+    GLayerNotificationNewCharacter::instance().showMesseage(hero);
+    player_.wait(0.3f);
+    EXPECT_EQ(player_.text("NotificationNewCharacterLayer/Text_Message"), localized("title_noti_newhero"));
+    player_.tap("NotificationNewCharacterLayer/Text_Message");
+    EXPECT_EQ(asked, &hero);
+}
+
+TEST_F(BattlePopUps, APopUpFollowsThePlayerToANewScene) {
+    showNotice("old scene");
+    player_.step();
+    engine::makeRef<GUILayer>()->showOnNewScene();
+    showNotice("new scene");
+    player_.wait(0.3f);
+    EXPECT_EQ(player_.text("NotificationLayer/Text_Message"), "new scene");
+    EXPECT_EQ(heightOf(GLayerNotification::instance()), 10);
+}
+
+TEST_F(BattlePopUps, EveryDialogReadsWellInEveryLanguage) {
+    GLayerFactor::open({1300, 30}, {1, 0}).stopAllActions();
+    GLayerConfirm::ask(localized("title_noti_fail"), {}).view("Panel_Main")->setPosition(980, 460);
+    player_.inEveryLanguage([&] {
+        showNotice(localized("title_noti_fail"));
+        GLayerNotificationCoinGem::instance().showMesseage(PackType::Coin);
+        GLayerNotificationNewCharacter::instance().showMesseage(*BrindorGame::instance().gadgets.front());
+        GLayerNotificationRankUp::instance().showMesseage("Sir Whiskers", 128, 17);
+        GLayerNotificationWatchAds::instance().showMesseage(999'999);
+        player_.wait(0.3f);
+        player_.expectReadableTexts();
+        player_.screenshot(fmt::format("framework/pop_ups_{}", BrindorGame::instance().setting.getLanguage()));
+    });
+}
+
+} // namespace
+} // namespace ferrowick::test
