@@ -1,9 +1,10 @@
 #include "content/templates.h"
 
+#include "core/text/strings.h"
+
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <cctype>
 
 namespace ferrowick::content {
 
@@ -79,9 +80,7 @@ std::vector<const Yaml::Entry*> Templates::definitions() const {
 }
 
 Yaml Templates::expand(const Yaml& definition, const Yaml& name) const {
-    std::string id = name.text();
-    std::ranges::transform(id, id.begin(), [](unsigned char letter) { return std::tolower(letter); });
-    const Parameters parameters{{"name", name}, {"id", Yaml(id, name.where())}};
+    const Parameters parameters{{"name", name}, {"id", Yaml(toLower(name.text()), name.where())}};
     try {
         return expandValue(inherit(definition, parameters, 0), parameters, 0);
     } catch (const SourceError& error) {

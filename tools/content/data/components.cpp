@@ -15,7 +15,6 @@ using enum ComponentDataType;
 
 constexpr std::string_view kClassEnding = "Comp";
 constexpr int kNoUpgradeLimit = -1;
-constexpr int kHitEffectIsShader = 1;
 
 /// A field that starts out equal to another unless the content says otherwise. So does each "BaseX" to its "X".
 constexpr std::pair<std::string_view, std::string_view> kFollowers[] = {
@@ -27,7 +26,7 @@ constexpr std::pair<std::string_view, std::string_view> kFollowers[] = {
     {"CurrentHP", "MaxHP"},
     {"BaseEnergy", "MaxEnergy"},
     {"CurrentEnergy", "MaxEnergy"},
-    {"CurrentAttackSpeed", "BaseAttackSpeed"},
+    {"CurrentAttackSpeed", "BaseAttackSpeed"}, {"CurrentTime", "Time"},
 };
 
 /// These start out invisible unless a file says otherwise.
@@ -146,12 +145,11 @@ private:
         return refer(meaning, value.text(), value.where(), output_);
     }
 
-    /// The first field of a hit effect says whether its name is that of a prefab or of a shader.
+    /// A hit effect's name is otherwise that of a prefab.
     bool namesShader() const {
-        if (entry_.type->type != ComponentType::FxHit)
-            return false;
-        const FieldInfo& kind = entry_.type->fields.front();
-        return fields_.find(kind.name) && wholeNumberOf(kind, fields_[kind.name]) == kHitEffectIsShader;
+        const Yaml* kind = fields_.find("FxHitType");
+        const FieldInfo* field = findField(*entry_.type, "FxHitType");
+        return kind && field && wholeNumberOf(*field, *kind) == field->names->valueOf("ShaderOnTarget");
     }
 
     ComponentEntry readUpgrade(const Yaml& name, const Yaml& growth) const {

@@ -29,6 +29,7 @@ constexpr FieldMeaning kMeanings[] = {
     {"", "HealBarUrl", Frame},
     {"", "SpriteName", Frame},
     {"SubSpriteComp", "AnimName", Animation},
+    {"ActionComp", "Animation", Animation},
     {"", "AnimationName", Animation},
     {"", "SubSpriteAnimName", Animation},
     {"", "FntFile", File},

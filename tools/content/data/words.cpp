@@ -1,5 +1,6 @@
 #include "content/data/words.h"
 
+#include "core/text/strings.h"
 #include "engine/base/color.h"
 
 #include <fmt/format.h>
@@ -15,13 +16,9 @@ std::string_view trim(std::string_view text) {
 }
 
 std::vector<std::string> split(std::string_view text, std::string_view separator) {
-    std::vector<std::string> parts;
-    for (std::size_t end = 0; end != std::string_view::npos;) {
-        end = text.find(separator);
-        parts.emplace_back(trim(text.substr(0, end)));
-        if (end != std::string_view::npos)
-            text.remove_prefix(end + separator.size());
-    }
+    std::vector<std::string> parts = ferrowick::split(text, separator, true);
+    for (std::string& part : parts)
+        part = std::string(trim(part));
     return parts;
 }
 
