@@ -25,6 +25,7 @@ std::string_view nounFor(Kind kind) {
     case Kind::AnimatorParam: return "animator parameter";
     case Kind::SkillValue: return "skill value";
     case Kind::MapWave: return "map wave";
+    case Kind::Armature: return "armature";
     case Kind::Component: return "component";
     case Kind::AiState: return "AI state";
     }

@@ -28,6 +28,7 @@ enum class Kind {
     MapWave,       ///< The wave of a map battle, as "castle/1", "forest/1" or "dungeon/1".
     Component,     ///< A component class; the references tell which ones the content uses.
     AiState,       ///< An AI state class, likewise.
+    Armature,      ///< An armature of the skeleton file.
 };
 
 /// A name that a source brings into being or relies on.

@@ -1,8 +1,8 @@
+#include "components/combat/attack.h"
+#include "components/combat/health.h"
 #include "content/data/coverage.h"
 #include "content/disk.h"
 #include "content/steps.h"
-#include "components/combat/attack.h"
-#include "components/combat/health.h"
 #include "core/build_keys.h"
 #include "core/data/data_file.h"
 #include "core/prefab/prefab_manager.h"
@@ -117,11 +117,12 @@ sharp:
               R"({"name":"SkillUpgradeComp","index":121,"value":[{"name":"CompName","type":0,"value":"DamageComp"},)"
               R"({"name":"DataHandle","type":0,"value":"Damage"},{"name":"UpgradeValue","type":4,"value":2.5},)"
               R"({"name":"MaxUpgradeLevel","type":2,"value":-1}]}]})");
-    EXPECT_EQ(stored("triggers/sharp/Skill-edge.TriggerUrl.trigger", 1),
-              R"({"paramaters":[{"name":"dead","type":2,"value":0},{"name":"ragePercent","type":1,"value":0}],)"
-              R"("activeConditions":[{"operator":6,"parameter1":{"type":3,"value":"dead"},)"
-              R"("parameter2":{"type":2,"value":0},"bias":0},{"operator":3,"parameter1":{"type":3,"value":"ragePercent"},)"
-              R"("parameter2":{"type":1,"value":1},"bias":0}],"deActiveConditions":[]})");
+    EXPECT_EQ(
+        stored("triggers/sharp/Skill-edge.TriggerUrl.trigger", 1),
+        R"({"paramaters":[{"name":"dead","type":2,"value":0},{"name":"ragePercent","type":1,"value":0}],)"
+        R"("activeConditions":[{"operator":6,"parameter1":{"type":3,"value":"dead"},)"
+        R"("parameter2":{"type":2,"value":0},"bias":0},{"operator":3,"parameter1":{"type":3,"value":"ragePercent"},)"
+        R"("parameter2":{"type":1,"value":1},"bias":0}],"deActiveConditions":[]})");
 
     write("coverage.yaml", "made by code: [TakeStunComp]");
     const std::vector<std::string> unused = unusedClasses(run().index, Sources(content()));
@@ -142,17 +143,20 @@ TEST_F(ContentData, EachSourceBecomesItsStoredForm) {
          "animators/a.json", 0,
          R"("default":false,"isLoop":false,"triggerTime":0.2,"transitions":[{"beginAnimateId":1,"endAnimateId":0,)"
          R"("isHasExitTime":true,"conditions":[{"name":"spin","operator":0,"type":2,"value":false}]}])"},
-        {"machines/m.yaml", "m: {states: {a: {logic: AISeek, to: {a/2: always or multiCase and distance < range - 5}}}}",
+        {"machines/m.yaml",
+         "m: {states: {a: {logic: AISeek, to: {a/2: always or multiCase and distance < range - 5}}}}",
          "machines/m.json", 0,
          R"([{"nextState":0,"isMultiCase":false,"conditions":[]},{"nextState":0,"isMultiCase":true,"conditions":[)"
          R"({"operator":2,"parameter1":{"type":3,"value":"distance"},"parameter2":{"type":3,"value":"range"},"bias":-5}]}])"},
         {"waves/w.yaml", "w: {from: 11, waves: [{creeps: [[Rat, 3, 2.5, close]]}]}", "waves/w.json", 2,
          R"({"boss":"","boss_delay":1,"endless":false,"creeps":[{"name":"Rat","number":3,"delay":2.5,"arrange":-1}])"},
-        {"waves/x.yaml", "x: {from: 1, waves: [{creeps: [[Rat, 1, 1]]}]}\ny: {map: forest, waves: [{creeps: [[Rat, 1, 1]]}]}",
+        {"waves/x.yaml",
+         "x: {from: 1, waves: [{creeps: [[Rat, 1, 1]]}]}\ny: {map: forest, waves: [{creeps: [[Rat, 1, 1]]}]}",
          "waves/waveInfo.json", 2,
          R"({"level":[{"level":1,"file":"waves/x.json"},{"level":11,"file":"waves/w.json"}],"map_forest":{"file":"waves/y.json"}})"},
         {"tutorials/t.yaml",
-         "t: [{touch: {x: 5, y: 6, isWideScreen: false}, until: TOUCH_DECK, text: greeting, balloon: above_left, at: A/B}]",
+         "t: [{touch: {x: 5, y: 6, isWideScreen: false}, until: TOUCH_DECK, text: greeting, balloon: above_left, at: "
+         "A/B}]",
          "tutorials/t.json", 0,
          R"("endEvent":"TUTORIAL_EVENT_TOUCH_DECK","gestureType":0,"actionType":0,"isAllowTouchAnyWhere":false,)"
          R"("beginTouchPos":{"x":5,"y":6},"endTouchPos":{},"toolTip":{"delay":0,"text":"greeting","position":{"nodePath":"A/B","type":3}})"},
@@ -176,7 +180,8 @@ TEST_F(ContentData, TablesAndTextsFillTheEncryptedDatabase) {
     compile();
     Connection database(asset("gamedata"), databaseKey());
     const auto holds = [&](const std::string& query) { return database.run(query).value_or(Rows()).size() == 1; };
-    EXPECT_TRUE(holds(R"(SELECT 1 FROM Thing WHERE rowid = 1 AND Id = 2 AND "Index" = 1.5 AND Name = 'Tom''s "hat", red')"));
+    EXPECT_TRUE(
+        holds(R"(SELECT 1 FROM Thing WHERE rowid = 1 AND Id = 2 AND "Index" = 1.5 AND Name = 'Tom''s "hat", red')"));
     EXPECT_TRUE(holds(R"(SELECT 1 FROM Thing WHERE Id = 1 AND "Index" IS NULL AND Name = 'plain')"));
     EXPECT_TRUE(holds("SELECT 1 FROM GameLanguage WHERE Id = 'greeting' AND Polish = 'Hello, %s: 100%% = %d\nbye'"));
     EXPECT_THAT(stored("gamedata"), Not(HasSubstr("Hello")));
@@ -190,28 +195,40 @@ TEST_F(ContentData, BadSourcesAreReportedWithFileAndLine) {
     } cases[] = {
         {"prefabs/x.yaml", "A:\n  Heal: {\n  B: [", "x.yaml:3: error: this is not YAML"},
         {"prefabs/x.yaml", "A:\n  Heel:", "x.yaml:2: error: unknown component 'Heel' (did you mean 'Heal'?)"},
-        {"prefabs/x.yaml", "A:\n  Heal:\n    MaxHp: 1", "x.yaml:3: error: HealComp has no field 'MaxHp' (did you mean 'MaxHP'?)"},
+        {"prefabs/x.yaml", "A:\n  Heal:\n    MaxHp: 1",
+         "x.yaml:3: error: HealComp has no field 'MaxHp' (did you mean 'MaxHP'?)"},
         {"prefabs/x.yaml", "A:\n  Heal: {MaxHP: lots}", "x.yaml:2: error: expected a number, not 'lots'"},
         {"prefabs/x.yaml", "A:\n  Element: {ElementType: Mud}", "x.yaml:2: error: unknown ElementType 'Mud'"},
-        {"prefabs/x.yaml", "A:\n  Explosion: {FxExplosion: Rot}", "x.yaml:2: error: there is no prefab 'Rot' (did you mean 'Rat'?)"},
+        {"prefabs/x.yaml", "A:\n  Explosion: {FxExplosion: Rot}",
+         "x.yaml:2: error: there is no prefab 'Rot' (did you mean 'Rat'?)"},
         {"prefabs/x.yaml", "A:\n  Sound: {SoundUrl: {die: eek}}", "x.yaml:2: error: there is no file 'sound/eek.mp3'"},
         {"prefabs/x.yaml", "\nRat:", "x.yaml:2: error: 'Rat' is defined twice (also in prefabs/rat.yaml:1)"},
         {"prefabs/x.yaml", "A:\n  MeleeAttack:", "x.yaml:2: error: MeleeAttackComp does nothing without AttackComp"},
-        {"prefabs/x.yaml", "A:\n  Transform:\n  Transform/2:", "x.yaml:3: error: an object takes only one TransformComp"},
+        {"prefabs/x.yaml",
+         "A:\n  Transform:\n  Transform/2:", "x.yaml:3: error: an object takes only one TransformComp"},
         {"prefabs/x.yaml", "A:\n  Critical: {Probability: 5}", "x.yaml:2: error: CriticalComp needs 'Duration'"},
-        {"prefabs/x.yaml", "A:\n  tags: [Projectile, BattleOnly]\n  Team:", "x.yaml:3: error: a projectile must not have"},
+        {"prefabs/x.yaml",
+         "A:\n  tags: [Projectile, BattleOnly]\n  Team:", "x.yaml:3: error: a projectile must not have"},
         {"prefabs/x.yaml", "A:\n  tags: Monster", "x.yaml:1: error: monsters, projectiles and summons need the tag"},
-        {"skills/x.yaml", "a:\n  Penetration:\n  AfterImpact:", "x.yaml:3: error: AfterImpactComp must stand before PenetrationComp"},
+        {"skills/x.yaml",
+         "a:\n  Penetration:\n  AfterImpact:", "x.yaml:3: error: AfterImpactComp must stand before PenetrationComp"},
         {"skills/x.yaml", "a:\n  ModifySkill:\n  Stun:", "x.yaml:3: error: nothing after a ModifySkillComp"},
-        {"skills/x.yaml", "a:\n  BuffCreateObject:\n  DelaySkill:\n  TransferDamage:", "x.yaml:4: error: TransferDamageComp must follow"},
-        {"skills/x.yaml", "a:\n  SkillUpgrade: {CompName: DamageComp, DataHandle: Damage}\n  Damage:", "x.yaml:2: error: no DamageComp stands before"},
-        {"machines/x.yaml", "a:\n  states:\n    s: {logic: AISneak}", "x.yaml:3: error: there is no AI state 'AISneak'"},
-        {"machines/x.yaml", "a:\n  states:\n    s: {logic: AISeek, to: {s: hasTargt}}", "x.yaml:3: error: unknown parameter 'hasTargt'"},
+        {"skills/x.yaml", "a:\n  BuffCreateObject:\n  DelaySkill:\n  TransferDamage:",
+         "x.yaml:4: error: TransferDamageComp must follow"},
+        {"skills/x.yaml", "a:\n  SkillUpgrade: {CompName: DamageComp, DataHandle: Damage}\n  Damage:",
+         "x.yaml:2: error: no DamageComp stands before"},
+        {"machines/x.yaml", "a:\n  states:\n    s: {logic: AISneak}",
+         "x.yaml:3: error: there is no AI state 'AISneak'"},
+        {"machines/x.yaml", "a:\n  states:\n    s: {logic: AISeek, to: {s: hasTargt}}",
+         "x.yaml:3: error: unknown parameter 'hasTargt'"},
         {"triggers/x.yaml", "a:\n  when: dead == 1", "x.yaml:2: error: the flag 'dead' cannot be compared"},
         {"animators/x.yaml", "a:\n  states:\n    s: {play: swim}", "x.yaml:3: error: there is no animation 'swim'"},
-        {"animators/x.yaml", "a:\n  states:\n    s: {play: swing, triggerTime: 0.5}", "x.yaml:3: error: the trigger time 0.5 is never reached"},
-        {"animators/x.yaml", "a:\n  states:\n    s: {play: swing, to: {s: speed == 0}}", "x.yaml:3: error: an animator cannot test 'speed'"},
-        {"waves/x.yaml", "a:\n  map: castle\n  waves:\n  - creeps: [[Rat, 1, 1]]", "x.yaml:4: error: a castle wave needs a unit"},
+        {"animators/x.yaml", "a:\n  states:\n    s: {play: swing, triggerTime: 0.5}",
+         "x.yaml:3: error: the trigger time 0.5 is never reached"},
+        {"animators/x.yaml", "a:\n  states:\n    s: {play: swing, to: {s: speed == 0}}",
+         "x.yaml:3: error: an animator cannot test 'speed'"},
+        {"waves/x.yaml", "a:\n  map: castle\n  waves:\n  - creeps: [[Rat, 1, 1]]",
+         "x.yaml:4: error: a castle wave needs a unit"},
         {"layouts/X.yaml", "children:\n  A: {key: greting}", "X.yaml:2: error: there is no text key 'greting'"},
         {"layouts/X.yaml", "children:\n  A: {picture: a.png}", "X.yaml:2: error: there is no picture 'a.png'"},
         {"layouts/X.yaml", "children:\n  A: {visibel: true}", "X.yaml:2: error: unknown key 'visibel'"},

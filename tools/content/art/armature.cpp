@@ -90,6 +90,7 @@ void compileArmatures(const std::vector<Rig>& rigs, Output& output) {
     Frames atlas;
     Json::Array armatures;
     for (const Rig& rig : rigs) {
+        output.declare(Kind::Armature, rig.name(), rig.where());
         const Puppet puppet = rig.cutOut(kDensity);
         armatures.push_back(Json::object({{"name", rig.name()},
                                           {"bones", bonesOf(puppet, rig.scale())},

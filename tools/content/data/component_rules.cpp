@@ -161,6 +161,11 @@ void checkCompany(const ComponentList& components, Entries entry, Output& output
 }
 
 void checkAnimatorNames(const ComponentEntry& entry, const ComponentEntry* animator, Output& output) {
+    if (animator && isAmong(entry, kAttacks)) {
+        const std::string name = entry.type->type == Type::MeleeAttack ? "/attack" : "/attackRange";
+        for (const Kind kind : {Kind::AnimatorParam, Kind::AnimatorEvent})
+            output.refer(kind, animator->text("FileUrl") + name, entry.where);
+    }
     for (const AnimatorName& row : kAnimatorNames) {
         const std::string name = entry.type->type == row.type ? entry.text(row.field) : "";
         if (name.empty())

@@ -2,6 +2,7 @@
 
 #include "content/data/words.h"
 #include "core/ecs/component_factory.h"
+#include "render/shaders/shader_manager.h"
 
 #include <fmt/format.h>
 
@@ -26,7 +27,8 @@ constexpr std::pair<std::string_view, std::string_view> kFollowers[] = {
     {"CurrentHP", "MaxHP"},
     {"BaseEnergy", "MaxEnergy"},
     {"CurrentEnergy", "MaxEnergy"},
-    {"CurrentAttackSpeed", "BaseAttackSpeed"}, {"CurrentTime", "Time"},
+    {"CurrentAttackSpeed", "BaseAttackSpeed"},
+    {"CurrentTime", "Time"},
 };
 
 /// These start out invisible unless a file says otherwise.
@@ -139,7 +141,12 @@ private:
     }
 
     std::string readText(const FieldInfo& field, const Yaml& value) const {
-        const Meaning meaning = namesShader() ? Meaning::Plain : meaningOf(entry_.type->name, field.name).meaning;
+        const Meaning meaning = meaningOf(entry_.type->name, field.name).meaning;
+        if (meaning == Meaning::Prefab && namesShader()) {
+            if (!ShaderManager::findType(value.text()))
+                value.fail(fmt::format("there is no shader '{}'", value.text()));
+            return value.text();
+        }
         if (value.isMap())
             return compileInline_(meaning, value, fmt::format("{}.{}", key_.text(), field.name));
         return refer(meaning, value.text(), value.where(), output_);

@@ -14,6 +14,7 @@ enum class Meaning {
     Picture, ///< A sprite frame or a picture file.
     Frame,
     Animation,
+    Armature,
     Text,
     File,
     Row,
