@@ -63,6 +63,12 @@ TEST_F(ContentArt, APartTurnsClockwiseAboutItsPivot) {
     EXPECT_EQ(frames[0].picture.box(), (Box{19, 17, 10, 6}));
 }
 
+TEST_F(ContentArt, ACopyOfALocalPieceTurnsAboutItsOwnPlace) {
+    write("rigs/doll.svg", R"(<svg viewBox="0 0 40 40"><defs><rect id="a" y="-2" width="8" height="4" class="red"/></defs>
+        <use href="#a" part="arm" x="20" y="20"/></svg>)");
+    EXPECT_EQ(pixel(framesOf(0)[1], 20, 26), kRed);
+}
+
 TEST_F(ContentArt, AVariantAddsPartsAndSwapsColours) {
     EXPECT_EQ(pixel(framesOf(0)[0], 1, 1), 0u);
     EXPECT_EQ(pixel(framesOf(1)[0], 1, 1), kBlue);

@@ -18,6 +18,8 @@ std::string layerId(std::size_t index) { return fmt::format("layer-{}", index); 
 bool holdsPart(const XMLElement& element) {
     if (element.Attribute("part"))
         return true;
+    if (std::string_view(element.Name()) == "defs")
+        return false;
     for (const auto* child = element.FirstChildElement(); child; child = child->NextSiblingElement())
         if (holdsPart(*child))
             return true;
