@@ -64,7 +64,8 @@ TEST_F(ContentArt, APartTurnsClockwiseAboutItsPivot) {
 }
 
 TEST_F(ContentArt, ACopyOfALocalPieceTurnsAboutItsOwnPlace) {
-    write("rigs/doll.svg", R"(<svg viewBox="0 0 40 40"><defs><rect id="a" y="-2" width="8" height="4" class="red"/></defs>
+    write("rigs/doll.svg",
+          R"(<svg viewBox="0 0 40 40"><defs><rect id="a" y="-2" width="8" height="4" class="red"/></defs>
         <use href="#a" part="arm" x="20" y="20"/></svg>)");
     EXPECT_EQ(pixel(framesOf(0)[1], 20, 26), kRed);
 }

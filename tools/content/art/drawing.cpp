@@ -105,7 +105,8 @@ private:
     /// A plain `use` within one file is left to the renderer.
     static bool isBorrowing(const XMLElement& element) {
         return std::string_view(element.Name()) == "use" && element.Attribute("href") &&
-               (!attribute(element, "href").starts_with('#') || element.Attribute("recolour") || element.Attribute("part"));
+               (!attribute(element, "href").starts_with('#') || element.Attribute("recolour") ||
+                element.Attribute("part"));
     }
 
     static Colours coloursOf(const XMLElement& element, const Location& where) {
