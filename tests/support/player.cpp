@@ -15,6 +15,7 @@
 #include "support/screenshot.h"
 #include "ui/framework/loading_screen.h"
 #include "ui/framework/notifications.h"
+#include "ui/framework/routes.h"
 
 namespace ferrowick::test {
 namespace {
@@ -95,6 +96,12 @@ Player::~Player() {
 
 void Player::start() {
     launch();
+    finishLoading();
+}
+
+void Player::startBare() {
+    launch();
+    Routes::instance().openBattle.set([] { engine::makeRef<GUILayer>()->showOnNewScene(); });
     finishLoading();
 }
 

@@ -54,6 +54,8 @@ public:
 
     /// Launches the game and waits until the loading screen has handed over.
     void start();
+    /// The same, but it hands over to an empty screen: no battle, menu or tutorial is in the way.
+    void startBare();
     /// Launches the game and stops at the loading screen.
     void launch();
     /// Waits for a loading screen to hand over, as after a restore from the cloud.

@@ -44,10 +44,8 @@ std::vector<int> numbersUpTo(int count) {
 class HeroKit : public testing::Test {
 protected:
     HeroKit() {
-        player_.start();
-        screen_ = engine::makeRef<GUILayer>();
-        screen_->showOnNewScene();
-        player_.step();
+        player_.startBare();
+        screen_ = player_.screen<GUILayer>();
     }
 
     NumberList& addList(const ListShape& shape, int count) {

@@ -18,7 +18,7 @@ float heightOf(const PopUp& popUp) { return std::round(popUp.view("Panel_Main")-
 
 class BattlePopUps : public testing::Test {
 protected:
-    BattlePopUps() { player_.start(); }
+    BattlePopUps() { player_.startBare(); }
 
     Player player_{{.draws = true}};
 };
@@ -78,8 +78,6 @@ TEST_F(BattlePopUps, ANewCharacterWithoutAPortraitIsStillAnnounced) {
     const CharacterData* asked = nullptr;
     Subscriptions subscriptions;
     subscriptions.add<ShowNewCharacterEvent>([&](const ShowNewCharacterEvent& event) { asked = event.character; });
-    // The battle screen would look this made-up hero up.
-    engine::makeRef<GUILayer>()->showOnNewScene();
 
     GLayerNotificationNewCharacter::instance().showMesseage(hero);
     player_.wait(0.3f);
@@ -100,8 +98,10 @@ TEST_F(BattlePopUps, APopUpFollowsThePlayerToANewScene) {
 
 TEST_F(BattlePopUps, EveryDialogReadsWellInEveryLanguage) {
     GLayerFactor::open({1300, 30}, {1, 0}).stopAllActions();
-    GLayerConfirm::ask(localized("title_noti_fail"), {}).view("Panel_Main")->setPosition(980, 460);
+    GLayerConfirm& question = GLayerConfirm::ask({}, {});
+    question.view("Panel_Main")->setPosition(980, 460);
     player_.inEveryLanguage([&] {
+        question.showMessage(localized("title_noti_fail"));
         showNotice(localized("title_noti_fail"));
         GLayerNotificationCoinGem::instance().showMesseage(PackType::Coin);
         GLayerNotificationNewCharacter::instance().showMesseage(*BrindorGame::instance().gadgets.front());

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "core/events/progress_events.h"
+#include "engine/base/files.h"
 #include "game/brindor_game.h"
 #include "support/player.h"
 #include "ui/framework/dialogs.h"
@@ -43,12 +44,7 @@ private:
 
 class BattleScreens : public testing::Test {
 protected:
-    BattleScreens() {
-        player_.start();
-        engine::makeRef<GUILayer>()->showOnNewScene();
-        player_.step();
-        player_.takeSounds();
-    }
+    BattleScreens() { player_.startBare(); }
 
     Witness& open(std::string name, const Showing& showing = {}) {
         return openScreen<Witness>(showing, std::move(name), diary_);
@@ -195,7 +191,7 @@ TEST(BattleLaunch, TheWindowsShapeDecidesWhichSideIsFixed) {
 
 TEST(BattleLaunch, ARestartDropsTheScreensAndReadsTheSaveAgain) {
     Player player;
-    player.start();
+    player.startBare();
     const ScreenRef<GLayerConfirm> dialog = &GLayerConfirm::ask("Restore?", [] { Routes::instance().restartGame(); });
     GLayerNotificationRankUp::instance().showMesseage("Tom", 3, 1);
     engine::stage().pause();
@@ -208,9 +204,20 @@ TEST(BattleLaunch, ARestartDropsTheScreensAndReadsTheSaveAgain) {
     EXPECT_EQ(BrindorGame::instance().account.getCoin(), 777);
 }
 
+TEST(BattleLaunch, LoadingEndsEvenWhenThereIsNothingToLoad) {
+    Player player;
+    player.startBare();
+    const TemporaryFolder noAssets;
+    engine::files::setAssetFolder(noAssets.path());
+    Routes::instance().restartGame();
+    player.finishLoading();
+    EXPECT_FALSE(player.screen<GLayerLoading>());
+    player.takeWarnings();
+}
+
 TEST(BattleLaunch, DelayedSavesAreFlushedInTheBackgroundAndOnClosing) {
     Player player;
-    player.start();
+    player.startBare();
     int flushes = 0;
     Routes::instance().flushSaves.set([&] { ++flushes; });
     engine::stage().setInBackground(true);
