@@ -1,6 +1,5 @@
 #pragma once
 
-#include "components/combat/timers.h"
 #include "core/ecs/component.h"
 
 #include <string>
@@ -23,6 +22,9 @@ public:
     /// The loader skips the entry altogether.
     PROPERTY(bool, IsNotShowInUI);
     DATA_FIELDS(CompName, DataHandle, UpgradeValue, MaxUpgradeLevel, IsNotShowInUI);
+
+    /// What the value has gained by that skill level.
+    float amountAt(int level) const;
 };
 
 /// Holds back the rest of the list for a while.
@@ -48,7 +50,16 @@ public:
     PROPERTY(int, NumCreateObjectComponent);
     DATA_FIELDS(NumComponent, NumCreateObjectComponent);
 
-    PROPERTY(std::vector<ComponentPtr>, ListComponents);
+    READONLY_PROPERTY(std::vector<ComponentRef<GameComponent>>, ListComponents);
+
+    bool isFull() const { return std::ssize(ListComponents_) >= getNumComponent(); }
+    void addComponentPtr(const ComponentPtr& component) { ListComponents_.emplace_back(component.get()); }
+
+private:
+    bool onAttach(const GameObjectPtr& owner) override;
+    bool onDetach(const GameObjectPtr& owner) override;
+
+    std::vector<GameObjectPtr> objects_;
 };
 
 /// Turns the unit's attacks to the targets the skill has found.

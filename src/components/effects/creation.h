@@ -5,10 +5,14 @@
 #include "core/ecs/component.h"
 #include "core/geometry.h"
 
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 namespace ferrowick {
+
+class TransformComp;
 
 /// Creates objects for its carrier when it is attached, and leaves in the next update. Until then the transfer,
 /// placement and firing components listed after it act on what it created.
@@ -21,9 +25,17 @@ public:
     PROPERTY(bool, IsSetOwnerFromOwner);
     DATA_FIELDS(ObjectNumber, ObjectPrefabs, IsSetOwnerFromOwner);
 
-    /// In order of creation.
+    /// In order of creation; no entry is empty.
     std::vector<GameObjectPtr> createdObjects;
 };
+
+/// The creation that the carrier's next components act on: its last, and none if that one is disabled.
+inline const BuffCreateObjectComp* currentCreationOf(const GameObject& carrier) {
+    return carrier.getComponentAt<BuffCreateObjectComp>(-1);
+}
+
+/// Where the carrier's current skill was aimed, if it was.
+std::optional<Vec2> skillAimOf(const GameObject& carrier);
 
 /// Leaves an object behind where its carrier is destroyed.
 class CreateObjectOnDestroy final : public Component<CreateObjectOnDestroy, ComponentType::CreateObjectOnDestroy> {
@@ -32,6 +44,14 @@ public:
     PROPERTY(Vec3, Offset);
     PROPERTY(bool, TransferScale);
     DATA_FIELDS(CreatedPrefab, Offset, TransferScale);
+
+private:
+    /// Refuses an object without a transform.
+    bool onAttach(const GameObjectPtr& owner) override;
+    bool onDetach(const GameObjectPtr& owner) override;
+
+    /// Shared, because an object that is being destroyed loses its transform first.
+    std::shared_ptr<TransformComp> ownerTransform_;
 };
 
 /// Throws fragments out of its carrier's explosion.
@@ -63,6 +83,9 @@ public:
 
     PROPERTY(Trajectory, TrajectoryType, Trajectory::Arc);
     DATA_FIELDS(AS_INT(TrajectoryType));
+
+private:
+    bool onAttach(const GameObjectPtr& carrier) override;
 };
 
 } // namespace ferrowick

@@ -1,7 +1,10 @@
 #pragma once
 
+#include "components/combat/trajectory.h"
 #include "core/ecs/component.h"
 #include "core/geometry.h"
+
+#include <vector>
 
 namespace ferrowick {
 
@@ -32,6 +35,22 @@ public:
     /// Rows of the grid; 0 counts as 1.
     PROPERTY(int, NRow);
     DATA_FIELDS(PositionType, PositionGroupType, Position, Offset, Margin, NRow);
+
+    /// The place of the object at `index` in a group around `point`. The height is kept.
+    Vec3 getPositionAt(Vec3 point, int index) const;
+
+private:
+    using Objects = std::vector<GameObjectPtr>;
+
+    bool onAttach(const GameObjectPtr& carrier) override;
+
+    void placeAround(Vec3 anchor, const Objects& objects) const;
+    void placeOnGroundAround(Vec2 anchor, const Objects& objects) const;
+    /// Starts each object at `start` with the velocity that `velocityTo(place, physics)` gives.
+    template <class Velocity>
+    void launch(Vec3 start, Vec3 anchor, const Objects& objects, Velocity velocityTo) const;
+    void throwAround(Vec3 start, Vec3 anchor, const Objects& objects, ArcStyle style) const;
+    void shoot(const GameObject& carrier, Vec3 position, const Objects& objects) const;
 };
 
 } // namespace ferrowick

@@ -2,6 +2,7 @@
 
 #include "core/data/json.h"
 #include "core/data/json_writer.h"
+#include "core/math/measures.h"
 
 #include <sstream>
 
@@ -46,6 +47,13 @@ std::optional<ComponentDataHandler> ComponentDataHandler::fromJson(JsonValue jso
     if (!record.readValue(json["value"]))
         return std::nullopt;
     return record;
+}
+
+void ComponentDataHandler::setNumber(float number) {
+    if (Type_ == ComponentDataType::Int)
+        setData(truncateToInt(number));
+    else if (Type_ == ComponentDataType::Float)
+        setData(number);
 }
 
 bool ComponentDataHandler::readValue(JsonValue json) {

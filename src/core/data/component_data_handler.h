@@ -76,6 +76,8 @@ public:
     void setData(std::vector<int> list);
     void setData(std::vector<std::string> list);
     void setData(int enumerator, std::string typeName);
+    /// Keeps the kind: an int takes the whole part, and a value that is no number stays as it is.
+    void setNumber(float number);
 
     const std::string& get_string() const { return StringData_; }
     bool get_bool() const { return VecData_.x != 0; }

@@ -37,7 +37,8 @@ void TriggerComp::declareParams(JsonValue parameters) {
 
 void TriggerComp::resetParams(JsonValue parameters) {
     for (const JsonValue parameter : parameters)
-        withStartValue(parameter, [&](auto value) { setParam(parameter["name"].asString(), value); });
+        withStartValue(parameter, [&](auto value) { store(parameter["name"].asString(), value); });
+    announceChange();
 }
 
 std::vector<TriggerCondition> TriggerComp::readConditions(JsonValue conditions) const {

@@ -22,21 +22,25 @@ public:
     /// Takes an int, a float or a bool. Always publishes a `TriggerEvent`, even for a name that is not declared.
     template <class T>
     void setParam(std::string_view name, T value) {
-        if (const auto found = parameters_.find(name); found != parameters_.end())
-            found->second->setData(value);
+        store(name, value);
         announceChange();
     }
 
     /// Adds the "paramaters" of a trigger file.
     void declareParams(JsonValue parameters);
 
-    /// Sets them back to the file's values, each through `setParam`.
+    /// Sets them back to the file's values and only then announces it, so that no condition sees half a reset.
     void resetParams(JsonValue parameters);
 
     /// Builds a trigger file's list of conditions over the parameters declared so far.
     std::vector<TriggerCondition> readConditions(JsonValue conditions) const;
 
 private:
+    template <class T>
+    void store(std::string_view name, T value) {
+        if (const auto found = parameters_.find(name); found != parameters_.end())
+            found->second->setData(value);
+    }
     void announceChange() const;
     TriggerCondition::Operand readOperand(JsonValue operand) const;
 

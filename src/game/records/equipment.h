@@ -102,6 +102,14 @@ public:
     PROPERTY(float, ValuePerLevel);
     PROPERTY(float, ValueAcceleration);
 
+    /// The line's number on an item of that level. From level 3 on, every step is larger than the one before.
+    float valueAt(int level) const {
+        const int steps = level > 2 ? level - 2 : 0;
+        const int accelerations = steps * (steps + 1) / 2;
+        return Value_ + ValuePerLevel_ * static_cast<float>(level - 1) +
+               ValueAcceleration_ * static_cast<float>(accelerations);
+    }
+
     SAVE_TABLE("CraftedEquipmentAbility", COLUMN(CraftedEquipmentId), COLUMN(EquipmentAbilityId),
                COLUMN(RequireTypeUnlock), COLUMN(RequireElementUnlock), COLUMN(LineIndex), COLUMN(Value),
                COLUMN(ValuePerLevel), COLUMN(ValueAcceleration));

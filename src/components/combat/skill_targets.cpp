@@ -1,0 +1,174 @@
+#include "components/combat/element.h"
+#include "components/combat/health.h"
+#include "components/combat/radius_filter.h"
+#include "components/combat/skill.h"
+#include "components/combat/skill_component_data.h"
+#include "components/combat/skill_manager.h"
+#include "components/combat/target_seeking.h"
+#include "components/combat/targeting.h"
+#include "components/effects/markers.h"
+#include "core/ecs/game_object.h"
+#include "engine/base/random.h"
+#include "game/play_areas.h"
+
+#include <algorithm>
+#include <array>
+#include <utility>
+
+// Whom a skill reaches: the search at each use, and the aura that reaches units that come later.
+
+namespace ferrowick {
+namespace {
+
+/// The pairs of deck slots that stand side by side.
+constexpr std::array<std::pair<int, int>, 6> kNeighbouringSlots{{{1, 2}, {2, 3}, {4, 5}, {4, 6}, {7, 8}, {7, 9}}};
+
+bool areNeighbours(const GameObject& first, const GameObject& second) {
+    const auto* one = first.get<IndexComp>();
+    const auto* other = second.get<IndexComp>();
+    if (!one || !other)
+        return false;
+    const std::pair<int, int> slots = std::minmax({one->getIndex(), other->getIndex()});
+    return std::ranges::count(kNeighbouringSlots, slots) > 0;
+}
+
+/// Behind a projectile stands its shooter.
+GameObjectPtr lastHitterOf(const GameObject& unit) {
+    const auto* health = unit.get<HealComp>();
+    if (!health)
+        return nullptr;
+    const GameObjectPtr& hitter = health->getObjectLastHit();
+    return hitter && hitter->containTag(Tag::Projectile) ? health->getOwnerLastHit() : hitter;
+}
+
+bool hasCreated(const GameObject& unit, const GameObjectPtr& object) {
+    const auto* manager = unit.get<SkillManagerComp>();
+    return manager && std::ranges::count(manager->createdObjects, object) > 0;
+}
+
+} // namespace
+
+void SkillComp::findTargets() {
+    targets_.clear();
+    // The search sees everyone who has come so far, so the aura is left with those who come after it.
+    auraCandidates_.clear();
+    const GameObjectPtr owner = getGameObject();
+    if (!owner)
+        return;
+
+    switch (getTargetType()) {
+    case TargetType::Chosen: pushTarget(getTarget()); break;
+    case TargetType::AimedArea:
+    case TargetType::ByTag:
+        findTargetsByTag(owner);
+        limitTargets();
+        break;
+    case TargetType::CurrentTarget:
+        if (const GameObjectPtr target = liveTargetOf(*owner)) {
+            setTarget(target);
+            pushTarget(target);
+        }
+        break;
+    case TargetType::LastHitter: pushTarget(lastHitterOf(*owner)); break;
+    case TargetType::CreatedObjects:
+        if (const auto* manager = owner->get<SkillManagerComp>())
+            for (const GameObjectPtr& created : manager->createdObjects)
+                if (checkTargetHoldingComponent(created))
+                    pushTarget(created);
+        break;
+    }
+}
+
+void SkillComp::pushTarget(const GameObjectPtr& object) {
+    if (object && !object->containTag(Tag::Projectile))
+        targets_.push_back(object);
+}
+
+void SkillComp::findTargetsByTag(const GameObjectPtr& owner) {
+    const ITargetSeeking* seeking = PlayAreas::getTargetSeeking();
+    if (!seeking)
+        return;
+
+    std::vector<GameObjectPtr> candidates;
+    if (getUnitAffectType() == UnitAffectType::Allies)
+        candidates = seeking->getAlliesByTag(owner, AffectTags_, ExcludeAffectTags_, IsTargetableRequire_);
+    else if (getUnitAffectType() == UnitAffectType::Enemies)
+        candidates = seeking->getEnemiesByTag(owner, AffectTags_, ExcludeAffectTags_, IsTargetableRequire_);
+
+    for (const GameObjectPtr& candidate : candidates) {
+        if (checkTargetElement(*candidate) && checkTargetPosition(*candidate) &&
+            checkTargetHoldingComponent(candidate) && (candidate != owner || getIsSelfInclude()))
+            pushTarget(candidate);
+    }
+}
+
+void SkillComp::limitTargets() {
+    constexpr int kAllPercent = 100;
+    const int found = static_cast<int>(targets_.size());
+    int wanted = found;
+    if (getNumberTargetType() == NumberTargetType::Percent)
+        wanted = found * getNumberTarget() / kAllPercent;
+    else if (getNumberTargetType() == NumberTargetType::Count)
+        wanted = getNumberTarget();
+    if (wanted < 1 || wanted >= found)
+        return;
+
+    std::vector<GameObjectPtr> remaining = std::exchange(targets_, {});
+    for (int drawn = 0; drawn < wanted; ++drawn) {
+        const auto pick = remaining.begin() + engine::random::between(0, found - drawn - 1);
+        targets_.push_back(*pick);
+        remaining.erase(pick);
+    }
+}
+
+bool SkillComp::checkTargetElement(const GameObject& object) const {
+    const auto* element = object.get<ElementComp>();
+    return getAffectedElement() == ElementType::None || (element && element->getElementType() == getAffectedElement());
+}
+
+bool SkillComp::checkTargetPosition(const GameObject& object) const {
+    switch (getAreaAffectType()) {
+    case AreaAffectType::WithinRadius:
+        return RadiusFilter{.radius = getAffectRadius(), .space = RadiusFilter::Space::Ground}.reaches(*getGameObject(),
+                                                                                                       object);
+    case AreaAffectType::NeighbouringSlots: return areNeighbours(*getGameObject(), object);
+    default: return true;
+    }
+}
+
+bool SkillComp::checkTargetHoldingComponent(const GameObjectPtr& object) const {
+    bool isHeld = false;
+    currentLists().forEach([&](const SkillComponentData& list) { isHeld = isHeld || list.checkHoldingObject(object); });
+    return !isHeld;
+}
+
+void SkillComp::offerToAura(const GameObjectPtr& unit) {
+    if (!getIsAura() || (getSkillType() != SkillType::Passive && !getIsChanneling()))
+        return;
+    // An aura that is switched off would otherwise collect every unit of every battle.
+    std::erase_if(auraCandidates_, [](const GameObjectPtr& candidate) { return !isInPlay(candidate); });
+    auraCandidates_.push_back(unit);
+}
+
+void SkillComp::onAura() {
+    if (auraCandidates_.empty())
+        return;
+    const std::vector<GameObjectPtr> candidates = std::exchange(auraCandidates_, {});
+    const GameObjectPtr owner = getGameObject();
+    const ITargetSeeking* seeking = PlayAreas::getTargetSeeking();
+    if (!owner || !seeking)
+        return;
+
+    for (const GameObjectPtr& candidate : candidates) {
+        if (candidate != owner &&
+            seeking->checkTarget(owner, candidate, UnitAffectType_, AffectTags_, ExcludeAffectTags_,
+                                 IsTargetableRequire_) &&
+            (getTargetType() != TargetType::CreatedObjects || hasCreated(*owner, candidate)) &&
+            checkTargetElement(*candidate) && checkTargetPosition(*candidate))
+            pushTarget(candidate);
+    }
+    applyList(currentLists().target.get(), targets_);
+    targets_.clear();
+}
+
+} // namespace ferrowick
