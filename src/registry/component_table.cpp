@@ -43,6 +43,7 @@
 #include "core/scene/transform_comp.h"
 #include "core/trigger/trigger_comp.h"
 #include "core/tween/action_comp.h"
+#include "ai/fsm_comp.h"
 #include "registry/table_row.h"
 #include "render/animation/animator_comp.h"
 #include "render/drawables/effect_drawables.h"

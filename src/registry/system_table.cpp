@@ -5,6 +5,8 @@
 #include "core/physics/collision_system.h"
 #include "core/physics/physics_system.h"
 #include "core/tween/action_system.h"
+#include "ai/ai_system.h"
+#include "ai/fsm_system.h"
 #include "registry/table_row.h"
 #include "render/animation/animation_systems.h"
 #include "render/shaders/shader_systems.h"

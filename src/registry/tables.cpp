@@ -1,5 +1,6 @@
 #include "registry/tables.h"
 
+#include "ai/fsm_factory.h"
 #include "core/ecs/component_factory.h"
 #include "core/ecs/system_factory.h"
 
@@ -17,6 +18,7 @@ void fillOnce(void (*fill)(Factory&)) {
 void registerGameClasses() {
     fillOnce(fillComponentTable);
     fillOnce(fillSystemTable);
+    fillOnce(fillStateTable);
 }
 
 } // namespace ferrowick

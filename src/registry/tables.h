@@ -5,6 +5,7 @@
 namespace ferrowick {
 
 class ComponentFactory;
+class FSMFactory;
 class SystemFactory;
 
 /// Fills the factories that are still empty. Call it before anything is made by name or type number.
@@ -12,5 +13,6 @@ void registerGameClasses();
 
 void fillComponentTable(ComponentFactory& factory);
 void fillSystemTable(SystemFactory& factory);
+void fillStateTable(FSMFactory& factory);
 
 } // namespace ferrowick

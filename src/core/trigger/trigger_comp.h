@@ -1,28 +1,25 @@
 #pragma once
 
 #include "core/ecs/component.h"
-#include "core/trigger/trigger_data.h"
+#include "core/trigger/parameter_set.h"
 
-#include <map>
 #include <string_view>
 #include <vector>
 
 namespace ferrowick {
-
-class JsonValue;
 
 /// The named values that battle events set and by which an object's skills switch on and off.
 /// All skills of an object share its one set of parameters.
 class TriggerComp final : public Component<TriggerComp, ComponentType::Trigger> {
 public:
     /// A name that is known keeps its parameter and its value.
-    void addParam(const std::string& name, std::shared_ptr<TriggerData> data);
+    void addParam(std::shared_ptr<TriggerData> parameter) { parameters_.add(std::move(parameter)); }
     bool hasParam(std::string_view name) const { return parameters_.contains(name); }
 
     /// Takes an int, a float or a bool. Always publishes a `TriggerEvent`, even for a name that is not declared.
     template <class T>
     void setParam(std::string_view name, T value) {
-        store(name, value);
+        parameters_.set(name, value);
         announceChange();
     }
 
@@ -36,15 +33,9 @@ public:
     std::vector<TriggerCondition> readConditions(JsonValue conditions) const;
 
 private:
-    template <class T>
-    void store(std::string_view name, T value) {
-        if (const auto found = parameters_.find(name); found != parameters_.end())
-            found->second->setData(value);
-    }
     void announceChange() const;
-    TriggerCondition::Operand readOperand(JsonValue operand) const;
 
-    std::map<std::string, std::shared_ptr<TriggerData>, std::less<>> parameters_;
+    ParameterSet parameters_;
 };
 
 /// Whether there are conditions and all of them hold.

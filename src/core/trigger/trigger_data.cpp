@@ -2,7 +2,7 @@
 
 #include "core/math/measures.h"
 
-#include <functional>
+#include <cstdint>
 
 namespace ferrowick {
 
@@ -16,18 +16,21 @@ void TriggerData::setData(float number) {
     Decimal_ = number;
 }
 
-template <class Compare>
-bool TriggerData::compare(const TriggerData& other, Compare holds) const {
-    switch (Type_ == TriggerDataType::Parameter ? other.Type_ : Type_) {
-    case TriggerDataType::Int: return holds(Whole_, other.Whole_);
-    case TriggerDataType::Float: return holds(Decimal_, other.Decimal_);
-    default: return false;
-    }
+TriggerDataType TriggerData::kindAgainst(const TriggerData& other) const {
+    return Type_ == TriggerDataType::Parameter ? other.Type_ : Type_;
 }
 
-bool TriggerData::isEqual(const TriggerData& other) const { return compare(other, std::equal_to()); }
+bool TriggerData::isEqual(const TriggerData& other) const {
+    const TriggerDataType kind = kindAgainst(other);
+    return (kind == TriggerDataType::Int && Whole_ == other.Whole_) ||
+           (kind == TriggerDataType::Float && Decimal_ == other.Decimal_);
+}
 
-bool TriggerData::isBigger(const TriggerData& other) const { return compare(other, std::greater()); }
+bool TriggerData::isBigger(const TriggerData& other, float bias) const {
+    const TriggerDataType kind = kindAgainst(other);
+    return (kind == TriggerDataType::Int && Whole_ > std::int64_t{other.Whole_} + truncateToInt(bias + 0.5f)) ||
+           (kind == TriggerDataType::Float && Decimal_ > other.Decimal_ + bias);
+}
 
 bool TriggerCondition::check() const {
     using Type = TriggerConditionType;
@@ -38,10 +41,10 @@ bool TriggerCondition::check() const {
 
     switch (type_) {
     case Type::Equal: return first->isEqual(*second);
-    case Type::Bigger: return first->isBigger(*second);
-    case Type::Smaller: return second->isBigger(*first);
-    case Type::NoSmaller: return !second->isBigger(*first);
-    case Type::NoBigger: return !first->isBigger(*second);
+    case Type::Bigger: return first->isBigger(*second, Bias_);
+    case Type::Smaller: return second->isBigger(*first, -Bias_);
+    case Type::NoSmaller: return !second->isBigger(*first, -Bias_);
+    case Type::NoBigger: return !first->isBigger(*second, Bias_);
     case Type::IsTrue: return first->isTrue();
     case Type::IsFalse: return !first->isTrue();
     }

@@ -32,12 +32,12 @@ public:
     void setData(bool flag) { Whole_ = flag ? 1 : 0; }
 
     bool isEqual(const TriggerData& other) const;
-    bool isBigger(const TriggerData& other) const;
+    /// Whether it exceeds the other by more than the bias, which whole numbers round.
+    bool isBigger(const TriggerData& other, float bias = 0) const;
     bool isTrue() const { return Whole_ != 0; }
 
 private:
-    template <class Compare>
-    bool compare(const TriggerData& other, Compare holds) const;
+    TriggerDataType kindAgainst(const TriggerData& other) const;
 };
 
 enum class TriggerConditionType {
@@ -59,6 +59,8 @@ public:
 
     PROPERTY(Operand, CompairedData1);
     PROPERTY(Operand, CompairedData2);
+    /// Added to the second operand of the four ordering operators.
+    PROPERTY(float, Bias);
 
     /// False when the operator is unknown or lacks an operand that it needs.
     bool check() const;

@@ -1,0 +1,220 @@
+#include "ai/ai_system.h"
+
+#include "ai/fsm_comp.h"
+#include "ai/target_weight.h"
+#include "components/combat/skill_manager.h"
+#include "components/combat/tag_filter.h"
+#include "components/effects/movement.h"
+#include "components/effects/status.h"
+#include "game/play_areas.h"
+
+#include <algorithm>
+#include <cmath>
+#include <iterator>
+
+namespace ferrowick {
+namespace {
+
+using Objects = ITargetSeeking::Objects;
+
+Team teamOf(const TeamComp* team) { return team ? team->getTeamId() : Team::None; }
+
+Team opponentOf(Team team) {
+    return team == Team::Player ? Team::Enemy : team == Team::Enemy ? Team::Player : Team::None;
+}
+
+/// The tests that every search shares.
+struct Filter {
+    const TagMasks& include;
+    const TagMasks& exclude;
+    bool needsTargetable;
+
+    bool operator()(const GameObjectPtr& object) const {
+        return (!needsTargetable || object->get<TargetableComp>()) && passesTagFilter(*object, include, exclude);
+    }
+};
+
+template <class Predicate>
+Objects select(const Objects& side, Predicate isWanted) {
+    Objects found;
+    std::ranges::copy_if(side, std::back_inserter(found), isWanted);
+    return found;
+}
+
+Objects inMapArea(const Objects& side, bool needsTargetable) {
+    return select(side, [needsTargetable](const GameObjectPtr& object) {
+        return (!needsTargetable || object->get<TargetableComp>()) && PlayAreas::isInMapArea(*object);
+    });
+}
+
+/// The best few of a search. Until it is full it takes everything in the order of arrival, unsorted.
+class Shortlist {
+public:
+    /// Among allies a held weight loses its decimals, and a newcomer may displace any entry, not just beat the last.
+    Shortlist(int count, bool isOfAllies) : count_(static_cast<std::size_t>(count)), isOfAllies_(isOfAllies) {}
+
+    void offer(const GameObjectPtr& candidate, float weight) {
+        auto place = weights_.end();
+        if (weights_.size() == count_) {
+            place = std::ranges::find_if(weights_, [weight](float held) { return held < weight; });
+            if (place == weights_.end() || (!isOfAllies_ && weight <= weights_.back()))
+                return;
+        }
+        objects_.insert(objects_.begin() + (place - weights_.begin()), candidate);
+        weights_.insert(place, isOfAllies_ ? std::trunc(weight) : weight);
+        if (weights_.size() > count_) {
+            objects_.pop_back();
+            weights_.pop_back();
+        }
+    }
+
+    Objects take() { return std::move(objects_); }
+
+private:
+    std::size_t count_;
+    bool isOfAllies_;
+    Objects objects_;
+    std::vector<float> weights_;
+};
+
+/// Whether a place is within the seeker's active range and, if it only looks ahead, not behind it.
+bool isInSight(const AIComp& ai, Vec3 place, bool looksOnlyAhead) {
+    if (ai.getActiveRange() > 0 && glm::distance(ai.getIdlePosition(), place) > ai.getActiveRange())
+        return false;
+    const auto* seeker = looksOnlyAhead ? ai.sibling<TransformComp>() : nullptr;
+    return !seeker || (seeker->getIsFliped() ? place.x <= seeker->getPosition().x : place.x >= seeker->getPosition().x);
+}
+
+Objects rank(const Objects& side, bool isOfAllies, const AIComp* ai, const SeekingWeightComp* givenWeights,
+             const Filter& passes, int count) {
+    if (!ai || count <= 0)
+        return {};
+    static const SeekingWeightComp noWeights;
+    const SeekingWeightComp& weights = givenWeights ? *givenWeights : noWeights;
+    const TargetScorer scorer(*ai, weights);
+    const Rect mapArea = PlayAreas::getMapArea();
+
+    Shortlist best(count, isOfAllies);
+    for (const GameObjectPtr& candidate : side) {
+        const auto* transform = candidate->get<TransformComp>();
+        if (transform && passes(candidate) && mapArea.contains(transform->get2dPosition()) &&
+            isInSight(*ai, transform->getPosition(), !isOfAllies && weights.getSeekAhead()))
+            best.offer(candidate, scorer.getWeight(*candidate));
+    }
+    return best.take();
+}
+
+void takeUpSkill(FSMComp& fsm, AIComp& ai) {
+    const auto* skills = ai.getAutoActiveSkill() && !ai.getActivingSkill() ? ai.sibling<SkillManagerComp>() : nullptr;
+    if (const auto skill = skills ? skills->getActivableSkill() : nullptr) {
+        ai.setActivingSkill(skill);
+        fsm.setParam(fsm_param::kIsSkillReady, true);
+        fsm.setParam(fsm_param::kSkillId, skill->getSkillId());
+    }
+}
+
+void steer(const AIComp& ai) {
+    const auto* status = ai.sibling<StatusComp>();
+    const auto* transform = ai.sibling<TransformComp>();
+    auto* movement = ai.sibling<MovementComp>();
+    if (!status || !transform || !movement || !status->isAllowControl())
+        return;
+    const Vec3* goal = ai.getMovingTarget();
+    movement->setDirection(goal ? engine::unit(*goal - transform->getPosition()) : Vec3(0));
+}
+
+} // namespace
+
+AISystem::~AISystem() {
+    if (PlayAreas::getTargetSeeking() == this)
+        PlayAreas::setTargetSeeking(nullptr);
+}
+
+void AISystem::onStart() { PlayAreas::setTargetSeeking(this); }
+
+void AISystem::attach(const ComponentPtr& component, const GameObjectPtr& object) {
+    ComponentSystem::attach(component, object);
+    if (const Team team = teamOf(component->as<TeamComp>()); opponentOf(team) != Team::None)
+        (team == Team::Player ? players_ : enemies_).push_back(object);
+}
+
+void AISystem::detach(const ComponentPtr& component, const GameObjectPtr& object) {
+    ComponentSystem::detach(component, object);
+    // From both sides, since its team may have changed after it joined one.
+    if (component->as<TeamComp>()) {
+        std::erase(players_, object);
+        std::erase(enemies_, object);
+    }
+}
+
+void AISystem::update(float dt) {
+    for (const auto& ai : components().growing()) {
+        if (ai->getTargetTime() >= 0)
+            ai->setTargetTime(ai->getTargetTime() + dt);
+        if (auto* fsm = ai->sibling<FSMComp>())
+            inform(*fsm, *ai);
+        steer(*ai);
+    }
+}
+
+void AISystem::inform(FSMComp& fsm, AIComp& ai) const {
+    if (const Team opponent = opponentOf(teamOf(ai.sibling<TeamComp>())); opponent != Team::None)
+        fsm.setParam(fsm_param::kNumEnemies, static_cast<int>(sideOf(opponent).size()));
+    if (ai.getTargetTime() >= 0)
+        fsm.setParam(fsm_param::kTargetTime, ai.getTargetTime());
+    takeUpSkill(fsm, ai);
+}
+
+const Objects& AISystem::sideOf(Team team) const {
+    return team == Team::Player ? players_ : team == Team::Enemy ? enemies_ : nobody_;
+}
+
+const Objects& AISystem::alliesOf(const GameObjectPtr& seeker) const {
+    return sideOf(teamOf(componentOf<TeamComp>(seeker)));
+}
+
+const Objects& AISystem::enemiesOf(const GameObjectPtr& seeker) const {
+    return sideOf(opponentOf(teamOf(componentOf<TeamComp>(seeker))));
+}
+
+Objects AISystem::seekEnemies(const GameObjectPtr& seeker, const SeekingWeightComp* weights, const TagMasks& include,
+                              const TagMasks& exclude, bool needsTargetable, int count) const {
+    return rank(enemiesOf(seeker), false, componentOf<AIComp>(seeker), weights, {include, exclude, needsTargetable}, count);
+}
+
+Objects AISystem::seekAllies(const GameObjectPtr& seeker, const SeekingWeightComp* weights, const TagMasks& include,
+                             const TagMasks& exclude, bool needsTargetable, int count) const {
+    return rank(alliesOf(seeker), true, componentOf<AIComp>(seeker), weights, {include, exclude, needsTargetable}, count);
+}
+
+Objects AISystem::getAllEnemies(const GameObjectPtr& seeker, bool needsTargetable) const {
+    return inMapArea(enemiesOf(seeker), needsTargetable);
+}
+
+Objects AISystem::getAllAllies(const GameObjectPtr& seeker, bool needsTargetable) const {
+    return inMapArea(alliesOf(seeker), needsTargetable);
+}
+
+Objects AISystem::getEnemiesByTag(const GameObjectPtr& seeker, const TagMasks& include, const TagMasks& exclude,
+                                  bool needsTargetable) const {
+    return select(enemiesOf(seeker), Filter{include, exclude, needsTargetable});
+}
+
+Objects AISystem::getAlliesByTag(const GameObjectPtr& seeker, const TagMasks& include, const TagMasks& exclude,
+                                 bool needsTargetable) const {
+    return select(alliesOf(seeker), Filter{include, exclude, needsTargetable});
+}
+
+bool AISystem::checkTarget(const GameObjectPtr& seeker, const GameObjectPtr& target, SkillComp::UnitAffectType side,
+                           const TagMasks& include, const TagMasks& exclude, bool needsTargetable) const {
+    const Team own = teamOf(componentOf<TeamComp>(seeker));
+    const auto* targetTeam = componentOf<TeamComp>(target);
+    if (!targetTeam || opponentOf(own) == Team::None)
+        return false;
+    if ((side == SkillComp::UnitAffectType::Allies && targetTeam->getTeamId() != own) ||
+        (side == SkillComp::UnitAffectType::Enemies && targetTeam->getTeamId() != opponentOf(own)))
+        return false;
+    return Filter{include, exclude, needsTargetable}(target);
+}
+
+} // namespace ferrowick

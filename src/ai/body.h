@@ -1,0 +1,45 @@
+#pragma once
+
+#include "core/ecs/game_object.h"
+#include "core/geometry.h"
+#include "core/scene/transform_comp.h"
+
+#include <optional>
+
+namespace ferrowick {
+
+/// The space that a unit fills, as attackers see it: a box centred on its position in x and y, standing on it in z.
+struct Body {
+    /// Where a melee attacker has to go to touch the body, and how far that is.
+    struct Contact {
+        Vec3 point;
+        Vec3 way;
+    };
+
+    Vec3 position;
+    Vec3 size;
+
+    /// Nothing for an object without a transform. One without a size is a point.
+    static std::optional<Body> of(const GameObject& object);
+
+    /// How far a depth or a height lies outside the box; negative within it.
+    float depthGap(float y) const { return glm::abs(position.y - y) - size.y / 2; }
+    float heightGap(float z) const { return glm::abs(position.z - z + size.z / 2) - size.z / 2; }
+
+    /// The x of the side that faces the given one.
+    float nearSide(float x) const { return position.x + (position.x < x ? size.x : -size.x) / 2; }
+
+    /// The way to the near side, keeping the attacker's depth and height where the box covers them.
+    Contact meleeContact(Vec3 attacker) const;
+};
+
+/// Leaves the x of the aim at the unit's when they differ by less than `deadZone`, so that the unit does not jitter.
+Vec3 withDeadZone(Vec3 aim, Vec3 unit, float deadZone);
+
+/// Whether the object has a health component that says so.
+bool isDead(const GameObject& object);
+
+/// Whether an x lies on the side that the transform faces. Its own x counts as lying to the right.
+bool isAhead(const TransformComp& transform, float x);
+
+} // namespace ferrowick

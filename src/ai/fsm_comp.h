@@ -1,0 +1,36 @@
+#pragma once
+
+#include "components/combat/state_machine.h"
+#include "core/ecs/component.h"
+
+#include <memory>
+#include <string>
+
+namespace ferrowick {
+
+class FSMControler;
+
+/// Gives its object a state machine of its own, built from a file.
+class FSMComp final : public Component<FSMComp, ComponentType::FSM>, public IStateMachine {
+public:
+    READONLY_PROPERTY(std::string, FilePath);
+    DATA_FIELDS(IsBreak, FilePath);
+
+    /// Replaces the machine by a new one, which enters its first state in its next step.
+    void setFilePath(std::string path);
+
+    /// Empty until a file is set.
+    std::shared_ptr<FSMControler> getFSMControler() const { return machine_; }
+
+    void setParam(std::string_view name, int value) override;
+    void setParam(std::string_view name, float value) override;
+    void setParam(std::string_view name, bool value) override;
+
+private:
+    template <class T>
+    void forward(std::string_view name, T value);
+
+    std::shared_ptr<FSMControler> machine_;
+};
+
+} // namespace ferrowick

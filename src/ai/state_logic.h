@@ -1,0 +1,69 @@
+#pragma once
+
+#include "ai/fsm_comp.h"
+#include "core/geometry.h"
+
+#include <optional>
+#include <string_view>
+
+namespace ferrowick {
+
+class FSMTransition;
+
+/// What a unit does while its machine is in one state.
+///
+/// A behaviour never chooses the next state and never moves its unit. It reports what it measures as parameters,
+/// which the file's transitions test, and gives the AI a point to steer to. Its hooks run only while the machine is
+/// attached to a unit; `update` also runs in the step in which the state is entered.
+class IStateLogic {
+public:
+    virtual ~IStateLogic() = default;
+
+    PROPERTY(FSMComp*, FSM);
+
+    virtual void onEnter() {}
+    virtual void onExit() {}
+    virtual void update(float /*dt*/) {}
+
+    /// Decides alone whether a multi-case transition fires.
+    virtual bool checkMultiCase(const FSMTransition& /*transition*/) { return false; }
+
+protected:
+    GameObjectPtr unit() const { return FSM_->getGameObject(); }
+
+    /// The unit's component of the class, or null.
+    template <class T>
+    T* own() const {
+        return FSM_->sibling<T>();
+    }
+
+    template <class T>
+    void report(std::string_view parameter, T value) const {
+        FSM_->setParam(parameter, value);
+    }
+    void reportTargetLost() const { report(fsm_param::kHasTarget, false); }
+
+    /// Nothing for a unit that cannot be steered, because it lacks a transform or an `AIComp`.
+    std::optional<Vec3> position() const;
+
+    /// The AI's target, if it is still in play.
+    GameObjectPtr presentTarget() const;
+
+    /// The same, but a unit that has an AI and no such target reports the loss.
+    GameObjectPtr checkedTarget() const;
+
+    void stand() const;
+
+    /// Steers to the goal, or stands once it is within the tolerance, and gives what is left of the way to that
+    /// point. For a unit that has a `position`.
+    float approach(Vec3 goal, float tolerance) const;
+
+    /// The clock behind the parameter "time".
+    void resetTime() { time_ = 0; }
+    void reportTime(float dt = 0) { report(fsm_param::kTime, time_ += dt); }
+
+private:
+    float time_ = 0;
+};
+
+} // namespace ferrowick

@@ -1,0 +1,106 @@
+#include "ai/states/attack_states.h"
+
+#include "ai/body.h"
+#include "components/combat/attack.h"
+#include "components/combat/ranged_attack.h"
+#include "components/effects/movement.h"
+#include "components/effects/status.h"
+#include "game/play_areas.h"
+
+#include <cmath>
+
+namespace ferrowick {
+namespace {
+
+/// How much further than its range a target may stray before a melee unit gives up standing.
+constexpr float kMeleeRangeSlack = 20;
+
+bool canStrike(const IAttack* attack, float distance) {
+    return attack && attack->isReady() && distance <= attack->getRange();
+}
+
+} // namespace
+
+GameObjectPtr AttackState::targetToAttack() const {
+    const auto* status = own<StatusComp>();
+    return !status || status->isAllowAttack() ? checkedTarget() : nullptr;
+}
+
+void CountingAttackState::onEnter() {
+    resetTime();
+    reportTime();
+    attackCount_ = 0;
+    report(fsm_param::kNumAttack, attackCount_);
+}
+
+const IAttack* CountingAttackState::currentAttack() const {
+    const auto* attacks = own<AttackComp>();
+    return attacks ? attacks->getAttack() : nullptr;
+}
+
+void CountingAttackState::engage(const GameObjectPtr& target, float targetX, float distance) {
+    auto* transform = own<TransformComp>();
+    transform->setIsFliped(targetX < transform->getPosition().x);
+    if (canStrike(currentAttack(), distance)) {
+        own<AttackComp>()->attack(target);
+        report(fsm_param::kNumAttack, ++attackCount_);
+    }
+}
+
+void AIAttackMelee::update(float dt) {
+    reportTime(dt);
+    const GameObjectPtr target = targetToAttack();
+    if (!target)
+        return;
+    const auto body = Body::of(*target);
+    const auto here = position();
+    if (!body || !here || isDead(*target) || !target->get<TargetableComp>())
+        return reportTargetLost();
+
+    const Vec3 way = body->meleeContact(*here).way;
+    const bool isOnGround = unit()->containTag(Tag::Ground);
+    engage(target, body->position.x, glm::length(way));
+    report(fsm_param::kDistanceY, body->depthGap(here->y));
+    report(fsm_param::kDistance, isOnGround ? glm::length(Vec2(way)) : glm::length(way));
+
+    const IAttack* attack = currentAttack();
+    if (const auto* movement = own<MovementComp>(); movement && attack)
+        report(fsm_param::kRange, attack->getRange() + movement->getSpeed() * attack->getCurrentCoolDown() + kMeleeRangeSlack);
+}
+
+void AIAttackRange::update(float dt) {
+    reportTime(dt);
+    const GameObjectPtr target = targetToAttack();
+    const auto body = target ? Body::of(*target) : std::nullopt;
+    const auto here = position();
+    if (!body || !here)
+        return;
+    if (const Rect mapArea = PlayAreas::getMapArea(); !mapArea.contains(Vec2(*here)))
+        return own<AIComp>()->setMovingTarget(Vec3(mapArea.center(), here->z));
+
+    // A gap in depth counts half, and not at all while that half lies within the target.
+    const float halfGap = std::abs(body->position.y - here->y) / 2;
+    const float distance = glm::length(Vec2(body->position.x - here->x, halfGap < body->size.y / 2 ? 0 : halfGap));
+    report(fsm_param::kDistance, distance);
+    engage(target, body->position.x, distance);
+}
+
+void AIAttackRangeAhead::update(float) {
+    const GameObjectPtr target = targetToAttack();
+    const auto* there = componentOf<TransformComp>(target);
+    const auto* here = own<TransformComp>();
+    if (!there || !here)
+        return;
+
+    const float distance = glm::distance(there->get2dPosition(), here->get2dPosition());
+    report(fsm_param::kDistance, distance);
+    if (!isAhead(*here, there->getPosition().x))
+        reportTargetLost();
+    if (auto* attack = own<RangeAttackComp>(); canStrike(attack, distance)) {
+        attack->attack();
+        if (auto* targets = own<TargetComp>())
+            targets->setTarget(target);
+    }
+}
+
+} // namespace ferrowick

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "ai/state_logic.h"
+
+// The states that attack the AI's target whenever the attack is ready and the target within its range.
+// They do nothing while the unit's status forbids attacking.
+
+namespace ferrowick {
+
+class IAttack;
+
+/// What the three attack states share.
+class AttackState : public IStateLogic {
+protected:
+    /// The target, if the unit may attack and has one.
+    GameObjectPtr targetToAttack() const;
+};
+
+/// An attack state that uses the unit's current attack, turns to its target and reports "time" and "numAttack".
+class CountingAttackState : public AttackState {
+public:
+    void onEnter() override;
+
+protected:
+    const IAttack* currentAttack() const;
+
+    /// Faces the target, and attacks it if that is possible at this distance.
+    void engage(const GameObjectPtr& target, float targetX, float distance);
+
+private:
+    int attackCount_ = 0;
+};
+
+/// Strikes at the near side of the target. The "range" that it reports includes the way that the unit can walk
+/// while its attack cools down.
+class AIAttackMelee final : public CountingAttackState {
+public:
+    void update(float dt) override;
+};
+
+/// Shoots at the target. A unit outside the map area walks in first.
+class AIAttackRange final : public CountingAttackState {
+public:
+    void update(float dt) override;
+};
+
+/// Shoots without ever turning, and gives up a target that has got behind the unit.
+class AIAttackRangeAhead final : public AttackState {
+public:
+    void update(float dt) override;
+};
+
+} // namespace ferrowick

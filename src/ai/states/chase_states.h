@@ -1,0 +1,70 @@
+#pragma once
+
+#include "ai/state_logic.h"
+
+#include <optional>
+
+// The states that steer towards a target or a post. They report the attack's "range" on entry and the "distance"
+// in every step, and the unit stands when the state is left.
+
+namespace ferrowick {
+
+class IAttack;
+
+/// What the four chases share.
+class ChaseState : public IStateLogic {
+public:
+    void onExit() override { stand(); }
+
+protected:
+    void reportRange(const IAttack* attack) const;
+};
+
+/// Walks to the near side of the target, and reports "distanceY" too.
+class AIChaseMelee final : public ChaseState {
+public:
+    void onEnter() override;
+    void update(float dt) override;
+};
+
+/// Walks towards the target, closing a gap in depth along a diagonal first, and reports "distanceY" too.
+class AIChaseRange final : public ChaseState {
+public:
+    void onEnter() override;
+    void update(float dt) override;
+};
+
+/// A chase that keeps to the unit's own lane and height, and whose multi-case transitions also try the unit's
+/// attackers, so that a monster turns on whoever stands in its way.
+class LaneChaseState : public ChaseState {
+public:
+    bool checkMultiCase(const FSMTransition& transition) override;
+
+protected:
+    /// The melee attack, or else the ranged one, or null.
+    const IAttack* mainAttack() const;
+
+    /// The point at which to meet a unit; the distance to it is reported. Nothing when either lacks a place.
+    std::optional<Vec3> getTargetPosistion(const GameObject& other) const;
+
+    virtual void turnOn(const GameObjectPtr& attacker) const;
+};
+
+/// Goes for the target in its lane. A flier keeps its height until it can dive at 45 degrees.
+class AIChaseMonster final : public LaneChaseState {
+public:
+    void onEnter() override;
+    void update(float dt) override;
+};
+
+/// Goes to the idle position, and reports "idleDistance" and "time".
+class AIChasePosition final : public LaneChaseState {
+public:
+    void onEnter() override;
+    void update(float dt) override;
+
+private:
+    void turnOn(const GameObjectPtr& attacker) const override;
+};
+
+} // namespace ferrowick

@@ -1,0 +1,125 @@
+#include "ai/states/seek_states.h"
+
+#include "ai/body.h"
+#include "components/combat/attack.h"
+#include "components/combat/target_seeking.h"
+#include "game/play_areas.h"
+
+namespace ferrowick {
+namespace {
+
+GameObjectPtr firstOf(const ITargetSeeking::Objects& found) { return found.empty() ? nullptr : found.front(); }
+
+} // namespace
+
+void SeekState::onEnter() {
+    resetTime();
+    if (auto* ai = own<AIComp>())
+        ai->clearTarget();
+}
+
+void SeekState::reportEntry() {
+    reportTargetLost();
+    reportTime();
+}
+
+void SeekState::seek() const {
+    const auto* ai = own<AIComp>();
+    if (!ai)
+        return;
+    if (const ITargetSeeking* service = PlayAreas::getTargetSeeking(); service && !ai->getTarget())
+        chooseTarget(*service);
+    report(fsm_param::kHasTarget, ai->getTarget() != nullptr);
+}
+
+GameObjectPtr SeekState::findForAttack(const ITargetSeeking& service) const {
+    const auto* attacks = own<AttackComp>();
+    const IAttack* attack = attacks ? attacks->getAttack() : nullptr;
+    if (!attack)
+        return nullptr;
+    return firstOf(
+        service.seekEnemies(unit(), attack->getSeekingWeight(), attack->getTargetTags(), attack->getExcludeTags(), true, 1));
+}
+
+void AISeek::update(float) {
+    stand();
+    seek();
+}
+
+void AISeek::chooseTarget(const ITargetSeeking& service) const {
+    if (const GameObjectPtr found = firstOf(service.seekEnemies(unit(), nullptr, {}, {}, true, 1)))
+        own<AIComp>()->setTarget(found, false, false);
+}
+
+void AISeekAhead::update(float dt) {
+    reportTime(dt);
+    stand();
+    seek();
+}
+
+void AISeekAhead::chooseTarget(const ITargetSeeking& service) const {
+    if (const GameObjectPtr found = findForAttack(service))
+        own<AIComp>()->setTarget(found, false, false);
+}
+
+void AISeekMelee::onEnter() {
+    SeekState::onEnter();
+    reportEntry();
+}
+
+void AISeekMelee::update(float dt) {
+    reportTime(dt);
+    stand();
+    seek();
+}
+
+void AISeekMelee::chooseTarget(const ITargetSeeking& service) const {
+    if (const GameObjectPtr found = findForAttack(service); found && !isDead(*found))
+        own<AIComp>()->setTarget(found, true, true);
+}
+
+void AISeekRange::onEnter() {
+    SeekState::onEnter();
+    stand();
+    reportEntry();
+}
+
+void AISeekRange::update(float dt) {
+    reportTime(dt);
+    seek();
+}
+
+void AISeekRange::chooseTarget(const ITargetSeeking& service) const {
+    if (const GameObjectPtr found = findForAttack(service); found && !isDead(*found))
+        own<AIComp>()->setTarget(found, true, false);
+}
+
+void AISeekSkill::onEnter() {
+    SeekState::onEnter();
+    stand();
+    reportEntry();
+}
+
+void AISeekSkill::update(float dt) {
+    reportTime(dt);
+    seek();
+    if (const auto* target = componentOf<TransformComp>(presentTarget()))
+        report(fsm_param::kTargetPositionX, target->getPosition().x);
+}
+
+void AISeekSkill::chooseTarget(const ITargetSeeking& service) const {
+    auto* ai = own<AIComp>();
+    const SkillComp* skill = ai->getActivingSkill().get();
+    if (!skill)
+        return;
+    const auto search = skill->getUnitAffectType() == SkillComp::UnitAffectType::Enemies ? &ITargetSeeking::seekEnemies
+                                                                                         : &ITargetSeeking::seekAllies;
+    const GameObjectPtr self = unit();
+    const SeekingWeightComp* weights = SeekingWeightComp::find(*self, skill->getSeekingWeightName());
+    const GameObjectPtr found = firstOf((service.*search)(
+        self, weights, skill->getAffectTags(), skill->getExcludeAffectTags(), skill->getIsTargetableRequire(), 1));
+    if (found && found != self)
+        ai->setTarget(found, false, false);
+}
+
+} // namespace ferrowick

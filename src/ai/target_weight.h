@@ -1,0 +1,28 @@
+#pragma once
+
+#include "components/combat/targeting.h"
+#include "core/ecs/game_object.h"
+#include "core/scene/transform_comp.h"
+
+namespace ferrowick {
+
+/// Scores the candidates of one search: a sum of terms, each times one of the seeker's weights. Higher is better.
+class TargetScorer {
+public:
+    TargetScorer(const AIComp& ai, const SeekingWeightComp& weights);
+
+    float getWeight(const GameObject& target) const;
+
+private:
+    float getPlaceWeight(const GameObject& target) const;
+    float getNumAttackerWeight(const GameObject& target) const;
+
+    const SeekingWeightComp& weights_;
+    const TransformComp* seeker_;
+    float idleDepth_;
+    float mapLeft_;
+    bool isMelee_;
+    bool isRanged_;
+};
+
+} // namespace ferrowick
