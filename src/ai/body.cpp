@@ -1,7 +1,7 @@
 #include "ai/body.h"
 
 #include "components/combat/health.h"
-#include "render/size.h"
+#include "render/size_comp.h"
 
 namespace ferrowick {
 namespace {

@@ -1,0 +1,116 @@
+#include "core/events/combat_events.h"
+#include "core/physics/collision_system.h"
+#include "engine/base/random.h"
+#include "support/test_world.h"
+
+#include <gmock/gmock.h>
+
+namespace ferrowick {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+constexpr int kShot = static_cast<int>(CollisionBit::Shot);
+constexpr int kBody = static_cast<int>(CollisionBit::Body);
+constexpr int kDash = static_cast<int>(CollisionBit::Dash);
+
+struct CoreCollision : testing::Test, test::TestWorld {
+    using Contacts = std::vector<std::pair<GameObjectPtr, GameObjectPtr>>;
+
+    static CollisionBoxComp& addBox(const GameObjectPtr& object, int mask, Vec2 size = Vec2(10)) {
+        return *object->add<CollisionBoxComp>([=](CollisionBoxComp& box) {
+            box.setMask(mask);
+            box.setSize(size);
+        });
+    }
+
+    Contacts contactsOfAFrame() {
+        const std::size_t earlier = events.size();
+        step();
+        Contacts contacts;
+        for (std::size_t index = earlier; index < events.size(); ++index)
+            contacts.emplace_back(events[index].first, events[index].second);
+        return contacts;
+    }
+
+    CollisionSystem& system = SystemManager::instance().addSystem<CollisionSystem>();
+    const std::vector<CollideEvent>& events = record<CollideEvent>();
+};
+
+TEST_F(CoreCollision, BoxesTouchOnScreenAndInDepth) {
+    const struct {
+        Vec3 place;
+        bool ignoresDepth;
+        float rotation;
+        bool touches;
+    } cases[] = {{{10, 10, 0}, false, 0, true},   {{10.5f, 0, 0}, false, 0, false}, {{0, 0, 11}, false, 0, false},
+                 {{0, -10, 10}, false, 0, true},  {{0, -11, 11}, false, 0, false},  {{0, -11, 11}, true, 0, true},
+                 {{-30, 0, 5}, false, 0, false},  {{-9, 0, 12}, false, 0, false},   {{-9, 0, 9}, false, 90, true},
+                 {{-5, 0, -10}, false, 45, false}, {{12, 0, 0}, false, 45, true}};
+    const GameObjectPtr shot = makeObject();
+    CollisionBoxComp& box = addBox(shot, kShot);
+    addBox(shot, kBody);
+    const GameObjectPtr body = makeObject();
+    addBox(body, kBody).setIsEnable(false);
+    for (const auto& row : cases) {
+        body->get<TransformComp>()->setPosition(row.place);
+        shot->get<TransformComp>()->setRotation(row.rotation);
+        box.setRotationCheck(row.rotation != 0);
+        box.setIgnore3dCheck(row.ignoresDepth);
+        EXPECT_EQ(contactsOfAFrame().size(), row.touches ? 1u : 0u) << &row - cases;
+        EXPECT_EQ(system.getCollisions(box, CollisionGroup::Area).size(), row.touches ? 1u : 0u) << &row - cases;
+    }
+    EXPECT_EQ(system.getCollisions({0, 0, 0}, 11, CollisionGroup::Shot).size(), 1u);
+}
+
+TEST_F(CoreCollision, ACrowdGivesTheSamePairsInTheSameOrderAsTestingEveryPair) {
+    std::vector<CollisionBoxComp*> shots;
+    for (int index = 0; index < 200; ++index) {
+        using engine::random::real;
+        const GameObjectPtr object = makeObject(Vec3{real(0, 600), real(0, 100), real(0, 30)});
+        CollisionBoxComp& box = addBox(object, index % 2 ? kShot : kBody, Vec2{real(1, index == 50 ? 400 : 60), real(1, 60)});
+        box.setRotationCheck(index % 7 == 0);
+        object->get<TransformComp>()->setRotation(real(0, 360));
+        if (box.containMask(kShot))
+            shots.push_back(&box);
+    }
+    Contacts expected;
+    for (const CollisionBoxComp* shot : shots) {
+        for (const auto& body : system.getCollisions(*shot, CollisionGroup::Shot))
+            expected.emplace_back(shot->getGameObject(), body->getGameObject());
+    }
+    ASSERT_GT(expected.size(), 100u);
+    EXPECT_EQ(contactsOfAFrame(), expected);
+}
+
+TEST_F(CoreCollision, AFastBoxIsSweptOnlyAgainstItsFirstCandidate) {
+    const GameObjectPtr shot = makeObject({1, 0, 0});
+    addBox(shot, kShot);
+    const GameObjectPtr first = makeObject({50, 0, 0});
+    addBox(first, kBody);
+    addBox(makeObject({50, 0, 0}), kBody);
+    step();
+
+    shot->get<TransformComp>()->setPosition(Vec2(101, 0));
+    EXPECT_THAT(contactsOfAFrame(), IsEmpty());
+    system.setMultiFixCheck(2);
+    shot->get<TransformComp>()->setPosition(Vec2(1, 0));
+    EXPECT_THAT(contactsOfAFrame(), ElementsAre(std::pair(shot, first)));
+}
+
+TEST_F(CoreCollision, ABoxThatAListenerRemovesMeetsNothingMore) {
+    const GameObjectPtr shot = makeObject();
+    addBox(shot, kShot | kDash);
+    addBox(makeObject(), kBody);
+    addBox(makeObject(), kBody);
+    EXPECT_EQ(contactsOfAFrame().size(), 4u);
+    EXPECT_EQ(events[1].firstGroup, CollisionGroup::Shot);
+    EXPECT_EQ(events[2].firstGroup, CollisionGroup::Dash);
+
+    listen<CollideEvent>([](const CollideEvent& event) { event.first->selfRemove(); });
+    EXPECT_EQ(contactsOfAFrame().size(), 1u);
+}
+
+} // namespace
+} // namespace ferrowick

@@ -1,0 +1,177 @@
+#include "core/animation/animator_manager.h"
+#include "core/build_keys.h"
+#include "core/data/json_writer.h"
+#include "core/data/property_lists.h"
+#include "core/physics/physics_comp.h"
+#include "core/prefab/prefab_manager.h"
+#include "core/prefab/spawn.h"
+#include "core/scene/layer_manager.h"
+#include "support/captured_log.h"
+#include "support/test_world.h"
+
+#include <gmock/gmock.h>
+
+namespace ferrowick {
+namespace {
+
+using testing::Contains;
+using testing::HasSubstr;
+
+struct CoreData : testing::Test, test::TestWorld {
+    test::CapturedLog log;
+    PrefabManager& prefabs = PrefabManager::instance();
+};
+
+constexpr std::string_view kRock = R"({"info": {"name": "Boulder", "tag": [9, 200, "x"], "value": [
+    {"name": "Unknown", "index": 195},
+    {"name": "NoIndex"},
+    {"name": "TransformComp", "index": 147, "value": [
+        {"name": "Rotation", "type": 5, "value": 1},
+        {"name": "Rotation", "type": 4, "value": 30},
+        {"name": "Rotation", "type": 4, "value": 60},
+        {"name": "Scale", "type": 7, "value": "big"},
+        {"name": "Nonsense", "type": 2, "value": 1}]},
+    {"name": "TransformComp", "index": 147, "value": [{"name": "Rotation", "type": 4, "value": 90}]},
+    {"name": "PhysicsComp", "index": 137}]}})";
+
+TEST(CoreDataFile, DecryptsOnlyWhatItsKeyEncrypted) {
+    const std::string stored = CoreUtils::encrypt("hello", dataFileKey());
+    EXPECT_EQ(stored.size(), 16u); // Three words in Base64.
+    EXPECT_EQ(CoreUtils::decrypt(stored, dataFileKey()), "hello");
+    EXPECT_EQ(CoreUtils::decrypt(stored, "another key"), stored);
+    EXPECT_EQ(CoreUtils::decrypt(kRock, dataFileKey()), kRock);
+    EXPECT_EQ(CoreUtils::decrypt("", dataFileKey()), "");
+}
+
+TEST_F(CoreData, ValuesSurviveTheirJsonAndValueMapForms) {
+    const std::pair<std::string, std::string> cases[] = {
+        {R"("type":0,"value":"a")", ""},
+        {R"("type":1,"value":1)", R"("type":1,"value":false)"},
+        {R"("type":3,"value":7)", R"("type":2,"value":7)"},
+        {R"("type":5,"value":3)", R"("type":4,"value":3.0)"},
+        {R"("type":6,"value":"a")", ""},
+        {R"("type":9,"value":{"x":1.0,"y":2.0,"z":3.0,"w":4.5})", ""},
+        {R"("type":10,"value":[1,2])", ""},
+        {R"("type":11,"value":["a",""])", ""},
+        {R"("type":12,"type_name":"A::B","value":2)", ""},
+        {R"("type":40,"value":1)", R"("type":40,"value":{})"},
+    };
+    const auto wrap = [](const std::string& members) { return R"({"name":"N",)" + members + "}"; };
+    for (const auto& [given, changed] : cases) {
+        const auto value = ComponentDataHandler::fromJson(JsonDocument::parse(wrap(given), "test").root());
+        ASSERT_TRUE(value) << given;
+        JsonWriter json;
+        value->convertToJsonObject(json);
+        EXPECT_EQ(json.text(), wrap(changed.empty() ? given : changed));
+        EXPECT_EQ(componentDataFromValueMap(convertToValueMap(*value)), *value) << given;
+    }
+    for (const char* bad : {R"("type":2,"value":1.5)", R"("type":7,"value":{"x":1})", R"("type":10,"value":[1,"a"])", R"("value":1)"})
+        EXPECT_FALSE(ComponentDataHandler::fromJson(JsonDocument::parse(wrap(bad), "test").root())) << bad;
+}
+
+TEST_F(CoreData, APrefabKeepsWhatIsUsableAndNamesItsFileForTheRest) {
+    prefabs.loadPrefab(writeFile("a.b/Rock.prefab", CoreUtils::encrypt(kRock, dataFileKey())));
+    prefabs.loadPrefab(writeFile("other/Rock", R"({"info": {"name": "Second"}})"));
+
+    const GameObjectPtr rock = spawnAt("Rock", {1, 2, 3});
+    ASSERT_TRUE(rock);
+    EXPECT_EQ(rock->getPrefabName(), "Boulder");
+    EXPECT_EQ(rock->getObjectTag(), tagSetOf({Tag::Ground}));
+    EXPECT_EQ(rock->getLayer(), &layer());
+    EXPECT_EQ(rock->getAllComponent().size(), 2u);
+    EXPECT_EQ(rock->get<TransformComp>()->getRotation(), 30);
+    EXPECT_EQ(rock->get<TransformComp>()->getScale(), Vec2(1));
+    EXPECT_EQ(test::positionOf(rock), Vec3(1, 2, 3));
+    EXPECT_THAT(log.warnings(), testing::AllOf(testing::SizeIs(4), testing::Each(HasSubstr("Rock.prefab"))));
+}
+
+TEST_F(CoreData, AnObjectThatCannotBeMadeIsSkipped) {
+    prefabs.loadPrefab(writeFile("Broken.json", R"({"info": {)"));
+    prefabs.loadPrefab(writeFile("Rock.json", kRock));
+    while (GameManager::instance().createGameObject()) {
+    }
+    for (const char* name : {"Broken", "Rock", ""})
+        EXPECT_EQ(spawn(name, [](const GameObjectPtr&) { ADD_FAILURE(); }), nullptr);
+    EXPECT_THAT(log.warnings(), Contains(HasSubstr("Broken.json")));
+}
+
+TEST_F(CoreData, ASavedPrefabReadsBackAndAFailedWriteIsReported) {
+    prefabs.loadPrefab(writeFile("Rock.json", kRock));
+    const std::string copy = writeFile("Copy.json", "");
+    ASSERT_TRUE(prefabs.savePrefab("Rock", copy));
+    EXPECT_FALSE(prefabs.savePrefab("Rock", copy + "/below/a/file"));
+
+    prefabs.loadPrefab(copy);
+    GamePrefab read = *prefabs.getPrefabByName("Copy");
+    EXPECT_EQ(read.find<TransformComp>()->findData("Rotation")->get_float(), 30);
+    read.removeComponentPrefabData(7);
+    read.removeComponentPrefabData(0, "physics");
+    EXPECT_EQ(read.getComponentPrefabDatas().size(), 2u);
+    EXPECT_EQ(read.find<PhysicsComp>(), nullptr);
+}
+
+TEST_F(CoreData, TheCacheReadsAFileOnceEvenIfItIsMissing) {
+    DataFileCache cache;
+    const std::filesystem::path path = writeFile("a.json", "[1]");
+    const std::filesystem::path missing = path.parent_path() / "b.json";
+    cache.load(path);
+    cache.load(missing);
+    writeFile("a.json", "[2]");
+    writeFile("b.json", "[2]");
+    EXPECT_EQ(cache.load(path.parent_path() / "." / "a.json").at(0).asInt(), 1);
+    EXPECT_FALSE(cache.load(missing).exists());
+}
+
+TEST_F(CoreData, ASavedAnimatorLosesNothing) {
+    const JsonDocument state = JsonDocument::parse(R"({"name": "run", "triggerTime": 0.25, "transitions": [
+        {"endAnimateId": 2, "conditions": [{"name": "speed", "operator": 1, "type": 1, "value": 0.5}]}]})", "test");
+    std::vector<AnimateData> states{AnimateData(state.root())};
+    states[0].setTriggerTime(0.125f);
+    const std::vector parameters{AnimateParam(JsonDocument::parse(R"({"name": "speed", "type": 1, "value": 1})", "test").root())};
+
+    const std::string path = writeFile("unit.json", "");
+    ASSERT_TRUE(AnimatorManager::saveAnimator(states, parameters, states.data(), path));
+    const JsonValue file = AnimatorManager::instance().loadAnimator(path);
+    AnimateData any(file["anyAnimation"]);
+    EXPECT_EQ(AnimateData(file["animations"].at(0)).getBaseTriggerTime(), 0.25f);
+    EXPECT_TRUE(any.transitions.at(0).checkCondition(std::vector{AnimateParam(file["animateParams"].at(0))}));
+    EXPECT_FALSE(any.transitions.at(0).checkCondition({}));
+}
+
+TEST(CoreAnimateCondition, GoesByTheParametersType) {
+    const struct {
+        int type;
+        const char *value, *constant;
+        std::string holds; ///< For the operators 0 to 4.
+    } cases[] = {{0, "5", "3", "-+-+-"},       {0, "3", "3", "+----"},        {1, "1", "1", "-----"},
+                 {1, "1", "2", "--+--"},       {2, "true", "true", "+----"},  {2, "true", "false", "-----"},
+                 {3, "true", "false", "+++++"}, {3, "false", "false", "-----"}, {7, "1", "1", "-----"}};
+    const auto parse = [](int type, const char* value, int comparison) {
+        return JsonDocument::parse(fmt::format(R"({{"type":{},"value":{},"operator":{}}})", type, value, comparison), "test");
+    };
+    for (const auto& row : cases) {
+        const AnimateParam parameter(parse(row.type, row.value, 0).root());
+        std::string holds;
+        for (int comparison = 0; comparison <= 4; ++comparison)
+            holds += AnimateCondition(parse(row.type, row.constant, comparison).root()).holdsFor(parameter) ? '+' : '-';
+        EXPECT_EQ(holds, row.holds) << row.type << ' ' << row.value << ' ' << row.constant;
+    }
+}
+
+TEST_F(CoreData, TheDefaultLayerIsTheFirstByNameAndMayBeMissing) {
+    LayerManager& layers = LayerManager::instance();
+    auto backdrop = engine::makeRef<engine::Node>();
+    layers.addLayer(backdrop, "gameplay");
+    EXPECT_EQ(layers.getLayer(), &layer());
+    layers.addLayer(backdrop, "backdrop");
+    EXPECT_EQ(layers.getLayer(), backdrop.get());
+
+    backdrop.reset();
+    const GameObjectPtr object = makeObject();
+    layers.addObject(object);
+    layers.addObject(object, "unknown");
+    EXPECT_EQ(object->getLayer(), nullptr);
+}
+
+} // namespace
+} // namespace ferrowick

@@ -1,0 +1,284 @@
+#include "core/ecs/component.h"
+#include "core/ecs/game_system.h"
+#include "core/ecs/logic_system.h"
+#include "core/events/object_events.h"
+#include "support/test_world.h"
+
+#include <gmock/gmock.h>
+
+#include <functional>
+
+namespace ferrowick {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+/// A component whose hooks a test supplies.
+template <int kNumber>
+class HookedComp final : public Component<HookedComp<kNumber>, ComponentType{kNumber}> {
+public:
+    std::function<bool(const GameObjectPtr&)> whenAttached = [](const auto&) { return true; };
+    std::function<bool(const GameObjectPtr&)> whenDetached = [](const auto&) { return true; };
+
+private:
+    bool onAttach(const GameObjectPtr& object) override { return whenAttached(object); }
+    bool onDetach(const GameObjectPtr& object) override { return whenDetached(object); }
+};
+
+using Early = HookedComp<196>;
+using Late = HookedComp<197>;
+
+template <bool kIsCached>
+class SpySystem final : public GameSystem {
+public:
+    SpySystem() {
+        watch<Early>();
+        setIsComponentCached(kIsCached);
+    }
+    void attach(const ComponentPtr& component, const GameObjectPtr&) override { note('+', *component); }
+    void detach(const ComponentPtr& component, const GameObjectPtr&) override { note('-', *component); }
+
+    std::string heard;
+
+private:
+    void note(char sign, const GameComponent& component) { heard += sign + std::to_string(component.getId()); }
+};
+
+struct PairSystem final : ObjectSystem<Early, Late> {};
+struct FirstOnlySystem final : ComponentSystem<Early, Listed::FirstOfObject> {};
+
+struct CoreObjects : testing::Test, test::TestWorld {
+    GameManager& registry = GameManager::instance();
+    SystemManager& systems = SystemManager::instance();
+};
+
+TEST_F(CoreObjects, ReusesIdsInTheOrderTheyWereFreedAndRunsOut) {
+    std::vector<GameObjectPtr> objects;
+    while (const auto object = registry.createGameObject())
+        objects.push_back(object);
+    ASSERT_EQ(objects.size(), 2000u);
+
+    objects[5]->selfRemove();
+    objects[3]->selfRemove();
+    EXPECT_EQ(registry.createGameObject()->getEid(), 5u);
+    EXPECT_EQ(registry.createGameObject()->getEid(), 3u);
+    EXPECT_EQ(registry.createGameObject(), nullptr);
+}
+
+TEST_F(CoreObjects, ARemovedObjectNeverReachesTheHeirOfItsId) {
+    const auto stale = makeObject();
+    const ComponentRef<TransformComp> oldTransform = stale->get<TransformComp>();
+    stale->selfRemove();
+    const auto heir = makeObject();
+    ASSERT_EQ(heir->getEid(), stale->getEid());
+
+    EXPECT_FALSE(oldTransform);
+    EXPECT_EQ(stale->get<TransformComp>(), nullptr);
+    EXPECT_EQ(stale->add<Early>(), nullptr);
+    EXPECT_FALSE(stale->removeComponent(heir->get<TransformComp>()));
+    stale->selfRemove();
+    EXPECT_TRUE(registry.containObject(heir));
+    EXPECT_TRUE(heir->get<TransformComp>()->isAttached());
+}
+
+TEST_F(CoreObjects, HooksCanNeitherRemoveAnObjectTwiceNorAddToIt) {
+    const auto object = makeObject();
+    object->add<Late>()->whenDetached = [](const GameObjectPtr& leaving) {
+        leaving->selfRemove();
+        EXPECT_EQ(leaving->add<Early>(), nullptr);
+        return false;
+    };
+    object->selfRemove();
+
+    EXPECT_EQ(registry.getObjectCount(), 0u);
+    EXPECT_NE(makeObject()->getEid(), makeObject()->getEid());
+}
+
+TEST_F(CoreObjects, AHookMayRemoveItsWholeObject) {
+    const auto& pairs = systems.addSystem<PairSystem>();
+    const auto removeObject = [](const GameObjectPtr& object) {
+        object->selfRemove();
+        return true;
+    };
+
+    const auto leaving = makeObject();
+    leaving->add<Early>()->whenDetached = removeObject;
+    leaving->add<Late>();
+    leaving->get<Early>()->removeFromObject();
+
+    const auto arriving = makeObject();
+    arriving->add<Early>();
+    EXPECT_EQ(arriving->add<Late>([&](Late& late) { late.whenAttached = removeObject; }), nullptr);
+
+    EXPECT_TRUE(pairs.objects().empty());
+    EXPECT_EQ(registry.getObjectCount(), 0u);
+}
+
+TEST_F(CoreObjects, RefusesWhatFlagsHooksAndReferencesForbid) {
+    const auto object = makeObject();
+    EXPECT_EQ(object->add<TransformComp>(), nullptr);
+    EXPECT_EQ(object->add<Early>([](Early& early) { early.whenAttached = [](const auto&) { return false; }; }), nullptr);
+    EXPECT_FALSE(object->has<Early>());
+
+    auto* needed = object->add<Early>();
+    needed->addReference();
+    EXPECT_FALSE(object->removeComponent(needed));
+    needed->removeReference();
+    needed->whenDetached = [](const auto&) { return false; };
+    EXPECT_FALSE(object->removeComponent(needed));
+    EXPECT_TRUE(needed->isAttached());
+
+    object->removeAllComponents<Early>();
+    EXPECT_FALSE(needed->isAttached());
+    EXPECT_FALSE(object->has<Early>());
+}
+
+TEST_F(CoreObjects, LookUpsSkipDisabledComponentsButPositionsCountThem) {
+    const auto object = makeObject();
+    Early* first = object->add<Early>();
+    Early* second = object->add<Early>();
+    Early* third = object->add<Early>();
+    first->setIsEnable(false);
+
+    EXPECT_EQ(object->get<Early>(), second);
+    EXPECT_THAT(object->getComponents<Early>(), ElementsAre(second, third));
+    EXPECT_EQ(object->getComponentCount<Early>(), 3);
+    EXPECT_EQ(object->getComponentAt<Early>(0), nullptr);
+    EXPECT_EQ(object->getComponentAt<Early>(-1), third);
+    EXPECT_EQ(object->getComponentAt<Late>(-1), nullptr);
+
+    object->reindex(*third, 0);
+    EXPECT_EQ(object->get<Early>(), third);
+    third->removeFromObject();
+    EXPECT_EQ(second->getId(), 1);
+}
+
+TEST_F(CoreObjects, OnlyCachingSystemsHearOfEveryComponent) {
+    using Removal = std::function<void(GameObject&)>;
+    const struct {
+        Removal remove;
+        std::string plain, caching;
+    } cases[] = {
+        {[](GameObject& object) { object.get<Early>()->removeFromObject(); }, "+0", "+0+1-0"},
+        {[](GameObject& object) { object.removeAllComponents<Early>(); }, "+0-0", "+0+1-0-1"},
+        {[](GameObject& object) { object.selfRemove(); }, "+0-1", "+0+1-0-1"},
+    };
+    auto& plain = systems.addSystem<SpySystem<false>>();
+    auto& caching = systems.addSystem<SpySystem<true>>();
+    caching.setIsEnable(false);
+    for (const auto& row : cases) {
+        plain.heard = caching.heard = "";
+        const auto object = makeObject();
+        object->add<Early>();
+        object->add<Early>();
+        row.remove(*object);
+        EXPECT_EQ(plain.heard, row.plain);
+        EXPECT_EQ(caching.heard, row.caching);
+    }
+}
+
+TEST_F(CoreObjects, TheAttachHookDecidesWhatSystemsHear) {
+    const auto& spy = systems.addSystem<SpySystem<true>>();
+    const auto object = makeObject();
+    object->add<Early>([](Early& early) {
+        early.whenAttached = [&early](const auto&) {
+            early.setIsAttachToSystem(false);
+            early.setIsDeleteAfterAdd(true);
+            return true;
+        };
+    });
+    EXPECT_EQ(spy.heard, "-0");
+    EXPECT_FALSE(object->has<Early>());
+}
+
+TEST_F(CoreObjects, AListOfFirstComponentsDropsOneThatLeaves) {
+    const auto& system = systems.addSystem<FirstOnlySystem>();
+    const auto object = makeObject();
+    Early* first = object->add<Early>();
+    object->add<Early>();
+    EXPECT_EQ(system.components().size(), 1u);
+    first->removeFromObject();
+    EXPECT_TRUE(system.components().empty());
+}
+
+TEST_F(CoreObjects, RemovedComponentsLiveUntilTheFrameEnds) {
+    const std::weak_ptr<Early> component = share(*makeObject()->add<Early>());
+    component.lock()->getGameObject()->selfRemove();
+    EXPECT_FALSE(component.expired());
+    step();
+    EXPECT_TRUE(component.expired());
+}
+
+TEST_F(CoreObjects, PauseStopsTheFrameAndLogicStartsOnceEnabled) {
+    struct LogicComp final : Component<LogicComp, ComponentType{198}>, ILogic {
+        void start() override { steps += 's'; }
+        void update(float) override { steps += 'u'; }
+        std::string steps;
+    };
+    auto* logic = makeObject()->add<LogicComp>();
+    logic->subcribeLogic();
+    logic->setIsEnable(false);
+    step();
+    logic->setIsEnable(true);
+
+    const auto& pauses = record<SystemStatusEvent>();
+    systems.setIsPause(true);
+    systems.setIsPause(true);
+    step();
+    EXPECT_THAT(logic->steps, IsEmpty());
+    EXPECT_EQ(pauses.size(), 2u);
+
+    systems.setIsPause(false);
+    runFor(2 * kFrame);
+    EXPECT_EQ(logic->steps, "suu");
+}
+
+TEST(CoreWalkList, SurvivesAnyChangeDuringAWalk) {
+    const auto visit = [](auto walkOf) {
+        WalkList<int> list;
+        std::vector<std::shared_ptr<int>> items;
+        for (int value = 0; value < 5; ++value)
+            list.add(items.emplace_back(std::make_shared<int>(value)));
+
+        std::vector<int> visited;
+        for (const auto& item : walkOf(list)) {
+            if (*item == 2) {
+                for (const std::size_t gone : {1u, 2u, 3u})
+                    list.remove(items[gone].get());
+                list.add(std::make_shared<int>(9));
+            }
+            visited.push_back(*item);
+        }
+        EXPECT_EQ(list.size(), 3u);
+        return visited;
+    };
+    EXPECT_THAT(visit([](auto& list) -> auto& { return list; }), ElementsAre(0, 1, 2, 4));
+    EXPECT_THAT(visit([](auto& list) { return list.backward(); }), ElementsAre(4, 3, 2, 0));
+    EXPECT_THAT(visit([](auto& list) { return list.growing(); }), ElementsAre(0, 1, 2, 4, 9));
+}
+
+TEST(CoreSingleton, ARestartKeepsWhatLivesAsLongAsTheApplication) {
+    static std::string destroyed;
+    struct Cache : Singleton<Cache, Lifetime::Application> {
+        ~Cache() { destroyed += 'c'; }
+    };
+    struct Used : Singleton<Used> {
+        ~Used() { destroyed += 'u'; }
+    };
+    struct User : Singleton<User> {
+        User() { Used::instance(); }
+        ~User() { destroyed += 'U'; }
+    };
+    destroyed.clear();
+    User::instance();
+    Cache::instance();
+
+    resetGameSingletons();
+    EXPECT_EQ(destroyed, "Uu");
+    resetAllSingletons();
+    EXPECT_EQ(destroyed, "Uuc");
+}
+
+} // namespace
+} // namespace ferrowick

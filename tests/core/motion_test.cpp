@@ -1,0 +1,163 @@
+#include "core/physics/physics_system.h"
+#include "core/scene/owner_link.h"
+#include "core/scene/render_comp.h"
+#include "core/tween/action_system.h"
+#include "support/test_world.h"
+
+#include "core/ecs/component_factory.h"
+
+#include <gmock/gmock.h>
+
+namespace ferrowick {
+namespace {
+
+using test::positionOf;
+using testing::ElementsAre;
+
+struct CoreMotion : testing::Test, test::TestWorld {
+    CoreMotion() { addSystems<ActionSystem, PhysicsSystem>(); }
+
+    ActionComp& addAction(float seconds, Vec3 move = Vec3(0)) const {
+        ActionComp& action = *object->add<ActionComp>();
+        action.setDuration(seconds);
+        action.setMoveBy(move);
+        return action;
+    }
+
+    /// The object's x after each of some frames.
+    std::vector<float> track(int frames, float dt) {
+        std::vector<float> xs;
+        for (int frame = 0; frame < frames; ++frame) {
+            step(dt);
+            xs.push_back(positionOf(object).x);
+        }
+        return xs;
+    }
+
+    const GameObjectPtr object = makeObject();
+    TransformComp& transform = *object->get<TransformComp>();
+};
+
+TEST_F(CoreMotion, TheFirstDrawableFollowsTheTransformWithTheHeightFoldedIn) {
+    struct Drawable final : IRender {
+        engine::Node* getNode() const override { return node; }
+        void setIsFlipped(bool) override {}
+        engine::Ref<engine::Node> node = engine::makeRef<engine::Node>();
+    } first, second;
+    RenderComp& render = *object->add<RenderComp>();
+    render.setOpacity(100);
+    render.setIRender(&first);
+    render.setIRender(&second);
+    transform.setPosition(Vec3(10, 20, 5));
+    transform.setPosition(Vec2(3, 4));
+
+    EXPECT_EQ(first.node->position(), Vec2(3, 9));
+    EXPECT_EQ(first.node->opacity(), 100);
+    EXPECT_EQ(second.node->position(), Vec2(0));
+    EXPECT_FALSE(object->removeComponent(&transform));
+    render.removeFromObject();
+    EXPECT_TRUE(object->removeComponent(&transform));
+}
+
+TEST_F(CoreMotion, ActionsPlayInTurnAndMakeExactlyTheirChange) {
+    addAction(1, {80, 0, 0});
+    addAction(0, {5, 0, 0});
+    addAction(-1, {1, 0, 0});
+    EXPECT_THAT(track(7, 0.375f), ElementsAre(30, 60, 80, 85, 86, 87, 88));
+}
+
+TEST_F(CoreMotion, ActionsScaleAndFadeWithinBounds) {
+    const RenderComp& render = *object->add<RenderComp>();
+    transform.setScale(1.5f);
+    ActionComp& timed = addAction(2);
+    timed.setScaleBy({2, 4});
+    timed.setFadeTo(1);
+    ActionComp& instant = addAction(0);
+    instant.setIgnoreCurrentScale(true);
+    instant.setFadeTo(300);
+
+    step(1);
+    EXPECT_EQ(render.getOpacity(), 128);
+    step(1);
+    EXPECT_EQ(render.getOpacity(), 0);
+    EXPECT_EQ(transform.getScale(), Vec2(3, 6));
+    step(1);
+    EXPECT_EQ(render.getOpacity(), 255);
+    EXPECT_EQ(transform.getScale(), Vec2(1));
+}
+
+TEST_F(CoreMotion, ASequenceLoopsBetweenItsIntroductionAndItsEnding) {
+    for (const float move : {1000.0f, 1.0f, 10.0f, 100.0f})
+        addAction(1, {move, 0, 0});
+    auto& sequence = *object->add<ActionSequenceComp>();
+    sequence.setStartAction(1);
+    sequence.setNumAction(2);
+    sequence.setDuration(3);
+
+    EXPECT_THAT(track(6, 1), ElementsAre(1000, 1001, 1011, 1012, 1112, 1112));
+    EXPECT_FALSE(object->has<ActionComp>());
+}
+
+TEST_F(CoreMotion, AnActionCanEndItsObject) {
+    addAction(0.5f).setEvent(ActionComp::kRemoveObject);
+    step(1);
+    EXPECT_TRUE(object->isRemoved());
+}
+
+TEST_F(CoreMotion, TurnsAreMirroredByAFlippedOrRemovedOwner) {
+    const ComponentPtr link = ComponentFactory::instance().createComponent(ComponentType::Owner);
+    object->addComponent(link);
+    addAction(-1).setRotateBy(5);
+    const auto turn = [&] {
+        transform.setRotation(0);
+        step();
+        return transform.getRotation();
+    };
+    EXPECT_EQ(turn(), 5);
+
+    const GameObjectPtr owner = makeObject();
+    link->as<OwnerLink>()->setOwner(owner);
+    EXPECT_EQ(turn(), 5);
+    owner->get<TransformComp>()->setIsFliped(true);
+    EXPECT_EQ(turn(), -5);
+    owner->selfRemove();
+    makeObject();
+    EXPECT_EQ(turn(), -5);
+}
+
+TEST_F(CoreMotion, BodiesFallSlideAndStop) {
+    const struct {
+        const char* what;
+        float height, ground;
+        Vec3 velocity, gravity, endPosition, endVelocity;
+    } cases[] = {
+        {"damped in the air", 50, 0, {10, 0, 0}, {0, 0, 0}, {9, 0, 50}, {8, 0, 0}},
+        {"slowed on the ground", 0, 0, {10, 0, 0}, {0, 0, 0}, {8, 0, 0}, {6, 0, 0}},
+        {"stopped within the step", 0, 0, {2, 0, 0}, {0, 0, 0}, {1, 0, 0}, {0, 0, 0}},
+        {"raised ground counts as air", 5, 5, {10, 0, 0}, {0, 0, 0}, {9, 0, 5}, {8, 0, 0}},
+        {"falling", 50, 0, {0, 0, 0}, {0, 0, -10}, {0, 0, 46}, {0, 0, -8}},
+        {"landing", 6, 5, {0, 0, 0}, {0, 0, -10}, {0, 0, 5}, {0, 0, 0}},
+    };
+    auto& body = *object->add<PhysicsComp>();
+    auto& material = *object->add<PhysicsMaterialComp>();
+    material.setFriction(4);
+    material.setDamping(2);
+    for (const auto& row : cases) {
+        transform.setPosition(Vec3(0, 0, row.height));
+        body.setHeightGround(row.ground);
+        body.setVelocity(row.velocity);
+        body.setGravity(row.gravity);
+        step(1);
+        EXPECT_EQ(positionOf(object), row.endPosition) << row.what;
+        EXPECT_EQ(body.getVelocity(), row.endVelocity) << row.what;
+        EXPECT_EQ(body.getIsOnGround(), row.endPosition.z == row.ground) << row.what;
+    }
+
+    body.setVelocity({10, 0, 0});
+    body.setIsEnable(false);
+    step(1);
+    EXPECT_EQ(positionOf(object).x, 0);
+}
+
+} // namespace
+} // namespace ferrowick
