@@ -14,8 +14,7 @@ std::optional<Body> Body::of(const GameObject& object) {
     const auto* transform = object.get<TransformComp>();
     if (!transform)
         return std::nullopt;
-    const auto* size = object.get<SizeComp>();
-    return Body{transform->getPosition(), size ? size->getSize() : Vec3(0)};
+    return Body{transform->getPosition(), sizeOf(object)};
 }
 
 Body::Contact Body::meleeContact(Vec3 attacker) const {

@@ -72,6 +72,9 @@ public:
     /// Null before the first step.
     PROPERTY(FSMState*, CurrentState);
 
+    /// Null for a name that the file does not declare.
+    const FSMData* getParam(std::string_view name) const { return parameters_.get(name); }
+
     template <class T>
     void setParam(std::string_view name, T value) {
         parameters_.set(name, value);

@@ -23,6 +23,10 @@ struct CoreTables : testing::Test, test::TestWorld {};
 /// A value of the field's kind that differs from its start value and from that of every other field.
 /// Numbers fall with the position, so that a current value lies below the maximum listed before it.
 ComponentDataHandler variedValue(ComponentDataHandler value, int position) {
+    // The shaders take this one only while a program is applied.
+    if (value.getName() == "FloatFirst")
+        return value;
+
     const int number = 90 - position;
     const auto decimal = static_cast<float>(number) + 0.5f;
     switch (value.getType()) {

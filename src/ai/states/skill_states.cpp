@@ -1,6 +1,7 @@
 #include "ai/states/skill_states.h"
 
 #include "ai/states/lanes.h"
+#include "components/combat/skill.h"
 #include "components/combat/skill_manager.h"
 #include "components/combat/stat_modifiers.h"
 #include "components/combat/target_seeking.h"

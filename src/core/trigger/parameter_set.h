@@ -20,7 +20,9 @@ public:
     /// Adds the "paramaters" of a file.
     void declare(JsonValue parameters);
 
-    bool contains(std::string_view name) const { return find(name) != nullptr; }
+    /// Null for a name that is not declared.
+    const TriggerData* get(std::string_view name) const { return find(name).get(); }
+    bool contains(std::string_view name) const { return get(name) != nullptr; }
 
     /// Takes an int, a float or a bool. A name that is not declared is ignored.
     template <class T>

@@ -7,6 +7,7 @@
 #include "content/data/particles.h"
 #include "content/data/tutorials.h"
 #include "content/templates.h"
+#include "ai/fsm_factory.h"
 #include "core/ecs/component_factory.h"
 #include "registry/tables.h"
 
@@ -168,37 +169,10 @@ Hash hashOfClasses() {
     return hash;
 }
 
-const std::vector<std::string_view> kAiStates{
-    "AIFlyFuzzy",
-    "AIFlyToRandomPosition",
-    "AIGrowAlly",
-    "AIMoveToRandomPosition",
-    "AISwitchFlyLand",
-    "AIThrowRock",
-    "AIActiveSkill",
-    "AIAttackMelee",
-    "AIAttackRange",
-    "AIAttackRangeAhead",
-    "AIBuilderTurretCreate",
-    "AIChaseMelee",
-    "AIChaseMonster",
-    "AIChasePosition",
-    "AIChaseRange",
-    "AIIdle",
-    "AIIdleMove",
-    "AIRandomRun",
-    "AISeek",
-    "AISeekAhead",
-    "AISeekMelee",
-    "AISeekRange",
-    "AISeekSkill",
-    "AIUnburrow",
-};
-
 void declareClasses(Output& output) {
     for (const std::string_view name : ComponentFactory::instance().getAllComponentsName())
         output.declare(Kind::Component, std::string(name), {});
-    for (const std::string_view name : kAiStates)
+    for (const std::string_view name : FSMFactory::instance().getAllStateNames())
         output.declare(Kind::AiState, std::string(name), {});
 }
 

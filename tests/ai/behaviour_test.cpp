@@ -1,0 +1,295 @@
+#include "ai/ai_system.h"
+#include "ai/fsm_system.h"
+#include "components/combat/skill.h"
+#include "components/combat/skill_manager.h"
+#include "components/combat/stat_modifiers.h"
+#include "components/effects/lifetime.h"
+#include "components/effects/movement.h"
+#include "core/physics/physics_comp.h"
+#include "core/tween/action_comp.h"
+#include "support/ai_arena.h"
+
+namespace ferrowick {
+namespace {
+
+using test::isNear;
+
+/// Only the machines and the AI run, so that nothing moves, cools down or dies by itself.
+struct AiBehaviour : test::AiArena {
+    AiBehaviour() {
+        for (const auto& system : SystemManager::instance().getSystems())
+            system->setIsEnable(false);
+        SystemManager::instance().getSystem<FSMSystem>()->setIsEnable(true);
+        SystemManager::instance().getSystem<AISystem>()->setIsEnable(true);
+    }
+
+    GameObjectPtr addActor(std::string_view logic, Vec3 position = {800, 200, 0}, const GameObjectPtr& target = nullptr) {
+        GameObjectPtr unit = addThinker(position);
+        aiOf(unit).setTarget(target, false, false);
+        giveBehaviour(unit, logic);
+        return unit;
+    }
+
+    /// Gives the unit a charged skill that its AI has taken up.
+    static SkillComp& takeUpSkill(const GameObjectPtr& unit) {
+        const auto skill = std::make_shared<SkillComp>();
+        skill->setCurrentChargeNumber(1);
+        unit->add<SkillManagerComp>();
+        aiOf(unit).setActivingSkill(skill);
+        return *skill;
+    }
+};
+
+TEST_F(AiBehaviour, ChasesAimWhereTheyCanStrikeFrom) {
+    const struct {
+        const char* logic;
+        Vec3 unit, idle, goal;
+        float distance;
+    } cases[] = {
+        {"AIChaseMelee", {800, 205, 0}, {}, {980, 205, 0}, 180},
+        {"AIChaseMelee", {1050, 240, 0}, {}, {1020, 200, 0}, 50},
+        {"AIChaseMelee", {977, 230, 90}, {}, {977, 200, 90}, 30},
+        {"AIChaseRange", {880, 250, 0}, {}, {930, 200, 0}, 130},
+        {"AIChaseRange", {880, 205, 0}, {}, {1000, 205, 0}, 120},
+        {"AIChaseMonster", {1320, 210, 0}, {0, 210, 0}, {1020, 210, 0}, 300},
+        {"AIChaseMonster", {1025, 240, 0}, {0, 240, 0}, {1025, 200, 0}, 40},
+        {"AIChaseMonster", {1260, 200, 100}, {0, 200, 100}, {1020, 200, 100}, 260},
+        {"AIChaseMonster", {1095, 200, 100}, {0, 200, 100}, {1020, 200, 0}, 125},
+        {"AIChaseMonster", {1260, 200, 100}, {0, 200, 60}, {1360, 200, 0}, 260},
+    };
+    const auto foe = addFoe({1000, 200, 0}, {40, 20, 50});
+    for (const auto& row : cases) {
+        const auto unit = addActor(row.logic, row.unit, foe);
+        addMelee(unit);
+        aiOf(unit).setIdlePosition(row.idle);
+        step();
+        EXPECT_TRUE(isNear(goalOf(unit), row.goal)) << &row - cases;
+        EXPECT_NEAR(number(unit, "distance"), row.distance, 0.01f) << &row - cases;
+    }
+}
+
+TEST_F(AiBehaviour, ATargetThatIsGoneOrHasNoPlaceIsReportedLost) {
+    for (const char* logic : {"AIChaseMelee", "AIChaseRange", "AIChaseMonster", "AIAttackMelee", "AIAttackRange", "AIAttackRangeAhead"}) {
+        const auto foe = addFoe({1000, 200, 0});
+        const auto unit = addActor(logic, {800, 200, 0}, foe);
+        step();
+        EXPECT_TRUE(flag(unit, "hasTarget")) << logic;
+        foe->selfRemove();
+        step();
+        EXPECT_FALSE(flag(unit, "hasTarget")) << logic;
+    }
+    const auto unit = addActor("AIChaseMonster", {800, 200, 0}, GameManager::instance().createGameObject());
+    step();
+    EXPECT_FALSE(flag(unit, "hasTarget"));
+}
+
+TEST_F(AiBehaviour, AUnitOnItsWayTurnsOnTheFirstAttackerInReach) {
+    const auto unit = addThinker();
+    addMelee(unit)->setRange(50);
+    aiOf(unit).setIdlePosition({500, 200, 0});
+    giveMachineText(unit, R"({"paramaters": [{"name": "distance", "type": 1}, {"name": "range", "type": 1}], "states": [
+        {"name": "go", "logic": "AIChasePosition", "transitions": [{"nextState": 1, "isMultiCase": true, "conditions": [
+            {"operator": 4, "parameter1": {"type": 3, "value": "distance"}, "parameter2": {"type": 3, "value": "range"}}]}]},
+        {"name": "fight", "logic": "AIIdle"}]})");
+    const auto placeless = GameManager::instance().createGameObject();
+    placeless->add<TargetableComp>();
+    auto& attackers = *unit->get<TargetableComp>();
+    attackers.addMeleeAttacker(placeless);
+    attackers.addMeleeAttacker(addFoe({860, 200, 0}));
+    runFor(3 * kFrame);
+    EXPECT_EQ(goalOf(unit), Vec3(500, 200, 0));
+
+    const auto close = addFoe({750, 200, 0});
+    attackers.addRangedAttacker(close);
+    step();
+    EXPECT_EQ(stateOf(unit), "fight");
+    EXPECT_EQ(aiOf(unit).getTarget(), close);
+    EXPECT_EQ(goalOf(unit), kStanding);
+}
+
+TEST_F(AiBehaviour, AMeleeUnitFacesItsTargetAndStrikesOnceForEachCoolDown) {
+    const auto foe = addFoe({750, 200, 0}, {40, 20, 50});
+    const auto unit = addActor("AIAttackMelee", {800, 200, 0}, foe);
+    unit->get<MovementComp>()->setSpeed(10);
+    MeleeAttackComp& attack = *addMelee(unit);
+    attack.setRange(29);
+    step();
+    EXPECT_EQ(number(unit, "numAttack"), 0);
+    EXPECT_TRUE(unit->get<TransformComp>()->getIsFliped());
+
+    attack.setRange(30);
+    runFor(3 * kFrame);
+    EXPECT_EQ(number(unit, "numAttack"), 1);
+    EXPECT_EQ(unit->get<TargetComp>()->getTarget(), foe);
+    EXPECT_EQ(number(unit, "range"), 30 + 10 * 2 + 20);
+}
+
+TEST_F(AiBehaviour, ShootersMeasureInTheirOwnWays) {
+    const auto foe = addFoe({1100, 360, 90});
+    const auto inside = addActor("AIAttackRange", {1040, 200, 0}, foe);
+    const auto outside = addActor("AIAttackRange", {1400, 200, 30}, foe);
+    const auto passed = addActor("AIAttackRangeAhead", {1220, 200, 0}, foe);
+    addBow(inside, 100);
+    addBow(outside, 1000);
+    const RangeAttackComp& bow = *addBow(passed, 200);
+    step();
+
+    EXPECT_EQ(number(inside, "distance"), 100);
+    EXPECT_EQ(number(inside, "numAttack"), 1);
+    EXPECT_EQ(number(outside, "numAttack"), 0);
+    EXPECT_EQ(goalOf(outside), Vec3(830, 250, 30));
+    EXPECT_FALSE(flag(passed, "hasTarget"));
+    EXPECT_FALSE(bow.isReady()) << "It fires once at a target behind it.";
+}
+
+TEST_F(AiBehaviour, WanderersHeadForTheirGoalsUntilTheyAreClose) {
+    const struct {
+        const char* logic;
+        Vec3 idle, goal;
+        float distance;
+    } cases[] = {
+        {"AIIdle", {0, 0, 100}, {800, 200, 100}, -1},
+        {"AIIdle", {0, 0, 10}, kStanding, -1},
+        {"AIIdleMove", {700, 200, 0}, {700, 200, 0}, 85},
+        {"AIIdleMove", {790, 200, 0}, kStanding, 0},
+        {"AIIdleMove", {0, 0, 50}, kStanding, -1},
+        {"AIMoveToRandomPosition", {1, 0, 0}, {1100, 200, 0}, 285},
+        {"AIMoveToRandomPosition", {0, 200, 0}, kStanding, 10000},
+        {"AIFlyToRandomPosition", {1, 0, 0}, {1100, 200, 250}, 375.51f},
+    };
+    for (const auto& row : cases) {
+        const auto unit = addActor(row.logic);
+        aiOf(unit).setIdlePosition(row.idle);
+        scriptRolls({1100, 200});
+        step();
+        EXPECT_EQ(goalOf(unit), row.goal) << &row - cases;
+        EXPECT_NEAR(number(unit, "distance"), row.distance, 0.01f) << &row - cases;
+    }
+}
+
+TEST_F(AiBehaviour, AFluttererStaysFiniteRightAboveItsGoalAndThenLands) {
+    const auto unit = addActor("AIFlyFuzzy", {900, 200, 200});
+    scriptRolls({900, 200, 30, 40, -50});
+    step();
+    EXPECT_EQ(goalOf(unit), Vec3(930, 240, 150));
+    EXPECT_EQ(number(unit, "distance"), 9000);
+    runFor(2.1f);
+    EXPECT_EQ(goalOf(unit), Vec3(900, 200, 0));
+    EXPECT_EQ(number(unit, "distance"), 185);
+}
+
+TEST_F(AiBehaviour, ARunnerHasFourMannersAndBurstsOnce) {
+    const struct {
+        int manner, roll;
+        Vec3 goal, velocity;
+    } cases[] = {{0, 160, {650, 160, 0}, {}},
+                 {1, 350, {760, 350, 0}, {}},
+                 {2, 120, {0, 310, 0}, {-500, -120, 0}},
+                 {3, 0, {0, 310, 0}, {-200, -380, 400}}};
+    for (const auto& row : cases) {
+        const auto unit = addActor("AIRandomRun", {800, 310, 0});
+        const PhysicsComp& body = *unit->add<PhysicsComp>();
+        scriptRolls({row.manner, row.roll});
+        step();
+        EXPECT_EQ(goalOf(unit), row.goal) << row.manner;
+        EXPECT_EQ(body.getVelocity(), row.velocity) << row.manner;
+        unit->selfRemove();
+    }
+
+    definePrefab("FxSnowmanExplose", [](GameObject& effect) { effect.add<TransformComp>(); });
+    const auto unit = addActor("AIRandomRun", {499, 200, 0});
+    runFor(3 * kFrame);
+    EXPECT_TRUE(unit->has<DestroyComp>());
+    EXPECT_EQ(GameManager::instance().getObjectCount(), 2u);
+}
+
+TEST_F(AiBehaviour, TakingOffSwapsTagsAndGravity) {
+    const auto unit = addActor("AISwitchFlyLand");
+    const PhysicsComp& body = *unit->add<PhysicsComp>();
+    step();
+    EXPECT_EQ(unit->getObjectTag(), tagSetOf({Tag::Flying}));
+    EXPECT_EQ(body.getGravityScale(), 0);
+
+    unit->get<FSMComp>()->setFilePath(unit->get<FSMComp>()->getFilePath());
+    step();
+    EXPECT_EQ(unit->getObjectTag(), tagSetOf({Tag::Ground}));
+    EXPECT_EQ(body.getGravityScale(), 1);
+}
+
+TEST_F(AiBehaviour, ABuilderMakesOnlyTheEnemiesAheadThinkAgain) {
+    const auto ahead = addFoe({800, 200, 0}), behind = addFoe({799, 200, 0});
+    giveBehaviour(ahead, "AIIdle");
+    giveBehaviour(behind, "AIIdle");
+    giveMachineText(addThinker(), R"({"states": [{"logic": "AIBuilderTurretCreate", "transitions": [{"nextState": 0}]}]})");
+    runFor(2 * kFrame);
+    EXPECT_FALSE(flag(ahead, "hasTarget"));
+    EXPECT_TRUE(flag(behind, "hasTarget"));
+}
+
+TEST_F(AiBehaviour, ASkillIsTakenUpAimedUsedAndLetGoWhenSpent) {
+    const auto foe = addFoe({700, 200, 0});
+    const auto unit = addActor("AISeekSkill");
+    const auto skill = std::make_shared<SkillComp>();
+    skill->setSkillType(SkillComp::SkillType::Active);
+    skill->setUnitAffectType(SkillComp::UnitAffectType::Enemies);
+    skill->setSkillId(7);
+    skill->setCurrentChargeNumber(1);
+    unit->add<SkillManagerComp>()->addSkill(skill);
+    step();
+    EXPECT_FALSE(aiOf(unit).getActivingSkill());
+
+    aiOf(unit).setAutoActiveSkill(true);
+    runFor(2 * kFrame);
+    EXPECT_EQ(number(unit, "skillId"), 7);
+    EXPECT_EQ(number(unit, "targetPositionX"), 700);
+
+    unit->removeAllComponents<FSMComp>();
+    giveBehaviour(unit, "AIActiveSkill");
+    step();
+    EXPECT_TRUE(skill->getIsActive());
+    EXPECT_EQ(unit->get<TargetComp>()->getTarget(), foe);
+    EXPECT_TRUE(unit->get<TransformComp>()->getIsFliped());
+
+    skill->setCurrentChargeNumber(0);
+    skill->setIsChanneling(true);
+    step();
+    EXPECT_TRUE(flag(unit, "isSkillReady"));
+    skill->setIsChanneling(false);
+    step();
+    EXPECT_FALSE(flag(unit, "isSkillReady"));
+}
+
+TEST_F(AiBehaviour, AChannellingPriestGrowsAnAllyEveryTwoSeconds) {
+    const auto priest = addActor("AIGrowAlly");
+    takeUpSkill(priest).setIsChanneling(true);
+    const auto ally = addThinker();
+    runFor(1.1f);
+    EXPECT_FALSE(ally->has<ActionComp>());
+    runFor(2.2f);
+    EXPECT_EQ(ally->getComponentCount<ActionComp>(), 2);
+    EXPECT_EQ(ally->get<ExtraDamageComp>()->getAmount(), 100);
+    EXPECT_EQ(ally->get<ExtraHealComp>()->getAmount(), 50);
+    EXPECT_FALSE(priest->has<ActionComp>());
+}
+
+TEST_F(AiBehaviour, AThrowerFliesToItsSpotBeforeItDropsRocks) {
+    const auto& rocks = record<CreateMonsterEvent>();
+    const auto unit = addActor("AIThrowRock");
+    SkillComp& skill = takeUpSkill(unit);
+    scriptRolls({1200, 20});
+    step();
+    EXPECT_EQ(goalOf(unit), Vec3(1200, 250, 250));
+    EXPECT_FALSE(skill.getIsActive());
+
+    unit->get<TransformComp>()->setPosition(Vec3(1170, 250, 250));
+    step();
+    EXPECT_TRUE(skill.getIsActive());
+    skill.setIsChanneling(true);
+    runFor(1.1f);
+    ASSERT_EQ(rocks.size(), 2u);
+    EXPECT_EQ(rocks[0].position, Vec3(1170, 270, 200));
+    EXPECT_EQ(rocks[0].idlePosition, Vec3(0, 270, 0));
+}
+
+} // namespace
+} // namespace ferrowick
