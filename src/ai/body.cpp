@@ -35,6 +35,8 @@ bool isDead(const GameObject& object) {
     return health && health->getIsDead();
 }
 
-bool isAhead(const TransformComp& transform, float x) { return (x < transform.getPosition().x) == transform.getIsFliped(); }
+bool isAhead(const TransformComp& transform, float x) {
+    return (x < transform.getPosition().x) == transform.getIsFliped();
+}
 
 } // namespace ferrowick

@@ -33,8 +33,11 @@ float getBossWeight(const GameObject& target) {
 } // namespace
 
 TargetScorer::TargetScorer(const AIComp& ai, const SeekingWeightComp& weights)
-    : weights_(weights), seeker_(ai.sibling<TransformComp>()), idleDepth_(ai.getIdlePosition().y),
-      mapLeft_(PlayAreas::getMapArea().minX()), isMelee_(ai.sibling<MeleeAttackComp>() != nullptr),
+    : weights_(weights),
+      seeker_(ai.sibling<TransformComp>()),
+      idleDepth_(ai.getIdlePosition().y),
+      mapLeft_(PlayAreas::getMapArea().minX()),
+      isMelee_(ai.sibling<MeleeAttackComp>() != nullptr),
       isRanged_(ai.sibling<RangeAttackComp>() != nullptr) {}
 
 float TargetScorer::getWeight(const GameObject& target) const {

@@ -1,5 +1,6 @@
 #include "registry/tables.h"
 
+#include "ai/fsm_comp.h"
 #include "components/combat/attack.h"
 #include "components/combat/attack_modifiers.h"
 #include "components/combat/auto_play.h"
@@ -43,7 +44,6 @@
 #include "core/scene/transform_comp.h"
 #include "core/trigger/trigger_comp.h"
 #include "core/tween/action_comp.h"
-#include "ai/fsm_comp.h"
 #include "registry/table_row.h"
 #include "render/animation/animator_comp.h"
 #include "render/drawables/effect_drawables.h"

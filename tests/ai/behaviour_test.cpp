@@ -23,7 +23,8 @@ struct AiBehaviour : test::AiArena {
         SystemManager::instance().getSystem<AISystem>()->setIsEnable(true);
     }
 
-    GameObjectPtr addActor(std::string_view logic, Vec3 position = {800, 200, 0}, const GameObjectPtr& target = nullptr) {
+    GameObjectPtr addActor(std::string_view logic, Vec3 position = {800, 200, 0},
+                           const GameObjectPtr& target = nullptr) {
         GameObjectPtr unit = addThinker(position);
         aiOf(unit).setTarget(target, false, false);
         giveBehaviour(unit, logic);
@@ -69,7 +70,8 @@ TEST_F(AiBehaviour, ChasesAimWhereTheyCanStrikeFrom) {
 }
 
 TEST_F(AiBehaviour, ATargetThatIsGoneOrHasNoPlaceIsReportedLost) {
-    for (const char* logic : {"AIChaseMelee", "AIChaseRange", "AIChaseMonster", "AIAttackMelee", "AIAttackRange", "AIAttackRangeAhead"}) {
+    for (const char* logic :
+         {"AIChaseMelee", "AIChaseRange", "AIChaseMonster", "AIAttackMelee", "AIAttackRange", "AIAttackRangeAhead"}) {
         const auto foe = addFoe({1000, 200, 0});
         const auto unit = addActor(logic, {800, 200, 0}, foe);
         step();
@@ -220,7 +222,8 @@ TEST_F(AiBehaviour, ABuilderMakesOnlyTheEnemiesAheadThinkAgain) {
     const auto ahead = addFoe({800, 200, 0}), behind = addFoe({799, 200, 0});
     giveBehaviour(ahead, "AIIdle");
     giveBehaviour(behind, "AIIdle");
-    giveMachineText(addThinker(), R"({"states": [{"logic": "AIBuilderTurretCreate", "transitions": [{"nextState": 0}]}]})");
+    giveMachineText(addThinker(),
+                    R"({"states": [{"logic": "AIBuilderTurretCreate", "transitions": [{"nextState": 0}]}]})");
     runFor(2 * kFrame);
     EXPECT_FALSE(flag(ahead, "hasTarget"));
     EXPECT_TRUE(flag(behind, "hasTarget"));

@@ -51,10 +51,10 @@ TEST_F(AiSeeking, EachWeightPrefersItsOwnKindOfTarget) {
         void (Weights::*set)(float);
         float weight;
         GameObjectPtr expected;
-    } cases[] = {{&Weights::setBossWeight, 0, plain},         {&Weights::setRobotDistanceWeight, 1, nearRobot},
-                 {&Weights::setDistanceWeight, 1, atDistance}, {&Weights::setYWeight, 1, inLane},
-                 {&Weights::setFlyingWeight, 1, flier},        {&Weights::setBossWeight, 1, boss},
-                 {&Weights::setTagWeight, 1, summon},          {&Weights::setHpWeight, -1, wounded},
+    } cases[] = {{&Weights::setBossWeight, 0, plain},           {&Weights::setRobotDistanceWeight, 1, nearRobot},
+                 {&Weights::setDistanceWeight, 1, atDistance},  {&Weights::setYWeight, 1, inLane},
+                 {&Weights::setFlyingWeight, 1, flier},         {&Weights::setBossWeight, 1, boss},
+                 {&Weights::setTagWeight, 1, summon},           {&Weights::setHpWeight, -1, wounded},
                  {&Weights::setNumAttackerWeight, 1, nearRobot}};
     for (const auto& row : cases) {
         (weights.*row.set)(row.weight);
@@ -123,7 +123,10 @@ TEST_F(AiSeeking, SeekStatesDifferInWhomTheyTellAndWhomTheyRefuse) {
         const char* logic;
         int melee, ranged;
         bool takesTheDead;
-    } cases[] = {{"AISeek", 0, 0, true}, {"AISeekAhead", 0, 0, true}, {"AISeekMelee", 1, 0, false}, {"AISeekRange", 0, 1, false}};
+    } cases[] = {{"AISeek", 0, 0, true},
+                 {"AISeekAhead", 0, 0, true},
+                 {"AISeekMelee", 1, 0, false},
+                 {"AISeekRange", 0, 1, false}};
     const auto foe = addFoe({900, 200, 0});
     for (const auto& row : cases) {
         SCOPED_TRACE(row.logic);

@@ -46,11 +46,16 @@ struct AiShippedMachines : test::AiArena {
 };
 
 TEST_F(AiShippedMachines, EveryFighterFindsItsFoeKeepsAttackingAndGoesOnToTheNext) {
-    const Fighter fighters[] = {
-        {"archer", Team::Player, true},       {"melee_hero", Team::Player, false},  {"ranged_hero", Team::Player, true},
-        {"caster_hero", Team::Player, true},  {"builder_hero", Team::Player, true}, {"monster", Team::Enemy, false},
-        {"monster", Team::Enemy, false, 200}, {"ranged_monster", Team::Enemy, true}, {"ranged_monster", Team::Enemy, true, 200},
-        {"burrower", Team::Enemy, false}};
+    const Fighter fighters[] = {{"archer", Team::Player, true},
+                                {"melee_hero", Team::Player, false},
+                                {"ranged_hero", Team::Player, true},
+                                {"caster_hero", Team::Player, true},
+                                {"builder_hero", Team::Player, true},
+                                {"monster", Team::Enemy, false},
+                                {"monster", Team::Enemy, false, 200},
+                                {"ranged_monster", Team::Enemy, true},
+                                {"ranged_monster", Team::Enemy, true, 200},
+                                {"burrower", Team::Enemy, false}};
     for (const Fighter& fighter : fighters) {
         SCOPED_TRACE(fighter.machine);
         const GameObjectPtr unit = addFighter(fighter);

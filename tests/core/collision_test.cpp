@@ -44,9 +44,9 @@ TEST_F(CoreCollision, BoxesTouchOnScreenAndInDepth) {
         bool ignoresDepth;
         float rotation;
         bool touches;
-    } cases[] = {{{10, 10, 0}, false, 0, true},   {{10.5f, 0, 0}, false, 0, false}, {{0, 0, 11}, false, 0, false},
-                 {{0, -10, 10}, false, 0, true},  {{0, -11, 11}, false, 0, false},  {{0, -11, 11}, true, 0, true},
-                 {{-30, 0, 5}, false, 0, false},  {{-9, 0, 12}, false, 0, false},   {{-9, 0, 9}, false, 90, true},
+    } cases[] = {{{10, 10, 0}, false, 0, true},    {{10.5f, 0, 0}, false, 0, false}, {{0, 0, 11}, false, 0, false},
+                 {{0, -10, 10}, false, 0, true},   {{0, -11, 11}, false, 0, false},  {{0, -11, 11}, true, 0, true},
+                 {{-30, 0, 5}, false, 0, false},   {{-9, 0, 12}, false, 0, false},   {{-9, 0, 9}, false, 90, true},
                  {{-5, 0, -10}, false, 45, false}, {{12, 0, 0}, false, 45, true}};
     const GameObjectPtr shot = makeObject();
     CollisionBoxComp& box = addBox(shot, kShot);
@@ -69,7 +69,8 @@ TEST_F(CoreCollision, ACrowdGivesTheSamePairsInTheSameOrderAsTestingEveryPair) {
     for (int index = 0; index < 200; ++index) {
         using engine::random::real;
         const GameObjectPtr object = makeObject(Vec3{real(0, 600), real(0, 100), real(0, 30)});
-        CollisionBoxComp& box = addBox(object, index % 2 ? kShot : kBody, Vec2{real(1, index == 50 ? 400 : 60), real(1, 60)});
+        CollisionBoxComp& box =
+            addBox(object, index % 2 ? kShot : kBody, Vec2{real(1, index == 50 ? 400 : 60), real(1, 60)});
         box.setRotationCheck(index % 7 == 0);
         object->get<TransformComp>()->setRotation(real(0, 360));
         if (box.containMask(kShot))

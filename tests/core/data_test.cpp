@@ -65,7 +65,8 @@ TEST_F(CoreData, ValuesSurviveTheirJsonAndValueMapForms) {
         EXPECT_EQ(json.text(), wrap(changed.empty() ? given : changed));
         EXPECT_EQ(componentDataFromValueMap(convertToValueMap(*value)), *value) << given;
     }
-    for (const char* bad : {R"("type":2,"value":1.5)", R"("type":7,"value":{"x":1})", R"("type":10,"value":[1,"a"])", R"("value":1)"})
+    for (const char* bad :
+         {R"("type":2,"value":1.5)", R"("type":7,"value":{"x":1})", R"("type":10,"value":[1,"a"])", R"("value":1)"})
         EXPECT_FALSE(ComponentDataHandler::fromJson(JsonDocument::parse(wrap(bad), "test").root())) << bad;
 }
 
@@ -124,10 +125,12 @@ TEST_F(CoreData, TheCacheReadsAFileOnceEvenIfItIsMissing) {
 
 TEST_F(CoreData, ASavedAnimatorLosesNothing) {
     const JsonDocument state = JsonDocument::parse(R"({"name": "run", "triggerTime": 0.25, "transitions": [
-        {"endAnimateId": 2, "conditions": [{"name": "speed", "operator": 1, "type": 1, "value": 0.5}]}]})", "test");
+        {"endAnimateId": 2, "conditions": [{"name": "speed", "operator": 1, "type": 1, "value": 0.5}]}]})",
+                                                   "test");
     std::vector<AnimateData> states{AnimateData(state.root())};
     states[0].setTriggerTime(0.125f);
-    const std::vector parameters{AnimateParam(JsonDocument::parse(R"({"name": "speed", "type": 1, "value": 1})", "test").root())};
+    const std::vector parameters{
+        AnimateParam(JsonDocument::parse(R"({"name": "speed", "type": 1, "value": 1})", "test").root())};
 
     const std::string path = writeFile("unit.json", "");
     ASSERT_TRUE(AnimatorManager::saveAnimator(states, parameters, states.data(), path));
@@ -143,11 +146,12 @@ TEST(CoreAnimateCondition, GoesByTheParametersType) {
         int type;
         const char *value, *constant;
         std::string holds; ///< For the operators 0 to 4.
-    } cases[] = {{0, "5", "3", "-+-+-"},       {0, "3", "3", "+----"},        {1, "1", "1", "-----"},
-                 {1, "1", "2", "--+--"},       {2, "true", "true", "+----"},  {2, "true", "false", "-----"},
+    } cases[] = {{0, "5", "3", "-+-+-"},        {0, "3", "3", "+----"},         {1, "1", "1", "-----"},
+                 {1, "1", "2", "--+--"},        {2, "true", "true", "+----"},   {2, "true", "false", "-----"},
                  {3, "true", "false", "+++++"}, {3, "false", "false", "-----"}, {7, "1", "1", "-----"}};
     const auto parse = [](int type, const char* value, int comparison) {
-        return JsonDocument::parse(fmt::format(R"({{"type":{},"value":{},"operator":{}}})", type, value, comparison), "test");
+        return JsonDocument::parse(fmt::format(R"({{"type":{},"value":{},"operator":{}}})", type, value, comparison),
+                                   "test");
     };
     for (const auto& row : cases) {
         const AnimateParam parameter(parse(row.type, row.value, 0).root());

@@ -118,7 +118,8 @@ TEST_F(CoreObjects, AHookMayRemoveItsWholeObject) {
 TEST_F(CoreObjects, RefusesWhatFlagsHooksAndReferencesForbid) {
     const auto object = makeObject();
     EXPECT_EQ(object->add<TransformComp>(), nullptr);
-    EXPECT_EQ(object->add<Early>([](Early& early) { early.whenAttached = [](const auto&) { return false; }; }), nullptr);
+    EXPECT_EQ(object->add<Early>([](Early& early) { early.whenAttached = [](const auto&) { return false; }; }),
+              nullptr);
     EXPECT_FALSE(object->has<Early>());
 
     auto* needed = object->add<Early>();

@@ -12,16 +12,19 @@ namespace {
 struct CoreTriggers : testing::Test, test::TestWorld {
     CoreTriggers() { triggers->declareParams(declared.root()); }
 
-    std::vector<TriggerCondition> condition(std::string_view name, int comparison, std::string_view second, float bias = 0) {
-        const std::string text = fmt::format(
-            R"([{{"operator":{},"parameter1":{{"type":3,"value":"{}"}},"parameter2":{},"bias":{}}}])", comparison, name, second, bias);
+    std::vector<TriggerCondition> condition(std::string_view name, int comparison, std::string_view second,
+                                            float bias = 0) {
+        const std::string text =
+            fmt::format(R"([{{"operator":{},"parameter1":{{"type":3,"value":"{}"}},"parameter2":{},"bias":{}}}])",
+                        comparison, name, second, bias);
         return triggers->readConditions(JsonDocument::parse(text, "test").root());
     }
 
     const JsonDocument declared = JsonDocument::parse(R"([
         {"name": "two", "type": 0, "value": 2}, {"name": "two", "type": 0, "value": 9},
         {"name": "half", "type": 1, "value": 0.5}, {"name": "flag", "type": 2, "value": 1},
-        {"name": "loose", "type": 3, "value": 5}])", "test");
+        {"name": "loose", "type": 3, "value": 5}])",
+                                                      "test");
     const GameObjectPtr object = makeObject();
     TriggerComp* const triggers = object->add<TriggerComp>();
 };

@@ -23,29 +23,19 @@ struct CoreTables : testing::Test, test::TestWorld {};
 /// A value of the field's kind that differs from its start value and from that of every other field.
 /// Numbers fall with the position, so that a current value lies below the maximum listed before it.
 ComponentDataHandler variedValue(ComponentDataHandler value, int position) {
-    // The shaders take this one only while a program is applied.
-    if (value.getName() == "FloatFirst")
+    // The shaders take their uniforms only while a program is applied.
+    if (value.getName() == "FloatFirst" || value.getName().starts_with("VecTwo"))
         return value;
 
     const int number = 90 - position;
     const auto decimal = static_cast<float>(number) + 0.5f;
     switch (value.getType()) {
-    case ComponentDataType::String:
-        value.setData("text" + std::to_string(number));
-        break;
-    case ComponentDataType::Bool:
-        value.setData(!value.get_bool());
-        break;
+    case ComponentDataType::String: value.setData("text" + std::to_string(number)); break;
+    case ComponentDataType::Bool: value.setData(!value.get_bool()); break;
     case ComponentDataType::Int:
-    case ComponentDataType::Enum:
-        value.setIntData(number);
-        break;
-    case ComponentDataType::IntList:
-        value.setListIntData({number, 1});
-        break;
-    case ComponentDataType::StringList:
-        value.setListStringData({std::to_string(number), "b"});
-        break;
+    case ComponentDataType::Enum: value.setIntData(number); break;
+    case ComponentDataType::IntList: value.setListIntData({number, 1}); break;
+    case ComponentDataType::StringList: value.setListStringData({std::to_string(number), "b"}); break;
     default:
         Vec4 axes(decimal, 0, 0, 0);
         for (int axis = 1; axis < axisCountOf(value.getType()); ++axis)
@@ -56,7 +46,8 @@ ComponentDataHandler variedValue(ComponentDataHandler value, int position) {
 }
 
 std::string jsonOf(const GameComponent& component) {
-    const ComponentPrefabData entry(static_cast<int>(component.getStaticIndex()), component.getName(), component.getData());
+    const ComponentPrefabData entry(static_cast<int>(component.getStaticIndex()), component.getName(),
+                                    component.getData());
     return JsonWriter().array(std::vector{entry}).text();
 }
 

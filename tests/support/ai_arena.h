@@ -46,8 +46,8 @@ protected:
     /// A machine that stays in one behaviour and declares every parameter, each starting at -1.
     void giveBehaviour(const GameObjectPtr& unit, std::string_view logic) {
         std::string parameters;
-        for (const char* name : {"numEnemies", "skillId", "numAttack", "isSkillReady", "hasTarget", "time", "targetTime",
-                                 "range", "distance", "distanceY", "idleDistance", "targetPositionX"})
+        for (const char* name : {"numEnemies", "skillId", "numAttack", "isSkillReady", "hasTarget", "time",
+                                 "targetTime", "range", "distance", "distanceY", "idleDistance", "targetPositionX"})
             parameters += fmt::format(R"({}{{"name":"{}","type":1,"value":-1}})", parameters.empty() ? "" : ",", name);
         giveMachineText(unit, fmt::format(R"({{"paramaters":[{}],"states":[{{"logic":"{}"}}]}})", parameters, logic));
     }
@@ -59,7 +59,9 @@ protected:
     static bool flag(const GameObjectPtr& unit, std::string_view name) { return parameter(unit, name).isTrue(); }
 
     static const FSMControler& machineOf(const GameObjectPtr& unit) { return *unit->get<FSMComp>()->getFSMControler(); }
-    static const std::string& stateOf(const GameObjectPtr& unit) { return machineOf(unit).getCurrentState()->getName(); }
+    static const std::string& stateOf(const GameObjectPtr& unit) {
+        return machineOf(unit).getCurrentState()->getName();
+    }
     static AIComp& aiOf(const GameObjectPtr& unit) { return *unit->get<AIComp>(); }
 
     /// Where the unit is steered; far outside the field while it stands.

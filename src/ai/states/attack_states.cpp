@@ -65,7 +65,8 @@ void AIAttackMelee::update(float dt) {
 
     const IAttack* attack = currentAttack();
     if (const auto* movement = own<MovementComp>(); movement && attack)
-        report(fsm_param::kRange, attack->getRange() + movement->getSpeed() * attack->getCurrentCoolDown() + kMeleeRangeSlack);
+        report(fsm_param::kRange,
+               attack->getRange() + movement->getSpeed() * attack->getCurrentCoolDown() + kMeleeRangeSlack);
 }
 
 void AIAttackRange::update(float dt) {

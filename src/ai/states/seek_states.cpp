@@ -37,8 +37,8 @@ GameObjectPtr SeekState::findForAttack(const ITargetSeeking& service) const {
     const IAttack* attack = attacks ? attacks->getAttack() : nullptr;
     if (!attack)
         return nullptr;
-    return firstOf(
-        service.seekEnemies(unit(), attack->getSeekingWeight(), attack->getTargetTags(), attack->getExcludeTags(), true, 1));
+    return firstOf(service.seekEnemies(unit(), attack->getSeekingWeight(), attack->getTargetTags(),
+                                       attack->getExcludeTags(), true, 1));
 }
 
 void AISeek::update(float) {

@@ -103,7 +103,8 @@ void AIRandomRun::dash(Vec3 here) {
 
 void AIRandomRun::hop(Vec3 here) {
     if (PhysicsComp* body = freeBodyOf(*unit())) {
-        const float across = kHopPullToMiddle * (kMiddleLane - here.y) + (here.y > kMiddleLane ? -kHopSpeed : kHopSpeed);
+        const float across =
+            kHopPullToMiddle * (kMiddleLane - here.y) + (here.y > kMiddleLane ? -kHopSpeed : kHopSpeed);
         body->setVelocity({-kHopSpeed, across, kHopLift});
     }
     timer_ = kHopSeconds;

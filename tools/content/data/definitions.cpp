@@ -1,5 +1,6 @@
 #include "content/data/definitions.h"
 
+#include "ai/fsm_factory.h"
 #include "content/data/behaviours.h"
 #include "content/data/component_rules.h"
 #include "content/data/components.h"
@@ -7,7 +8,6 @@
 #include "content/data/particles.h"
 #include "content/data/tutorials.h"
 #include "content/templates.h"
-#include "ai/fsm_factory.h"
 #include "core/ecs/component_factory.h"
 #include "registry/tables.h"
 
