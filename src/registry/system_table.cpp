@@ -10,6 +10,12 @@
 #include "registry/table_row.h"
 #include "render/animation/animation_systems.h"
 #include "render/shaders/shader_systems.h"
+#include "systems/battle/air_drop_system.h"
+#include "systems/battle/brindor_manager_system.h"
+#include "systems/battle/loot_system.h"
+#include "systems/battle/quest_system.h"
+#include "systems/battle/self_touch_system.h"
+#include "systems/battle/spawn_wave_system.h"
 #include "systems/combat/armor_systems.h"
 #include "systems/combat/attack_system.h"
 #include "systems/combat/combat_system.h"
@@ -156,7 +162,6 @@ void fillSystemTable(SystemFactory& factory) {
     TABLE_ROW(factory, StatusSystem);
     TABLE_ROW(factory, TakeKnockBackSystem);
     TABLE_ROW(factory, TeleportSystem);
-    TABLE_ROW(factory, TouchManagerSystem);
     TABLE_ROW(factory, TriggerSystem);
     TABLE_ROW(factory, UntargetSystem);
     TABLE_ROW(factory, UpdatePhysicSystem);

@@ -50,7 +50,7 @@ public:
     PROPERTY(GameObjectPtr, Robot);
 };
 
-/// Enrols its object with the touch manager.
+/// A marker for the data files; touches reach objects through their `SelfTouchComp`.
 class TouchManagerComp final : public Component<TouchManagerComp, ComponentType::TouchManager> {};
 
 /// Keeps its unit half transparent until it is hit, which also makes it targetable.

@@ -9,6 +9,9 @@
 namespace ferrowick {
 namespace {
 
+/// Wave files are encrypted twice.
+constexpr int kMostEnvelopes = 2;
+
 std::string_view upToZeroByte(std::string_view text) { return text.substr(0, text.find('\0')); }
 
 bool isPlainJson(std::string_view text) {
@@ -31,12 +34,14 @@ std::string CoreUtils::encrypt(std::string_view text, std::string_view key) {
 }
 
 JsonDocument readDataFile(const std::string& path) {
-    const std::string stored = engine::files::readAsset(path);
-    if (stored.empty()) {
+    std::string text = engine::files::readAsset(path);
+    if (text.empty()) {
         engine::warn("{}: missing or empty", path);
         return {};
     }
-    return JsonDocument::parse(isPlainJson(stored) ? stored : CoreUtils::decrypt(stored, dataFileKey()), path);
+    for (int envelope = 0; envelope < kMostEnvelopes && !isPlainJson(text); ++envelope)
+        text = CoreUtils::decrypt(text, dataFileKey());
+    return JsonDocument::parse(text, path);
 }
 
 bool writeAuthoredFile(const std::string& path, std::string_view text) {

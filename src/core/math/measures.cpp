@@ -55,4 +55,12 @@ int truncateToInt(float number) {
     return std::isnan(number) ? 0 : static_cast<int>(std::clamp<double>(number, Limits::min(), Limits::max()));
 }
 
+std::int64_t truncateToInt64(float number) {
+    using Limits = std::numeric_limits<std::int64_t>;
+    // No float is the upper bound exactly: the nearest lies just beyond it.
+    if (number >= static_cast<float>(Limits::max()))
+        return Limits::max();
+    return std::isnan(number) ? 0 : static_cast<std::int64_t>(std::max(number, static_cast<float>(Limits::min())));
+}
+
 } // namespace ferrowick

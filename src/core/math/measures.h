@@ -2,6 +2,8 @@
 
 #include "core/geometry.h"
 
+#include <cstdint>
+
 // Fitting sizes, comparing angles and approaching values.
 
 namespace ferrowick {
@@ -30,7 +32,8 @@ float linear(float current, float target, float step);
 /// The same, with the step lengthened by `factor` times the part of the gap beyond `threshold`. It may overshoot.
 float linear(float current, float target, float step, float threshold, float factor);
 
-/// Drops the decimals. A number beyond the range of int gives the nearest bound, NaN gives 0.
+/// Drops the decimals. A number beyond the range of the result gives the nearest bound, NaN gives 0.
 int truncateToInt(float number);
+std::int64_t truncateToInt64(float number);
 
 } // namespace ferrowick

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "components/effects/markers.h"
+#include "core/ecs/game_system.h"
+#include "core/events/battle_events.h"
+
+namespace ferrowick {
+
+/// Passes a touch on the battlefield to every object under the finger, and keeps those objects informed until it is
+/// lifted. There is no topmost object, fingers are not told apart, and it works while the game is paused.
+class SelfTouchSystem final : public ComponentSystem<SelfTouchComp> {
+public:
+    void onStart() override { subscribe(&SelfTouchSystem::onTouch); }
+
+private:
+    void onTouch(const TouchEvent& event) const;
+};
+
+} // namespace ferrowick
