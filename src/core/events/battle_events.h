@@ -49,7 +49,7 @@ struct RunEvent {};
 /// The player leaves the battle.
 struct InterruptBattleEvent {};
 
-/// A battle has ended and its results are saved.
+/// A battle has ended. What listeners write is saved together with its results.
 struct EndBattleEvent {
     BattleEnd typeEnd = BattleEnd::Interrupted;
     bool isNoPet = false;

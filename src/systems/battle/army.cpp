@@ -161,14 +161,10 @@ void Army::onReloadMerchandise(const ReloadMerchandiseEvent&) {
 
 Army::Slots* Army::slotsOf(SlotType type) {
     switch (type) {
-    case SlotType::Gadget:
-        return &gadgets_;
-    case SlotType::Hero:
-        return &heroes_;
-    case SlotType::Pet:
-        return &pets_;
-    default:
-        return nullptr;
+    case SlotType::Gadget: return &gadgets_;
+    case SlotType::Hero: return &heroes_;
+    case SlotType::Pet: return &pets_;
+    default: return nullptr;
     }
 }
 

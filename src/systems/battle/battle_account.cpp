@@ -26,10 +26,8 @@ constexpr std::string_view kEnergyTextColor = "#3FDE93";
 
 float costOf(float energy, EnergyCostType type, const EnergyComp& pool) {
     switch (type) {
-    case EnergyCostType::Fixed:
-        return energy;
-    case EnergyCostType::Percent:
-        return percentOf(pool.getMaxEnergy(), energy);
+    case EnergyCostType::Fixed: return energy;
+    case EnergyCostType::Percent: return percentOf(pool.getMaxEnergy(), energy);
     }
     return 0;
 }
@@ -86,15 +84,9 @@ void BattleAccount::credit(const TakeLootEvent& loot) {
         game.account.addCoin(amount);
         publish(ChangeCoinGemEvent{.isShowGain = true, .coin = amount});
         break;
-    case LootType::Experience:
-        gainExperience(game.account, amount);
-        break;
-    case LootType::Material:
-        addToStock(game.getMaterial(loot.lootId), loot.value);
-        break;
-    case LootType::CommonItem:
-        addToStock(game.getCommonItem(loot.lootId), loot.value);
-        break;
+    case LootType::Experience: gainExperience(game.account, amount); break;
+    case LootType::Material: addToStock(game.getMaterial(loot.lootId), loot.value); break;
+    case LootType::CommonItem: addToStock(game.getCommonItem(loot.lootId), loot.value); break;
     }
 }
 

@@ -42,8 +42,14 @@ struct Firmness {
     int belowLevel;
     float healthPercent;
 };
-constexpr std::array<Firmness, 8> kFirmness{
-    {{5, -70}, {20, -50}, {40, -30}, {70, -10}, {120, 10}, {200, 40}, {400, 60}, {std::numeric_limits<int>::max(), 80}}};
+constexpr std::array<Firmness, 8> kFirmness{{{5, -70},
+                                             {20, -50},
+                                             {40, -30},
+                                             {70, -10},
+                                             {120, 10},
+                                             {200, 40},
+                                             {400, 60},
+                                             {std::numeric_limits<int>::max(), 80}}};
 
 void firmUp(const GameObject& snowman, int level) {
     auto* growth = snowman.get<LevelComp>();

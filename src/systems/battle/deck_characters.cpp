@@ -87,6 +87,7 @@ GameObjectPtr createDeckCharacter(const AddCharacterEvent& event) {
             placeGadget(*character, event.position);
         } else if (event.slotType == SlotType::Hero) {
             enlist(*character, record, event.slotIndex);
+            character->forEach<SkillComp>([](SkillComp& skill) { skill.getCoolDownBar().setVisible(false); });
             placeHero(*character, event.position);
             addEquipmentHero(*character, record);
         } else {

@@ -48,7 +48,8 @@ struct NumberLook {
 constexpr IconLook kCoinIcon{.offset = {0, 50}, .scale = 0.6f};
 constexpr NumberLook kCoinNumber{.offset = {20, 55}, .size = 25};
 constexpr IconLook kPickUpIcon{.offset = {0, 10}, .scale = 0.8f};
-constexpr NumberLook kPickUpNumber{.offset = {0, 55}, .size = 32, .anchor = engine::kAnchorMiddle, .color = engine::kWhite};
+constexpr NumberLook kPickUpNumber{
+    .offset = {0, 55}, .size = 32, .anchor = engine::kAnchorMiddle, .color = engine::kWhite};
 constexpr IconLook kGiftIcon{.offset = {0, -15}, .scale = 0.6f};
 constexpr NumberLook kGiftNumber{.offset = {20, -15}, .size = 45};
 constexpr IconLook kSpentIcon{.offset = {-2, 50}, .scale = 0.8f, .anchor = kRightEdge};
@@ -90,12 +91,11 @@ void showIcon(std::string_view picture, Vec2 position, const IconLook& look, con
 
 void showNumber(std::string_view text, Vec2 position, const NumberLook& look, const Action& motion) {
     if (engine::Node* layer = LayerManager::instance().getLayer()) {
-        auto* number = layer->add<engine::Label>(
-            text, engine::TextStyle{.font = kFont,
-                                    .size = look.size,
-                                    .color = look.color,
-                                    .outline = {.width = 1, .color = look.outline},
-                                    .shadow = {}});
+        auto* number = layer->add<engine::Label>(text, engine::TextStyle{.font = kFont,
+                                                                         .size = look.size,
+                                                                         .color = look.color,
+                                                                         .outline = {.width = 1, .color = look.outline},
+                                                                         .shadow = {}});
         number->setAnchor(look.anchor);
         launch(*number, position + look.offset, motion);
     }

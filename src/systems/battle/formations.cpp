@@ -42,17 +42,10 @@ MonsterSpawnUnit arrangeMonster(const CreepInfo& group, int index, int count) {
         unit.delay = engine::random::fraction();
         unit.position.y += engine::random::real(-jitter, jitter);
         break;
-    case Arrangement::Arrowhead:
-        unit.position.x += wing;
-        break;
-    case Arrangement::Crescent:
-        unit.position.x += kCrescentDepth - wing;
-        break;
-    case Arrangement::Slant:
-        unit.position.x += kSlantStep * static_cast<float>(count - index);
-        break;
-    case Arrangement::Line:
-        break;
+    case Arrangement::Arrowhead: unit.position.x += wing; break;
+    case Arrangement::Crescent: unit.position.x += kCrescentDepth - wing; break;
+    case Arrangement::Slant: unit.position.x += kSlantStep * static_cast<float>(count - index); break;
+    case Arrangement::Line: break;
     }
     return unit;
 }

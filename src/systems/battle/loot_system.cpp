@@ -95,8 +95,7 @@ float buffedValueOf(const LootComp& loot) {
 void dropLoot(const LootComp& loot, float amount) {
     const auto* transform = loot.sibling<TransformComp>();
     switch (loot.getLootType()) {
-    case LootType::GiftCoin:
-        break;
+    case LootType::GiftCoin: break;
     case LootType::Material:
     case LootType::CommonItem:
         if (transform)
@@ -106,8 +105,7 @@ void dropLoot(const LootComp& loot, float amount) {
         if (transform)
             showCoinDrop(transform->getRenderedPosition(), amount);
         [[fallthrough]];
-    default:
-        publish(TakeLootEvent{.lootType = loot.getLootType(), .value = amount});
+    default: publish(TakeLootEvent{.lootType = loot.getLootType(), .value = amount});
     }
 }
 

@@ -82,16 +82,13 @@ void setMonsterLoot(GameObject& monster, const LootRules& rules) {
         if (engine::random::between(1, kItemOdds) == 1)
             addItemDrop(monster, rules.wave);
         break;
-    case BattleMode::Castle:
-        monster.removeAllComponents<LootComp>();
-        break;
+    case BattleMode::Castle: monster.removeAllComponents<LootComp>(); break;
     case BattleMode::Forest:
         monster.removeAllComponents<LootComp>();
         if (rollPercent() <= kMaterialPercent && rules.map && !rules.map->materials.empty())
             addDrop(monster, LootType::Material, pickOne(rules.map->materials).getId());
         break;
-    case BattleMode::Dungeon:
-        break;
+    case BattleMode::Dungeon: break;
     }
 }
 

@@ -45,7 +45,8 @@ void QuestSystem::onStart() {
     const auto taxAmount = [](const CollectTaxEvent& tax) { return tax.coin; };
     const auto ifMaterial = [](const TakeLootEvent& loot) { return loot.lootType == LootType::Material; };
     const auto robotGain = [this](const auto& change) {
-        return isInBattle_ && change.value > 0 && carries(change.object, Tag::Robot) ? truncateToInt64(change.value) : 0;
+        return isInBattle_ && change.value > 0 && carries(change.object, Tag::Robot) ? truncateToInt64(change.value)
+                                                                                     : 0;
     };
     const auto ifSummon = [this](const CreatedObjectEvent& creation) {
         return isInBattle_ && carries(creation.created, Tag::Summon);
