@@ -145,7 +145,7 @@ private:
     std::map<Meaning, Templates> templates_;
 };
 
-/// Whatever the files depend on in the game's description of its components.
+/// Whatever the files depend on in the game's description of its components and AI states.
 Hash hashOfClasses() {
     Hash hash;
     const ComponentFactory& factory = ComponentFactory::instance();
@@ -154,6 +154,8 @@ Hash hashOfClasses() {
             hash.add(enumerator.name).add(std::to_string(enumerator.value));
     };
     addNames(enumInfo<Tag>());
+    for (const std::string_view name : FSMFactory::instance().getAllStateNames())
+        hash.add(name);
     for (const std::string_view name : factory.getAllComponentsName()) {
         const ComponentClass* type = factory.findClass(name);
         if (!type)
