@@ -27,6 +27,11 @@
 #include "systems/motion/movement_system.h"
 #include "systems/motion/physics_systems.h"
 #include "systems/motion/trajectory_systems.h"
+#include "systems/skills/auto_play_system.h"
+#include "systems/skills/creation_systems.h"
+#include "systems/skills/skill_manager_system.h"
+#include "systems/skills/skill_system.h"
+#include "systems/skills/trigger_system.h"
 
 namespace ferrowick {
 

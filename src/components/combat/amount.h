@@ -14,8 +14,11 @@ constexpr float kFullPercent = 100;
 
 constexpr float percentOf(float base, float percent) { return base * percent / kFullPercent; }
 
+/// `part` as a fraction of `whole`; 0 when there is no whole.
+constexpr float ratioOf(float part, float whole) { return whole != 0 ? part / whole : 0; }
+
 /// How many percent `part` is of `whole`; 0 when there is no whole.
-constexpr float percentage(float part, float whole) { return whole != 0 ? part / whole * kFullPercent : 0; }
+constexpr float percentage(float part, float whole) { return ratioOf(part, whole) * kFullPercent; }
 
 /// `amount` as it is, or as a percentage of `base`; an unknown type comes to nothing.
 constexpr float resolveAmount(AmountType type, float amount, float base) {

@@ -23,6 +23,14 @@ void EnergyComp::setCurrentEnergy(float value) {
     publish(EnergyChangeEvent{.object = getGameObject(), .value = change});
 }
 
+float EnergyComp::costOf(float energy, EnergyCostType type) const {
+    switch (type) {
+    case EnergyCostType::Fixed: return energy;
+    case EnergyCostType::Percent: return percentOf(getMaxEnergy(), energy);
+    }
+    return 0;
+}
+
 void EnergyComp::regenerate(float dt) {
     if (getEnergyRegen() > 0 && tickEvery(getEnergyRegenInterval(), *this, &EnergyComp::getEnergyRegenCurrentInterval,
                                           &EnergyComp::setEnergyRegenCurrentInterval, dt))

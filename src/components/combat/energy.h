@@ -2,6 +2,7 @@
 
 #include "components/combat/timers.h"
 #include "components/combat/unit_bar.h"
+#include "core/battle_types.h"
 #include "core/ecs/component.h"
 #include "core/geometry.h"
 
@@ -22,6 +23,8 @@ public:
     /// Clamps to 0..MaxEnergy and announces the change, which is measured before the floor at 0.
     void setCurrentEnergy(float value);
     void changeCurrentEnergy(float amount) { setCurrentEnergy(currentEnergy_ + amount); }
+    /// What a skill's cost comes to in this pool.
+    float costOf(float energy, EnergyCostType type) const;
     /// Runs the pool's own regeneration for one frame.
     void regenerate(float dt);
 

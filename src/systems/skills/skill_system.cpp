@@ -1,0 +1,152 @@
+#include "systems/skills/skill_system.h"
+
+#include "components/combat/skill_manager.h"
+#include "components/combat/targeting.h"
+#include "components/effects/status.h"
+#include "core/events/battle_events.h"
+#include "core/events/object_events.h"
+#include "core/trigger/trigger_comp.h"
+
+namespace ferrowick {
+namespace {
+
+using SkillType = SkillComp::SkillType;
+
+void coolDown(SkillComp& skill, float dt) {
+    if (!skill.getIsCoolDownFreeze())
+        skill.setCurrentCoolDown(skill.getCurrentCoolDown() - dt);
+    skill.updateBars();
+}
+
+/// A passive skill is carried out once for each switching-on, and then stays in force.
+void updatePassiveSkill(SkillComp& skill) {
+    const auto* status = skill.sibling<StatusComp>();
+    if ((!status || status->isAllowActivePassiveSkill()) && skill.getTriggerActiveConditions().empty())
+        skill.setIsActive(true);
+    if (!skill.getIsActive())
+        return;
+
+    if (!skill.getIsAlreadyActivePassive()) {
+        skill.skill();
+        // Being carried out does not switch it off, as it does the other kinds.
+        skill.setIsActive(true);
+        skill.setIsAlreadyActivePassive(true);
+    }
+    skill.onAura();
+}
+
+void recharge(SkillComp& skill) {
+    if (skill.getCurrentCoolDown() > 0)
+        return;
+    if (skill.getCurrentChargeNumber() < skill.getChargeNumber())
+        skill.setCurrentChargeNumber(skill.getCurrentChargeNumber() + 1);
+    skill.setCurrentCoolDown(skill.getCurrentChargeNumber() < skill.getChargeNumber() ? skill.getCoolDown() : 0);
+}
+
+/// Runs a channel for one frame, beginning it if need be; true when the skill need not wait any longer.
+bool channel(SkillComp& skill, float dt) {
+    if (!skill.getIsChanneling()) {
+        if (skill.getChannelingDuration() != 0)
+            skill.beginChanneling();
+        return skill.getChannelingDuration() == 0;
+    }
+    skill.setChannelingTime(skill.getChannelingTime() + dt);
+    if (skill.getChannelingTime() >= skill.getChannelingDuration())
+        return true;
+    skill.onAura();
+    return false;
+}
+
+void updateActiveSkill(SkillComp& skill, float dt) {
+    coolDown(skill, dt);
+    if (!skill.getIsActive()) {
+        recharge(skill);
+    } else if (channel(skill, dt)) {
+        skill.skill();
+        skill.spendCharge();
+    }
+}
+
+void updateAutoSkill(SkillComp& skill, float dt) {
+    coolDown(skill, dt);
+    if (skill.getCurrentCoolDown() <= 0) {
+        skill.setActive();
+        skill.setCurrentCoolDown(skill.getCoolDown());
+    }
+    if (skill.getIsActive())
+        skill.skill();
+}
+
+/// A toggle that is on is applied afresh in every frame, so that it follows whoever qualifies now.
+void updateToggleSkill(SkillComp& skill) {
+    if (skill.getIsToggleOn())
+        skill.setActive();
+    const bool isCarriedOut = skill.getIsActive() && skill.getSkillType() == SkillType::Toggle;
+    if (isCarriedOut || !skill.getIsToggleOn())
+        skill.removeHoldingComponents();
+    if (isCarriedOut)
+        skill.skill();
+}
+
+void updateTriggeredSkill(SkillComp& skill) {
+    if (!skill.getIsActive())
+        return;
+    skill.skill();
+    skill.resetTriggerData();
+}
+
+} // namespace
+
+SkillSystem::SkillSystem() { watch<TeamComp>(); }
+
+void SkillSystem::onStart() {
+    subscribe<InitGameEvent>([this](const InitGameEvent&) { isInBattle_ = false; });
+    subscribe<BeginBattleEvent>([this](const BeginBattleEvent&) { isInBattle_ = true; });
+    subscribe<EndBattleEvent>([this](const EndBattleEvent&) { isInBattle_ = false; });
+    subscribe(&SkillSystem::onTrigger);
+}
+
+void SkillSystem::attach(const ComponentPtr& component, const GameObjectPtr& object) {
+    ComponentSystem::attach(component, object);
+    if (component->as<TeamComp>() && !object->containTag(Tag::Projectile))
+        for (const auto& skill : components())
+            skill->offerToAura(object);
+}
+
+void SkillSystem::onRemoved(SkillComp& skill, const GameObjectPtr&) {
+    if (skill.getSkillType() == SkillType::Passive && skill.getIsAura())
+        skill.removeHoldingComponents();
+}
+
+void SkillSystem::update(float dt) {
+    for (const auto& skill : components().growing()) {
+        if (!isInBattle_ && skill->getSkillType() != SkillType::Passive)
+            continue;
+        skill->updateAddComp(dt);
+        switch (skill->getSkillType()) {
+        case SkillType::Passive: updatePassiveSkill(*skill); break;
+        case SkillType::Active: updateActiveSkill(*skill, dt); break;
+        case SkillType::Automatic: updateAutoSkill(*skill, dt); break;
+        case SkillType::Toggle:
+        case SkillType::InertToggle: updateToggleSkill(*skill); break;
+        case SkillType::Triggered: updateTriggeredSkill(*skill); break;
+        }
+    }
+}
+
+void SkillSystem::onTrigger(const TriggerEvent& event) const {
+    const auto* manager = componentOf<SkillManagerComp>(event.object);
+    if (!manager)
+        return;
+    // A copy: a passive skill that switches off may take other skills with it.
+    for (const auto& skill : std::vector(manager->getSkillComps())) {
+        const SkillType type = skill->getSkillType();
+        if ((type == SkillType::Passive || type == SkillType::Triggered) &&
+            allHold(skill->getTriggerActiveConditions()))
+            skill->setIsActive(true);
+        if (allHold(skill->getTriggerDeactiveConditions()))
+            skill->deActivePassive();
+    }
+}
+
+} // namespace ferrowick
