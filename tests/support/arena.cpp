@@ -6,6 +6,7 @@
 #include "core/scene/layer_manager.h"
 #include "engine/graphics/sprite_frame.h"
 #include "engine/scene/scene.h"
+#include "game/preload.h"
 #include "render/animation/animator_comp.h"
 #include "render/drawables/flat_drawables.h"
 #include "render/size_comp.h"
@@ -46,7 +47,7 @@ constexpr const char* kAnimator = R"({
 
 } // namespace
 
-Arena::Arena() : animatorFile_(writeFile("unit.animator", kAnimator)) {
+Arena::Arena(const engine::StageOptions& options) : stage_(options), animatorFile_(writeFile("unit.animator", kAnimator)) {
     const auto scene = engine::makeRef<engine::Scene>();
     scene->addChild(&layer());
     stage_.replaceScene(scene);
@@ -113,6 +114,14 @@ void Arena::definePrefab(const std::string& name, const std::function<void(GameO
 
     PrefabManager::instance().removeGamePrefab(name);
     PrefabManager::instance().addGamePrefab(name, std::move(prefab));
+}
+
+void Arena::loadShippedContent() {
+    Preload preload;
+    preload.addPreloadFile("preload/loading.json");
+    while (!preload.loadNextRes().empty()) {
+    }
+    loadShippedPrefabs();
 }
 
 float Arena::strike(const GameObjectPtr& attacker, const GameObjectPtr& target) {

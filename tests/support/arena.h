@@ -35,7 +35,7 @@ protected:
     static constexpr float kWindUp = 0.25f;
     static constexpr float kAnimationTime = 0.5f;
 
-    Arena();
+    explicit Arena(const engine::StageOptions& options = {});
     ~Arena() override;
 
     void step(float dt = kFrame) override;
@@ -49,6 +49,9 @@ protected:
     /// Registers a prefab with the tags and data fields that `build` gives to an empty object. Objects made from it get
     /// their components in the order of the type numbers, the transform first.
     static void definePrefab(const std::string& name, const std::function<void(GameObject&)>& build);
+
+    /// Loads the pictures, animations and prefabs that the game ships, for tests that `spawn` real units.
+    void loadShippedContent();
 
     /// Sends one attack down the hit pipeline and tells how many hit points it cost the target.
     static float strike(const GameObjectPtr& attacker, const GameObjectPtr& target);

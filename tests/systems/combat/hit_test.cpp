@@ -3,7 +3,9 @@
 #include "components/effects/lifetime.h"
 #include "components/effects/movement.h"
 #include "components/effects/ownership.h"
+#include "components/effects/status.h"
 #include "core/physics/collision_box_comp.h"
+#include "support/allocation_counter.h"
 #include "support/arena.h"
 
 #include <string>
@@ -102,6 +104,20 @@ TEST_F(CombatHit, AProjectileRollsItsOwnersChancesToIgnoreArmourUntilOneWins) {
     EXPECT_EQ(strike(attacker, target), 200);
     EXPECT_EQ(strike(attacker, target), 200);
     EXPECT_EQ(strike(attacker, target), 100);
+}
+
+TEST_F(CombatHit, AHitAllocatesNothing) {
+    if (!allocationCount())
+        GTEST_SKIP() << "allocations are not counted in this build";
+    attacker->add<IgnoreArmorComp>();
+    target->add<ResistanceCrowdControlComp>();
+    strike(attacker, target);
+
+    const auto before = allocationCount();
+    strike(attacker, target);
+    publish(EffectExcutedEvent{.attacker = attacker, .target = target});
+    EXPECT_EQ(allocationCount(), before);
+    EXPECT_EQ(hpOf(target), 400);
 }
 
 TEST_F(CombatHit, AnOrdinaryProjectileIsSpentByItsHit) {
