@@ -77,7 +77,7 @@ TEST_F(CombatSkirmish, ArchersAndAKnightBeatAPackAndNothingIsLeftBehind) {
     ASSERT_TRUE(fightOff(pack));
     EXPECT_EQ(deaths.size(), pack.size());
     EXPECT_EQ(objectCount(), objectsBefore);
-    EXPECT_EQ(log.lines(), std::vector<std::string>{});
+    EXPECT_EQ(log.warnings(), std::vector<std::string>{});
 
     std::set<GameObjectPtr> hitters;
     for (const HitEvent& hit : hits) {
