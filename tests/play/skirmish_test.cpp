@@ -51,9 +51,9 @@ protected:
     }
 
     static std::vector<GameObjectPtr> fieldPack() {
-        return {tuned(field("Monster_Slime", {1400, 170, 0}), 30, 2), tuned(field("Monster_Rat", {1400, 240, 0}), 30, 2),
-                tuned(field("Monster_Toad", {1400, 320, 0}), 60, 2), tuned(field("Monster_Bat", {1400, 250, 0}), 30, 2),
-                tuned(field("Boss_Jaw", {1450, 250, 0}), 150, 2)};
+        return {tuned(field("Monster_Slime", {1400, 170, 0}), 30, 2),
+                tuned(field("Monster_Rat", {1400, 240, 0}), 30, 2), tuned(field("Monster_Toad", {1400, 320, 0}), 60, 2),
+                tuned(field("Monster_Bat", {1400, 250, 0}), 30, 2), tuned(field("Boss_Jaw", {1450, 250, 0}), 150, 2)};
     }
 
     /// True when the last of the pack has faded in time. Shots still in the air then land and go.

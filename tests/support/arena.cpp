@@ -47,7 +47,8 @@ constexpr const char* kAnimator = R"({
 
 } // namespace
 
-Arena::Arena(const engine::StageOptions& options) : stage_(options), animatorFile_(writeFile("unit.animator", kAnimator)) {
+Arena::Arena(const engine::StageOptions& options)
+    : stage_(options), animatorFile_(writeFile("unit.animator", kAnimator)) {
     const auto scene = engine::makeRef<engine::Scene>();
     scene->addChild(&layer());
     stage_.replaceScene(scene);
