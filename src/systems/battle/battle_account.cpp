@@ -1,6 +1,5 @@
 #include "systems/battle/battle_account.h"
 
-#include "components/combat/amount.h"
 #include "components/combat/energy.h"
 #include "components/combat/health.h"
 #include "components/combat/targeting.h"
@@ -23,14 +22,6 @@ constexpr std::int64_t kExpPerLevel = 110;
 constexpr std::int64_t kBaseExp = 100;
 
 constexpr std::string_view kEnergyTextColor = "#3FDE93";
-
-float costOf(float energy, EnergyCostType type, const EnergyComp& pool) {
-    switch (type) {
-    case EnergyCostType::Fixed: return energy;
-    case EnergyCostType::Percent: return percentOf(pool.getMaxEnergy(), energy);
-    }
-    return 0;
-}
 
 std::string shortageMessage(float missing) {
     const std::string outlined =
@@ -125,7 +116,7 @@ void BattleAccount::onCheckEnergy(const CheckEnergyEvent& event) {
     if (!pool)
         return;
 
-    const float missing = costOf(event.energy, event.energyType, *pool) - pool->getCurrentEnergy();
+    const float missing = pool->costOf(event.energy, event.energyType) - pool->getCurrentEnergy();
     if (missing <= 0) {
         *event.isEnough = true;
     } else if (const auto* transform = componentOf<TransformComp>(event.owner); transform && event.isShowWarning) {
@@ -136,7 +127,7 @@ void BattleAccount::onCheckEnergy(const CheckEnergyEvent& event) {
 
 void BattleAccount::onSkill(const SkillEvent& event) {
     if (auto* pool = componentOf<EnergyComp>(manager_.getRobot())) {
-        const float cost = costOf(event.energy, event.energyType, *pool);
+        const float cost = pool->costOf(event.energy, event.energyType);
         pool->changeCurrentEnergy(-cost);
         if (const auto* transform = event.owner->get<TransformComp>())
             showEnergySpent(transform->getRenderedPosition(), cost);

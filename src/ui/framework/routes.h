@@ -4,6 +4,8 @@
 #include "platform/callback_slot.h"
 #include "platform/store_products.h"
 
+#include <functional>
+
 namespace ferrowick {
 
 /// The ways between the screens and what stands on a higher floor than they do. The application fills them.
@@ -12,6 +14,8 @@ struct Routes : Singleton<Routes, Lifetime::Application> {
     CallbackSlot<> openBattle;
     /// Opens the shop on the tab of those packs, without pausing the game.
     CallbackSlot<PackType> openShop;
+    /// Opens the merchant on the goods of one booster type; the function is called after each purchase.
+    CallbackSlot<int, std::function<void()>> openMerchant;
     /// Drops every screen and the game's singletons, and starts again from the save.
     CallbackSlot<> restartGame;
     /// Writes whatever a screen is holding back for a later save. The screen fills this one, and the
