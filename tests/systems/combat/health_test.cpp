@@ -9,7 +9,8 @@
 #include "core/physics/physics_comp.h"
 #include "core/scene/render_comp.h"
 #include "core/scene/transform_comp.h"
-#include "engine/scene/node.h"
+#include "engine/scene/progress_indicator.h"
+#include "engine/scene/sprite.h"
 #include "render/shaders/shader_comps.h"
 #include "render/size_comp.h"
 #include "support/arena.h"
@@ -55,6 +56,31 @@ TEST_F(CombatHealth, DeathComesOnceInThePassAndTheCorpseFadesAndGoes) {
     runFor(0.05f);
     EXPECT_TRUE(victim->isRemoved());
     EXPECT_EQ(deaths.size(), 1u);
+}
+
+TEST_F(CombatHealth, TheBarFollowsTheHitPointsAndHidesAtDeath) {
+    loadShippedContent();
+    victim->removeFirst<HealComp>();
+    health = victim->add<HealComp>([](auto& made) {
+        made.resetToBaseHP(80);
+        made.setIsShowHealBar(true);
+        made.setHealBarEmptyUrl("healthbar_unit.png");
+        made.setHealBarUrl("healthbar_unit_red.png");
+    });
+    health->setHealBarOffset({0, 90});
+    const UnitBar& bar = health->getHealBar();
+    EXPECT_EQ(bar.getBackground()->position(), Vec2(0, 90));
+
+    strike(attacker, victim);
+    step();
+    EXPECT_EQ(bar.getFill()->percent(), 25);
+    health->setMaxHP(0);
+    step();
+    EXPECT_EQ(bar.getFill()->percent(), 0);
+
+    strike(attacker, victim);
+    step();
+    EXPECT_FALSE(bar.getBackground()->isVisible());
 }
 
 TEST_F(CombatHealth, ImmortalityOrARevivalComesBeforeDeath) {

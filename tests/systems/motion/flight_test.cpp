@@ -138,6 +138,21 @@ TEST_F(CombatFlight, APhysicsOverrideIsUndoneWhetherItRunsOutOrIsRemoved) {
     EXPECT_EQ(body->getGravity().z, -900);
 }
 
+TEST_F(CombatFlight, AnEndCanBeMovedEitherWayOrOnlyBroughtForward) {
+    const auto object = makeObject();
+    const auto update = [&](float delay) {
+        object->add<UpdateDestroyComp>([&](auto& made) { made.setDelayTime(delay); });
+    };
+    update(1);
+    EXPECT_FALSE(object->has<DestroyComp>());
+
+    destroyWithin(*object, 3);
+    destroyWithin(*object, 5);
+    EXPECT_EQ(object->get<DestroyComp>()->getDelayTime(), 3);
+    update(7);
+    EXPECT_EQ(object->get<DestroyComp>()->getDelayTime(), 7);
+}
+
 TEST_F(CombatFlight, AnObjectMayTakeOtherDoomedObjectsWithIt) {
     std::vector<GameObjectPtr> doomed;
     for (const float delay : {1.f, 5.f, 5.f, 0.f}) {
