@@ -1,0 +1,15 @@
+#pragma once
+
+#include "engine/actions/actions.h"
+
+namespace ferrowick {
+
+/// How the chosen deck and the slots in question draw the eye.
+inline engine::Action blinkForever() {
+    using namespace engine::act;
+    constexpr float kOutSeconds = 0.4f;
+    constexpr float kInSeconds = 0.3f;
+    return forever(sequence(fadeOut(kOutSeconds), fadeIn(kInSeconds)));
+}
+
+} // namespace ferrowick

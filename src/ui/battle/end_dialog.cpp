@@ -1,0 +1,96 @@
+#include "ui/battle/end_dialog.h"
+
+#include "engine/actions/actions.h"
+#include "game/brindor_game.h"
+#include "game/language_manager.h"
+#include "game/rules/battle_rewards.h"
+#include "render/shaders/shader_ui_manager.h"
+#include "render/sound/sound_manager.h"
+#include "ui/framework/notifications.h"
+#include "ui/framework/portrait.h"
+
+namespace ferrowick {
+namespace {
+
+using namespace engine::act;
+
+constexpr float kVictorySeconds = 1.3f;
+constexpr float kDefeatSeconds = 1.1f;
+
+constexpr float kEntrySeconds = 0.4f;
+constexpr float kNameDelay = 0.5f;
+constexpr float kPictureScale = 1.4f;
+/// A character is drawn on its blueprint this much smaller than elsewhere.
+constexpr float kSketchShrink = 0.2f;
+
+} // namespace
+
+GLayerEndGame::GLayerEndGame(BattleMode battleMode, BattleEnd typeEnd) : GUILayer("EndGameLayer") {
+    const bool isVictory = typeEnd == BattleEnd::Victory;
+    view().setVisible("Panel_Victory", isVictory);
+    view().setVisible("Panel_Defeat", !isVictory);
+    playTimeline();
+    SoundManager::instance().playEffect(isVictory ? "sound/victory.mp3" : "sound/defeat.mp3");
+    run(after(isVictory ? kVictorySeconds : kDefeatSeconds, [this, isVictory, battleMode] {
+        if (!isVictory || !awardPrize(battleMode))
+            close();
+    }));
+}
+
+bool GLayerEndGame::awardPrize(BattleMode battleMode) {
+    if (battleMode == BattleMode::Wave) {
+        if (CharacterData* unlocked = BrindorGame::instance().checkUnlockCharacter())
+            GLayerNotificationNewCharacter::instance().showMesseage(*unlocked);
+    } else if (battleMode == BattleMode::Forest) {
+        if (const CharacterData* character = awardMapBlueprint()) {
+            showBlueprint(*character);
+            return true;
+        }
+    } else if (battleMode == BattleMode::Dungeon) {
+        if (const TreasureData* treasure = awardMapTreasure()) {
+            showTreasure(*treasure);
+            return true;
+        }
+    }
+    return false;
+}
+
+void GLayerEndGame::showBlueprint(const CharacterData& character) {
+    constexpr AwardStaging kStaging{.titleHeight = 220, .nameHeight = 160, .pictureDelay = 0.9f, .seconds = 3.7f};
+    showAward("title_noti_receiveblueprint", localized(character.getName()), "res/icon/blueprint.png", kStaging);
+
+    const View paper = view("Node_Award/Node_Prize/Sprite_Prize");
+    engine::Sprite& sketch = paper.sprite("Sprite_Sketch");
+    showPortrait(sketch, character, PortraitMotion::Still);
+    sketch.setPosition(paper->contentRect().center());
+    sketch.setScale(character.getScale() - kSketchShrink);
+    ShaderUIManager::instance().setCurrentShader(&sketch, ShaderType::Blueprint);
+}
+
+void GLayerEndGame::showTreasure(const TreasureData& treasure) {
+    constexpr AwardStaging kStaging{.titleHeight = 190, .nameHeight = 110, .pictureDelay = 0.5f, .seconds = 3.2f};
+    const std::string name = localized(treasure.getName()) + " " + localized("title_snowflake");
+    showAward("title_noti_receive", name, treasure.getAvatar(), kStaging);
+}
+
+void GLayerEndGame::showAward(const std::string& titleKey, std::string_view name, std::string_view picture,
+                              const AwardStaging& staging) {
+    view().setVisible("Panel_Victory", false);
+    const View award = view("Node_Award");
+    award->setVisible(true);
+    SoundManager::instance().playEffect("sound/reward.mp3");
+
+    award.setText("Text_Title", localizedCapitals(titleKey));
+    award["Text_Title"]->run(parallel(moveTo(kEntrySeconds, {0, staging.titleHeight}), scaleTo(kEntrySeconds, 1)));
+
+    award.setText("Text_Name", name);
+    award["Text_Name"]->setPositionY(staging.nameHeight);
+    award["Text_Name"]->run(sequence(delay(kNameDelay), scaleTo(kEntrySeconds, 1)));
+
+    award.setPicture("Node_Prize/Sprite_Prize", picture);
+    award["Node_Prize"]->run(sequence(delay(staging.pictureDelay), scaleTo(kEntrySeconds, kPictureScale)));
+
+    run(after(staging.seconds, [this] { close(); }));
+}
+
+} // namespace ferrowick

@@ -1,0 +1,56 @@
+// Every way from the battle screen, its menu, its HUD and its deck bar to the game's other screens.
+
+#include "ui/battle/battle_screen.h"
+#include "ui/battle/deck_bar.h"
+#include "ui/battle/hud.h"
+#include "ui/battle/menu.h"
+
+namespace ferrowick {
+
+// The characters
+
+void GLayerSlot::createAndShowCharacterLayer(int, const std::string&) {}
+
+void GLayerSlot::handleListCharacter(int, const std::string&) {}
+
+// Fame and belongings
+
+void GLayerMenu::openFame() {}
+
+void GLayerMenu::openInventory() {}
+
+void GLayerMenu::openSkillPoints() {}
+
+// The world map
+
+void GLayerMenu::openMap() {}
+
+void GLayerMenu::showMap(BattleEnd) {}
+
+void GLayerMenu::tellMapOfBattle() {}
+
+// The town and its trade
+
+void GLayerGamePlay::openTown() { onToBattleFieldTouch(); }
+
+void GLayerHUD::openShop(PackType) {}
+
+void GLayerMenu::openLuckyWheel() {}
+
+void GLayerMenu::openBoosterDetail(int) {}
+
+// Battles
+
+void GLayerMenu::openAutoPlay() {}
+
+void GLayerMenu::openBattleResult() {}
+
+// Settings and other players
+
+void GLayerMenu::openSettings() {}
+
+void GLayerMenu::openLeaderboard() {}
+
+void GLayerMenu::openInvite() {}
+
+} // namespace ferrowick
