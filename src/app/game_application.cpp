@@ -6,6 +6,7 @@
 #include "game/brindor_game.h"
 #include "game/notices.h"
 #include "registry/tables.h"
+#include "ui/battle/battle_screen.h"
 #include "ui/framework/loading_screen.h"
 #include "ui/framework/notifications.h"
 #include "ui/framework/routes.h"
@@ -29,7 +30,7 @@ void restartGame() {
 void connectFloors() {
     setNoticeHandler([](const std::string& text) { GLayerNotification::instance().showMesseage(text); });
     Routes& routes = Routes::instance();
-    routes.openBattle.set([] { engine::makeRef<GUILayer>()->showOnNewScene(); });
+    routes.openBattle.set([] { engine::makeRef<GLayerGamePlay>()->showOnNewScene(); });
     routes.restartGame.set(restartGame);
 }
 

@@ -57,19 +57,19 @@ bool GLayerEndGame::awardPrize(BattleMode battleMode) {
 
 void GLayerEndGame::showBlueprint(const CharacterData& character) {
     constexpr AwardStaging kStaging{.titleHeight = 220, .nameHeight = 160, .pictureDelay = 0.9f, .seconds = 3.7f};
-    showAward("title_noti_receiveblueprint", localized(character.getName()), "res/icon/blueprint.png", kStaging);
+    showAward("title_noti_receiveblueprint", character.getName(), "res/icon/blueprint.png", kStaging);
 
     const View paper = view("Node_Award/Node_Prize/Sprite_Prize");
     engine::Sprite& sketch = paper.sprite("Sprite_Sketch");
     showPortrait(sketch, character, PortraitMotion::Still);
     sketch.setPosition(paper->contentRect().center());
     sketch.setScale(character.getScale() - kSketchShrink);
-    ShaderUIManager::instance().setCurrentShader(&sketch, ShaderType::Blueprint);
+    ShaderUIManager::instance().setCurrentShader(&sketch, ShaderType::PaperBrown);
 }
 
 void GLayerEndGame::showTreasure(const TreasureData& treasure) {
     constexpr AwardStaging kStaging{.titleHeight = 190, .nameHeight = 110, .pictureDelay = 0.5f, .seconds = 3.2f};
-    const std::string name = localized(treasure.getName()) + " " + localized("title_snowflake");
+    const std::string name = treasure.getName() + " " + localized("title_snowflake");
     showAward("title_noti_receive", name, treasure.getAvatar(), kStaging);
 }
 
