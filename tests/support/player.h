@@ -29,6 +29,8 @@ struct PlayerOptions {
     /// Where the calendar stands still; `engine::clock::advance` moves it. This is noon UTC on 15 June 2021.
     std::time_t now = 1'623'758'400;
     std::string deviceLanguage = "en";
+    /// A new player starts from an empty save folder and is shown the tutorials; any other has seen them all.
+    bool isNew = false;
 };
 
 /// Plays the real game on the real content, the way a person does:

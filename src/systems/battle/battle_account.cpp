@@ -9,6 +9,7 @@
 #include "core/text/format_text.h"
 #include "game/brindor_game.h"
 #include "game/language_manager.h"
+#include "game/tutorial/tutorial_manager.h"
 #include "systems/battle/army.h"
 #include "systems/battle/floating_marks.h"
 
@@ -118,6 +119,7 @@ void BattleAccount::onCheckEnergy(const CheckEnergyEvent& event) {
 
     const float missing = pool->costOf(event.energy, event.energyType) - pool->getCurrentEnergy();
     if (missing <= 0) {
+        TutorialManager::instance().notifyEvent(nullptr, tutorial_event::kUsedSkillGadget);
         *event.isEnough = true;
     } else if (const auto* transform = componentOf<TransformComp>(event.owner); transform && event.isShowWarning) {
         showEnergyShortage(transform->getRenderedPosition());

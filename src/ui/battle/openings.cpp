@@ -1,5 +1,6 @@
 // Every way from the battle screen, its menu, its HUD and its deck bar to the game's other screens.
 
+#include "ui/battle/auto_play_dialog.h"
 #include "ui/battle/battle_screen.h"
 #include "ui/battle/deck_bar.h"
 #include "ui/battle/hud.h"
@@ -41,7 +42,9 @@ void GLayerMenu::openBoosterDetail(int) {}
 
 // Battles
 
-void GLayerMenu::openAutoPlay() {}
+void GLayerMenu::openAutoPlay() {
+    openOnce<GLayerAutoPlay>().closeCallback = [this] { handleAutoPlayButton(); };
+}
 
 void GLayerMenu::openBattleResult() {}
 
