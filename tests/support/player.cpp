@@ -87,8 +87,9 @@ Player::Player(PlayerOptions options) : options_(std::move(options)) {
     setenv("LANG", options_.deviceLanguage.c_str(), /*replace=*/1);
     unsetenv("LANGUAGE");
     if (!options_.isNew)
-        save.with("WITH RECURSIVE ids(id) AS (SELECT 1 UNION SELECT id + 1 FROM ids LIMIT 99) "
-                  "INSERT INTO Tutorial SELECT id FROM ids");
+        save.with(
+            "WITH RECURSIVE ids(id) AS (SELECT 1 UNION SELECT id + 1 FROM ids LIMIT 99) "
+            "INSERT INTO Tutorial SELECT id FROM ids");
 }
 
 Player::~Player() {

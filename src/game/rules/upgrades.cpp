@@ -73,7 +73,8 @@ bool buyUpgrade(Upgrade upgrade, int count) {
     }
     // A robot that has grown a storey lifts the archers with it.
     reloadArcher(upgrade == Upgrade::Archer);
-    PlatformsHelper::instance().logEvent(upgrade == Upgrade::Robot ? "robot" : "archer", "level", std::to_string(level));
+    PlatformsHelper::instance().logEvent(upgrade == Upgrade::Robot ? "robot" : "archer", "level",
+                                         std::to_string(level));
     return true;
 }
 

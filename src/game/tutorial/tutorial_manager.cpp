@@ -29,7 +29,8 @@ std::optional<TutorialPrompt> locate(const TutorialStep& step, engine::Node& nod
     const std::optional<Rect> spotlight = step.beginTouch.locate(node);
     const std::optional<Rect> balloon = step.toolTip.locate(node);
     const bool borrowsSize = step.beginTouch.nodePath.empty() && !step.nodePathEnd.empty();
-    const std::optional<Rect> sized = borrowsSize ? TutorialPlace{step.nodePathEnd, {0, 0}, {}}.locate(node) : spotlight;
+    const std::optional<Rect> sized =
+        borrowsSize ? TutorialPlace{step.nodePathEnd, {0, 0}, {}}.locate(node) : spotlight;
     if (!spotlight || !balloon || !sized)
         return std::nullopt;
     const Rect opening(spotlight->center() - sized->size.toVec2() / 2.f, sized->size);

@@ -126,7 +126,8 @@ void GLayerSlot::update(float dt) {
 }
 
 const GLayerSlot::Slot* GLayerSlot::findSlot(CharacterType type, int index) const {
-    const auto found = std::ranges::find_if(slots_, [&](const Slot& slot) { return slot.type == type && slot.index == index; });
+    const auto found =
+        std::ranges::find_if(slots_, [&](const Slot& slot) { return slot.type == type && slot.index == index; });
     return found == slots_.end() ? nullptr : &*found;
 }
 

@@ -26,7 +26,8 @@ std::string levelText(int level) { return std::to_string(level) + (level == kMax
 } // namespace
 
 GLayerHUD::Gauge::Gauge(const View& root, const std::string& name)
-    : board(root["Sprite_Board" + name]), bar(&board.get<engine::LoadingBar>("LoadingBar")),
+    : board(root["Sprite_Board" + name]),
+      bar(&board.get<engine::LoadingBar>("LoadingBar")),
       number(&root.label("Text_" + name)) {}
 
 void GLayerHUD::Gauge::show(std::string_view text, float current, float max) const {
@@ -34,7 +35,8 @@ void GLayerHUD::Gauge::show(std::string_view text, float current, float max) con
     bar->setPercent(percentage(current, max));
 }
 
-GLayerHUD::GLayerHUD() : GUILayer("HudLayer"), level_(view(), "Level"), health_(view(), "HP"), energy_(view(), "Energy") {
+GLayerHUD::GLayerHUD()
+    : GUILayer("HudLayer"), level_(view(), "Level"), health_(view(), "HP"), energy_(view(), "Energy") {
     view().onTap("Sprite_BoardCoin/Button_GetMore", UiSound::Click, [this] { onGetMoreTouch(PackType::Coin); });
     view().onTap("Sprite_BoardGem/Button_GetMore", UiSound::Click, [this] { onGetMoreTouch(PackType::Gem); });
     onChangeCoinGem({});

@@ -66,9 +66,14 @@ void openPause() {
 } // namespace
 
 GLayerMenu::GLayerMenu(GLayerSlot& deckBar)
-    : GUILayer("MenuLayer"), deckBar_(&deckBar), preBattle_(view("Panel_PreBattle")), inBattle_(view("Panel_InBattle")),
-      upgrades_(*this, preBattle_["Node_Middle"]), waveBoard_(inBattle_["Sprite_BoardWave"]),
-      skipWave_(inBattle_["Panel_SkipWave"], waveBoard_), boosters_(*this) {
+    : GUILayer("MenuLayer"),
+      deckBar_(&deckBar),
+      preBattle_(view("Panel_PreBattle")),
+      inBattle_(view("Panel_InBattle")),
+      upgrades_(*this, preBattle_["Node_Middle"]),
+      waveBoard_(inBattle_["Sprite_BoardWave"]),
+      skipWave_(inBattle_["Panel_SkipWave"], waveBoard_),
+      boosters_(*this) {
     upgrades_.robotUpgradedCallback = [this] { deckBar_->onUpgradeRobot(); };
     skipWave_.toggleCallback = [this](bool isOpen) { skipWaveCallback(isOpen); };
     boosters_.changedCallback = [this] { reloadMerchandise(); };

@@ -42,9 +42,10 @@ engine::Action clash(float side) {
     constexpr float kSwingDegrees = 20;
     const Vec2 thrust = kReach * Vec2(side, 1);
     const float swing = kSwingDegrees * side;
-    return forever(sequence(parallel(moveBy(kStrokeSeconds, thrust), rotateBy(kStrokeSeconds, swing)),
-                            parallel(moveBy(kStrokeSeconds, -thrust) | ease::backOut, rotateBy(kStrokeSeconds / 2, -swing)),
-                            delay(kRestSeconds)));
+    return forever(
+        sequence(parallel(moveBy(kStrokeSeconds, thrust), rotateBy(kStrokeSeconds, swing)),
+                 parallel(moveBy(kStrokeSeconds, -thrust) | ease::backOut, rotateBy(kStrokeSeconds / 2, -swing)),
+                 delay(kRestSeconds)));
 }
 
 engine::Action bob() {

@@ -22,7 +22,8 @@ constexpr float kCoinGap = 20.5f;
 } // namespace
 
 UpgradeButtons::UpgradeButtons(engine::Node& menu, const View& parent)
-    : menu_(menu), archer_{Upgrade::Archer, parent["Button_UpgradeArcher"]},
+    : menu_(menu),
+      archer_{Upgrade::Archer, parent["Button_UpgradeArcher"]},
       robot_{Upgrade::Robot, parent["Button_UpgradeRobot"]} {
     archer_.button.onTap({}, UiSound::Click, [this] { onPress(archer_, robot_); });
     robot_.button.onTap({}, UiSound::Click, [this] { onPress(robot_, archer_); });
@@ -52,8 +53,8 @@ void UpgradeButtons::flushSave() {
 
 void UpgradeButtons::onPress(Offer& offer, Offer& other) {
     const bool isRobot = offer.upgrade == Upgrade::Robot;
-    TutorialManager::instance().notifyEvent(&menu_, isRobot ? tutorial_event::kTouchUpgradeRobot
-                                                            : tutorial_event::kTouchUpgradeArcher);
+    TutorialManager::instance().notifyEvent(
+        &menu_, isRobot ? tutorial_event::kTouchUpgradeRobot : tutorial_event::kTouchUpgradeArcher);
     secondsToSave_ = kSaveDelay;
     if (!buyUpgrade(offer.upgrade, offer.factor)) {
         GLayerNotificationCoinGem::instance().showMesseage(PackType::Coin);

@@ -29,9 +29,7 @@ void WaveBoard::onWave(const WaveEvent& wave) const {
         else
             startCountdown(fmt::format("{} {}", localized("title_wave"), wave.wave));
         break;
-    case BattleMode::Forest:
-        startCountdown(localized("title_forest"));
-        break;
+    case BattleMode::Forest: startCountdown(localized("title_forest")); break;
     case BattleMode::Castle:
     case BattleMode::Dungeon:
         if (!wave.boss)
@@ -40,8 +38,7 @@ void WaveBoard::onWave(const WaveEvent& wave) const {
         onUpdateBossHud({.currentHp = wave.bossHp, .maxHp = wave.bossHp});
         bossHealth_->setVisible(true);
         break;
-    case BattleMode::Endless:
-        break;
+    case BattleMode::Endless: break;
     }
 }
 

@@ -78,8 +78,9 @@ void TutorialOverlays::show(const TutorialPrompt& prompt) {
     balloon_ = openOverlay<GLayerTutorial>(step.toolTipKey, prompt.balloonPoint, step.toolTipSide, target);
     if (!step.hasSpotlight)
         return;
-    ShaderUIManager::instance().showFocus(target.width + kSpotlightMargin.width, target.height + kSpotlightMargin.height,
-                                          kSpotlightZ, balloon_, prompt.spotlight.center());
+    ShaderUIManager::instance().showFocus(target.width + kSpotlightMargin.width,
+                                          target.height + kSpotlightMargin.height, kSpotlightZ, balloon_,
+                                          prompt.spotlight.center());
     filter_ = openOverlay<GLayerTouchableTutorial>(prompt.opening, step.isAllowTouchAnyWhere);
 }
 
