@@ -74,9 +74,9 @@ std::string fill(const Placeholder&, std::string_view text) { return std::string
 
 } // namespace
 
-std::string formatTextWith(std::string_view pattern, std::initializer_list<TextArgument> arguments) {
+std::string formatTextWith(std::string_view pattern, std::span<const TextArgument> arguments) {
     std::string result;
-    const TextArgument* next = arguments.begin();
+    auto next = arguments.begin();
     while (!pattern.empty()) {
         const auto slot = pattern.front() == '%' && next != arguments.end() ? readPlaceholder(pattern) : std::nullopt;
         if (slot) {

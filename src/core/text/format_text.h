@@ -1,8 +1,9 @@
 #pragma once
 
+#include <array>
 #include <concepts>
 #include <cstdint>
-#include <initializer_list>
+#include <span>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -22,7 +23,7 @@ struct TextArgument {
     std::variant<std::int64_t, double, std::string_view> value;
 };
 
-std::string formatTextWith(std::string_view pattern, std::initializer_list<TextArgument> arguments);
+std::string formatTextWith(std::string_view pattern, std::span<const TextArgument> arguments);
 
 /// Fills the printf placeholders of a translated text, from left to right.
 ///
@@ -31,7 +32,7 @@ std::string formatTextWith(std::string_view pattern, std::initializer_list<TextA
 /// "%%" is a percent sign; a stray "%" and a placeholder without an argument stay as they are.
 template <class... Arguments>
 std::string formatText(std::string_view pattern, const Arguments&... arguments) {
-    return formatTextWith(pattern, {TextArgument(arguments)...});
+    return formatTextWith(pattern, std::array<TextArgument, sizeof...(arguments)>{TextArgument(arguments)...});
 }
 
 /// Wraps each "%g%%", "%g", "%d", "%s" and "%lld" of a text in a rich-text tag of the colour, such as "#3FDE93",

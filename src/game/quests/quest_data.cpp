@@ -7,12 +7,11 @@
 #include "core/text/format_text.h"
 #include "core/text/strings.h"
 #include "game/brindor_game.h"
+#include "game/descriptions.h"
 #include "game/language_manager.h"
 
 namespace ferrowick {
 namespace {
-
-constexpr const char* kValueColor = "#3FDE93";
 
 std::string titleOf(CharacterType type) {
     if (type == CharacterType::Gadget)
