@@ -42,4 +42,13 @@ public:
                              const TagMasks& include, const TagMasks& exclude, bool needsTargetable) const = 0;
 };
 
+/// Which members of a side a search considers.
+enum class Among { All, Targetable };
+
+/// The searches by tag of the battle's service. Without one they find nothing.
+ITargetSeeking::Objects enemiesByTag(const GameObjectPtr& seeker, const TagMasks& include, const TagMasks& exclude,
+                                     Among among);
+ITargetSeeking::Objects alliesByTag(const GameObjectPtr& seeker, const TagMasks& include, const TagMasks& exclude,
+                                    Among among);
+
 } // namespace ferrowick

@@ -45,6 +45,11 @@ void AIComp::clearTarget() {
     setTargetTime(kNoTargetTime);
 }
 
+void initIdlePosition(const GameObject& unit, Vec3 position) {
+    if (auto* ai = unit.get<AIComp>())
+        ai->setIdlePosition({position.x, position.y, unit.containTag(Tag::Flying) ? position.z : 0});
+}
+
 void TargetComp::setTarget(GameObjectPtr target) {
     clearTargets();
     addTarget(std::move(target));

@@ -55,6 +55,9 @@ private:
     bool isRegisteredAttacker_ = false;
 };
 
+/// Makes a place the home of the unit's AI, if it has one. Only fliers are at home above the ground.
+void initIdlePosition(const GameObject& unit, Vec3 position);
+
 /// The objects an attack or a skill acts on, with the places where they stood when they were chosen.
 class TargetComp final : public Component<TargetComp, ComponentType::Target> {
 public:

@@ -46,6 +46,8 @@ public:
 
     /// Prototypes that are cloned onto every victim.
     std::vector<ComponentPtr> viralComponents;
+
+    void setChain(const Chain& chain) { *this = chain; }
 };
 
 /// Makes its object's hits start a chain that leaps from victim to victim.
@@ -65,6 +67,15 @@ public:
     PROPERTY(GameObjectPtr, ObjectLastHit);
 
     HitList hitObjects;
+
+    /// Takes over all that the link before it knows.
+    void continueFrom(const TakeEffectViralComp& link) {
+        setChain(link);
+        setDamageViral(link.getDamageViral());
+        setOwnerLastHit(link.getOwnerLastHit());
+        setObjectLastHit(link.getObjectLastHit());
+        hitObjects = link.hitObjects;
+    }
 };
 
 /// Hits every enemy near its unit when the unit dies, with the unit's own damage.

@@ -59,7 +59,7 @@ class InvisibleComp final : public Component<InvisibleComp, ComponentType::Invis
 /// Keeps its unit underground, where nothing harms or hinders it.
 class BurrowComp final : public Component<BurrowComp, ComponentType::Burrow> {
 public:
-    PROPERTY(std::shared_ptr<ResistanceCrowdControlComp>, Resistance);
+    PROPERTY(ComponentRef<ResistanceCrowdControlComp>, Resistance);
 };
 
 } // namespace ferrowick

@@ -23,6 +23,8 @@ public:
     PROPERTY(Vec3, LastPosition);
     /// Measured over the last frame; shooters lead their target by it.
     PROPERTY(Vec3, LastVelocity);
+    /// The unit waits inside a gate, far off the field: it neither walks nor is pulled back.
+    PROPERTY(bool, IsParked);
 
     void addIMovement(const IMovement* modifier) { modifiers_.add(modifier); }
     void removeIMovement(const IMovement* modifier) { modifiers_.remove(modifier); }

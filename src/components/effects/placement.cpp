@@ -25,12 +25,6 @@ void moveTo(const GameObject& object, Vec3 position) {
         transform->setPosition(position);
 }
 
-/// Only fliers are at home above the ground.
-void initIdlePosition(const GameObject& object, Vec3 position) {
-    if (auto* ai = object.get<AIComp>())
-        ai->setIdlePosition({position.x, position.y, object.containTag(Tag::Flying) ? position.z : 0});
-}
-
 std::optional<Vec3> targetPositionOf(const GameObject& carrier) {
     const auto* transform = componentOf<TransformComp>(liveTargetOf(carrier));
     return transform ? std::optional(transform->getPosition()) : std::nullopt;

@@ -23,6 +23,17 @@ bool resists(const GameObject& unit, Resistance resistance) {
     return isListed;
 }
 
+ResistanceCrowdControlComp* grantResistance(GameObject& unit, std::vector<Resistance> list) {
+    return unit.add<ResistanceCrowdControlComp>([&](auto& granted) { granted.setListResistance(std::move(list)); });
+}
+
+std::vector<Resistance> resistancesUpTo(Resistance last) {
+    std::vector<Resistance> list;
+    for (int code = 0; code <= static_cast<int>(last); ++code)
+        list.push_back(static_cast<Resistance>(code));
+    return list;
+}
+
 void StatusComp::addICrowdControl(ICrowdControl* control) {
     controls_.push_back(control);
     handleAnimWhenChangeStatus();

@@ -35,6 +35,10 @@ public:
 
 /// True when any of the unit's lists holds `resistance`.
 bool resists(const GameObject& unit, Resistance resistance);
+/// Gives the unit a list of its own, for the giver to remove again. Null when the unit is gone.
+ResistanceCrowdControlComp* grantResistance(GameObject& unit, std::vector<Resistance> list);
+/// Every resistance from the first up to and including `last`.
+std::vector<Resistance> resistancesUpTo(Resistance last);
 
 /// The crowd controls that are on a unit now, in order of arrival. Movement, attacks, skills and the AI ask it what is
 /// allowed and never look at single controls. It also holds the animation still during a stun or a freeze.

@@ -3,11 +3,14 @@
 #include "components/combat/timers.h"
 #include "core/ecs/component.h"
 #include "core/geometry.h"
+#include "engine/scene/ref.h"
 
 #include <string>
 #include <vector>
 
 namespace ferrowick {
+
+class PostProcess;
 
 /// What is shown where its object's hits land.
 class FxHitComp final : public Component<FxHitComp, ComponentType::FxHit> {
@@ -68,6 +71,10 @@ public:
     PROPERTY(GameObjectPtr, TargetObject);
     /// The graphic.
     PROPERTY(GameObjectPtr, FxFire);
+
+private:
+    bool onAttach(const GameObjectPtr& owner) override;
+    bool onDetach(const GameObjectPtr& owner) override;
 };
 
 /// A laser from its object to a created object that it drives along the ground, faster and faster.
@@ -91,6 +98,9 @@ public:
     PROPERTY(float, EaseRatio, kDefaultEaseRatio);
     PROPERTY(GameObjectPtr, MovingObject);
     PROPERTY(GameObjectPtr, LineObject);
+
+private:
+    bool onAttach(const GameObjectPtr& owner) override;
 };
 
 /// A beam of repeated segments from its object to a target, built once per activation.
@@ -102,14 +112,24 @@ public:
     DATA_FIELDS(IsActive, SpriteWidth, SubSpriteAnimName);
 
     PROPERTY(GameObjectPtr, Target);
+
+    /// Where on the screen a beam meets an object that has a transform: a third of the way up.
+    static Vec2 endPointOn(const GameObject& object);
 };
 
-/// Sends a shock wave over the whole screen.
+/// Sends a shock wave over the whole screen when it is attached. Removing it cuts the wave short.
 class PostEffectExplosionComp final : public Component<PostEffectExplosionComp, ComponentType::PostEffectExplosion> {
 public:
     /// The wave's centre in the game layer.
     PROPERTY(Vec2, PositionFx);
     DATA_FIELDS(PositionFx);
+
+private:
+    bool onAttach(const GameObjectPtr& owner) override;
+    bool onDetach(const GameObjectPtr& owner) override;
+
+    /// Weak, because a wave that is kept alive would leave its last picture on the screen.
+    engine::WeakRef<PostProcess> wave_;
 };
 
 /// After a delay, creates an object that is scaled to its carrier and rides on it for a time.

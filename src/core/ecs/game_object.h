@@ -208,4 +208,10 @@ T* componentOf(const GameObjectPtr& object) {
 /// Whether the pointer names an object that the registry still holds.
 inline bool isInPlay(const GameObjectPtr& object) { return object && !object->isRemoved(); }
 
+/// Removes the object, if the pointer names one.
+inline void removeFromPlay(const GameObjectPtr& object) {
+    if (object)
+        object->selfRemove();
+}
+
 } // namespace ferrowick

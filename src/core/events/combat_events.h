@@ -18,6 +18,8 @@ struct CollideEvent {
     GameObjectPtr second{};
     CollisionGroup firstGroup{};
     CollisionGroup secondGroup{};
+
+    bool isBetween(CollisionGroup one, CollisionGroup other) const { return firstGroup == one && secondGroup == other; }
 };
 
 /// An attack lands without a projectile.

@@ -46,6 +46,11 @@ struct Rect {
         return point.x >= minX() && point.x <= maxX() && point.y >= minY() && point.y <= maxY();
     }
 
+    /// The point of the rectangle that is nearest to `point`.
+    constexpr Vec2 clamp(Vec2 point) const {
+        return {std::max(minX(), std::min(point.x, maxX())), std::max(minY(), std::min(point.y, maxY()))};
+    }
+
     constexpr bool intersects(const Rect& other) const {
         return minX() <= other.maxX() && other.minX() <= maxX() && minY() <= other.maxY() && other.minY() <= maxY();
     }

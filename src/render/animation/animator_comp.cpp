@@ -158,4 +158,9 @@ void AnimatorComp::takeTransitions() {
     }
 }
 
+void setAnimatorFlag(const GameObject& object, std::string_view name, bool value) {
+    if (auto* animator = object.get<AnimatorComp>())
+        animator->setBool(name, value);
+}
+
 } // namespace ferrowick

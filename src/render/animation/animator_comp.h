@@ -76,4 +76,7 @@ private:
     std::vector<AnimateData> states_;
 };
 
+/// Sets a bool parameter of the object's animator, if it has one.
+void setAnimatorFlag(const GameObject& object, std::string_view name, bool value);
+
 } // namespace ferrowick

@@ -73,10 +73,8 @@ void CombatSystem::handleCombatSKill(const GameObjectPtr& attacker, const GameOb
 }
 
 void CombatSystem::onCollide(const CollideEvent& contact) {
-    const bool isShot = contact.firstGroup == CollisionGroup::Shot && contact.secondGroup == CollisionGroup::Body;
-    const bool isStrike =
-        contact.firstGroup == CollisionGroup::Striker && contact.secondGroup == CollisionGroup::Struck;
-    if (isShot || isStrike)
+    if (contact.isBetween(CollisionGroup::Shot, CollisionGroup::Body) ||
+        contact.isBetween(CollisionGroup::Striker, CollisionGroup::Struck))
         handleCombatNormal(contact.first, contact.second);
 }
 

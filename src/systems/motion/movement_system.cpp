@@ -62,7 +62,7 @@ void bounceOffSides(PhysicsComp& body, float x, const Rect& bounds) {
 
 void keepInside(TransformComp& transform, const Rect& limits) {
     if (const Vec2 place = transform.get2dPosition(); !limits.contains(place))
-        transform.setPosition(glm::clamp(place, limits.origin, Vec2{limits.maxX(), limits.maxY()}));
+        transform.setPosition(limits.clamp(place));
 }
 
 void measureVelocity(MovementComp& movement, Vec3 position, float dt) {
@@ -85,7 +85,7 @@ void MovementSystem::update(float dt) {
 
     forEach([&](const GameObjectPtr& unit, MovementComp& movement) {
         auto* transform = unit->get<TransformComp>();
-        if (!transform)
+        if (!transform || movement.getIsParked())
             return;
         walk(*unit, movement, *transform, dt);
         if (auto* body = unit->get<PhysicsComp>())

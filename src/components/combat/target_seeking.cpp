@@ -1,0 +1,21 @@
+#include "components/combat/target_seeking.h"
+
+#include "game/play_areas.h"
+
+namespace ferrowick {
+
+ITargetSeeking::Objects enemiesByTag(const GameObjectPtr& seeker, const TagMasks& include, const TagMasks& exclude,
+                                     Among among) {
+    if (const ITargetSeeking* service = PlayAreas::getTargetSeeking())
+        return service->getEnemiesByTag(seeker, include, exclude, among == Among::Targetable);
+    return {};
+}
+
+ITargetSeeking::Objects alliesByTag(const GameObjectPtr& seeker, const TagMasks& include, const TagMasks& exclude,
+                                    Among among) {
+    if (const ITargetSeeking* service = PlayAreas::getTargetSeeking())
+        return service->getAlliesByTag(seeker, include, exclude, among == Among::Targetable);
+    return {};
+}
+
+} // namespace ferrowick

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "components/effects/visual_effects.h"
+#include "core/ecs/game_system.h"
+#include "core/events/progress_events.h"
+
+namespace ferrowick {
+
+/// Scatters effect objects around an object, in one burst each time its GenerateFxComp is activated. It does not keep
+/// track of them: they end by their own prefab, or with the object's area effect.
+class GenerateFxSystem final : public ComponentSystem<GenerateFxComp, Listed::FirstOfObject> {
+public:
+    void update(float dt) override;
+
+private:
+    static void generateFx(const GenerateFxComp& burst);
+};
+
+/// Pops a coin over each object with an FxLootComp whenever coins are taken.
+class FxLootSystem final : public ComponentSystem<FxLootComp, Listed::FirstOfObject> {
+public:
+    void onStart() override { subscribe(&FxLootSystem::onTakeLoot); }
+
+private:
+    void onTakeLoot(const TakeLootEvent& loot);
+};
+
+} // namespace ferrowick

@@ -1,0 +1,132 @@
+#include "systems/motion/follower_systems.h"
+
+#include "components/combat/health.h"
+#include "components/effects/lifetime.h"
+#include "core/events/object_events.h"
+#include "core/prefab/spawn.h"
+#include "core/scene/transform_comp.h"
+#include "render/drawables/effect_drawables.h"
+#include "render/size_comp.h"
+
+#include <algorithm>
+#include <optional>
+
+namespace ferrowick {
+namespace {
+
+/// Seconds that a lost follower's particles get to die out.
+constexpr float kParticleFadeTime = 0.5f;
+
+void giveUp(const FollowerComp& follower, GameObject& object) {
+    if (const auto* particles = object.get<ParticleComp>()) {
+        particles->getEmitter()->stop();
+        destroyWithin(object, kParticleFadeTime);
+    }
+    if (follower.getIsDestroyWhenMissTarget())
+        destroyWithin(object, 0);
+}
+
+void follow(FollowerComp& follower, const GameObjectPtr& object, float dt) {
+    auto* transform = object->get<TransformComp>();
+    const auto* target = follower.getTarget()->get<TransformComp>();
+    if (!transform || !target)
+        return;
+
+    const Vec3 goal = target->getPosition() + follower.getOffset();
+    const Vec3 way = goal - transform->getPosition();
+    const float step = follower.getSpeed() * dt;
+    if (follower.getSpeed() <= 0) {
+        transform->setPosition(goal);
+    } else if (glm::length(way) >= step) {
+        transform->setPosition(transform->getPosition() + engine::unit(way) * step);
+    } else {
+        publish(FollowerApproachEvent{.follower = object, .target = follower.getTarget()});
+        if (follower.getIsRemoveWhenApproach())
+            return object->selfRemove();
+    }
+
+    if (follower.getIsDuration() && countDown(follower, &FollowerComp::getDuration, &FollowerComp::setDuration, dt))
+        follower.removeFromObject();
+}
+
+/// Nothing when the type asks for no scaling, or for a ratio along an axis on which either has no size.
+std::optional<Vec2> fittingScale(CreateObjectFollowComp::ScaleType type, Vec3 carrier, Vec3 rider) {
+    using enum CreateObjectFollowComp::ScaleType;
+    const float width = rider.x != 0 ? carrier.x / rider.x : 0;
+    const float height = rider.z != 0 ? carrier.z / rider.z : 0;
+    if ((type != Height && width == 0) || (type != Width && height == 0))
+        return std::nullopt;
+
+    switch (type) {
+    case Width: return Vec2(width);
+    case Height: return Vec2(height);
+    case Larger: return Vec2(std::max(width, height));
+    case Smaller: return Vec2(std::min(width, height));
+    case Average: return Vec2((width + height) / 2);
+    case Stretch: return Vec2(width, height);
+    case None: break;
+    }
+    return std::nullopt;
+}
+
+void mount(const GameObject& rider, const CreateObjectFollowComp& request) {
+    const GameObjectPtr carrier = request.getGameObject();
+    const auto* seat = carrier->get<TransformComp>();
+    auto* transform = rider.get<TransformComp>();
+    if (!seat || !transform)
+        return;
+
+    const Vec3 size = sizeOf(*carrier);
+    if (const auto scale = fittingScale(request.getScaleType(), size, sizeOf(rider)))
+        transform->setScale(*scale);
+    const Vec2 shift = request.getOffset() * Vec2{size.x, size.z} * seat->getScale();
+    const Vec3 offset{shift.x, 0, shift.y + size.z / 2};
+    transform->setPosition(seat->getPosition() + offset);
+
+    if (auto* follower = rider.get<FollowerComp>()) {
+        follower->setTarget(carrier);
+        if (size != Vec3(0))
+            follower->setOffset(offset);
+    }
+}
+
+/// Counts one frame of the rider's life; true when it is over.
+bool isRideOver(CreateObjectFollowComp& request, float dt) {
+    if (request.getDuration() >= 0) {
+        request.setCurrentTime(request.getCurrentTime() + dt);
+        if (request.getCurrentTime() >= request.getDuration())
+            return true;
+    }
+    const auto* health = request.sibling<HealComp>();
+    return request.getIsDeleteWhenOwnerDead() && health && health->getIsDead();
+}
+
+} // namespace
+
+void FollowerSystem::update(float dt) {
+    for (const auto& follower : components()) {
+        const GameObjectPtr object = follower->getGameObject();
+        if (!follower->hasTarget())
+            giveUp(*follower, *object);
+        else if (follower->getIsActive())
+            follow(*follower, object, dt);
+    }
+}
+
+void CreateObjectFollowSystem::update(float dt) {
+    for (const auto& request : components()) {
+        if (request->waitOut(dt) && !request->getIsActive()) {
+            request->setIsActive(true);
+            request->setCreatedObject(
+                spawn(request->getPrefabName(), [&](const GameObjectPtr& rider) { mount(*rider, *request); }));
+        }
+        if (request->getIsActive() && isRideOver(*request, dt))
+            removeFromPlay(request->getCreatedObject());
+    }
+}
+
+void CreateObjectFollowSystem::onRemoved(CreateObjectFollowComp& request, const GameObjectPtr&) {
+    removeFromPlay(request.getCreatedObject());
+}
+
+} // namespace ferrowick

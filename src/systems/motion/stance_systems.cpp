@@ -1,0 +1,37 @@
+#include "systems/motion/stance_systems.h"
+
+#include "components/effects/status.h"
+#include "core/scene/transform_comp.h"
+#include "render/animation/animator_comp.h"
+
+namespace ferrowick {
+namespace {
+
+constexpr const char* kBurrowFlag = "burrow";
+constexpr const char* kSpinFlag = "spin";
+
+} // namespace
+
+void BurrowSystem::onAdded(BurrowComp& burrow, const GameObjectPtr& unit) {
+    setAnimatorFlag(*unit, kBurrowFlag, true);
+    burrow.setResistance(grantResistance(*unit, resistancesUpTo(Resistance::Charm)));
+}
+
+void BurrowSystem::onRemoved(BurrowComp& burrow, const GameObjectPtr& unit) {
+    setAnimatorFlag(*unit, kBurrowFlag, false);
+    unit->removeComponent(burrow.getResistance().get());
+}
+
+void SpinSystem::update(float dt) {
+    for (const auto& spin : components()) {
+        if (spin->getDelayCheckSpin() > 0) {
+            spin->setDelayCheckSpin(spin->getDelayCheckSpin() - dt);
+        } else if (const auto* place = spin->sibling<TransformComp>();
+                   place && place->getPosition().z <= spin->getHeight()) {
+            setAnimatorFlag(*spin->getGameObject(), kSpinFlag, false);
+            spin->removeFromObject();
+        }
+    }
+}
+
+} // namespace ferrowick
