@@ -1,0 +1,164 @@
+#include "components/combat/hit_modifiers.h"
+#include "components/combat/skill_component_data.h"
+#include "components/combat/skill_entries.h"
+#include "components/effects/markers.h"
+#include "game/records/equipment.h"
+#include "support/skill_arena.h"
+
+namespace ferrowick::test {
+namespace {
+
+using SkillList = SkillArena;
+
+ComponentPtr decimal(float value) {
+    return entry<DamageBaseHpComp>([&](auto& damage) { damage.setDamagePercent(value); });
+}
+
+ComponentPtr whole(int value) {
+    return entry<IndexComp>([&](auto& index) { index.setIndex(value); });
+}
+
+ComponentPtr upgrade(const char* component, const char* field, float step, int cap = -1, bool isHidden = false) {
+    return entry<SkillUpgradeComp>([&](auto& raise) {
+        raise.setCompName(component);
+        raise.setDataHandle(field);
+        raise.setUpgradeValue(step);
+        raise.setMaxUpgradeLevel(cap);
+        raise.setIsNotShowInUI(isHidden);
+    });
+}
+
+ComponentPtr switchTo(const std::string& selfFile) {
+    return entry<ModifySkillComp>([&](auto& files) { files.setSelfSkillUrl(selfFile); });
+}
+
+TEST_F(SkillList, UpgradesGrowWithTheLevel) {
+    struct Case {
+        int level;
+        float step;
+        int cap;
+        bool isHidden;
+        float decimal;
+        int whole;
+    };
+    for (const Case& row :
+         {Case{1, 2.5f, -1, false, 100, 100}, Case{0, 2.5f, -1, false, 100, 100}, Case{4, 2.5f, -1, false, 107.5f, 107},
+          Case{4, 2.5f, 2, false, 105, 105}, Case{4, -2.5f, -1, false, 92.5f, 93}, Case{4, 2.5f, -3, false, 100, 100},
+          Case{4, 2.5f, -1, true, 100, 100}}) {
+        SCOPED_TRACE(testing::Message() << "level " << row.level << ", step " << row.step << ", cap " << row.cap);
+        SkillComponentData list;
+        list.loadComponentPrefabData(
+            skillFile({decimal(100), whole(100),
+                       upgrade("DamageBaseHpComp", "DamagePercent", row.step, row.cap, row.isHidden),
+                       upgrade("IndexComp", "Index", row.step, row.cap, row.isHidden)}),
+            row.level);
+        const GameObjectPtr unit = makeObject();
+        list.addCompToObject(unit, nullptr);
+
+        EXPECT_EQ(unit->get<DamageBaseHpComp>()->getDamagePercent(), row.decimal);
+        EXPECT_EQ(unit->get<IndexComp>()->getIndex(), row.whole);
+        EXPECT_FALSE(unit->has<SkillUpgradeComp>());
+    }
+}
+
+TEST_F(SkillList, AnUpgradeRaisesTheNearestEarlierEntryAndIsListedLastFirst) {
+    SkillComponentData list;
+    list.loadComponentPrefabData(
+        skillFile({whole(10), whole(20), upgrade("IndexComp", "Index", 1), whole(30), upgrade("", "", 7)}), 3);
+    const GameObjectPtr unit = makeObject();
+    list.addCompToObject(unit, nullptr);
+
+    std::vector<int> values;
+    unit->forEach<IndexComp>([&](const IndexComp& index) { values.push_back(index.getIndex()); });
+    EXPECT_EQ(values, (std::vector{10, 22, 30}));
+    const auto& listed = list.getComponentDataHandlerUpgrade();
+    ASSERT_EQ(listed.size(), 2u);
+    EXPECT_EQ(listed[0].get_float(), 7);
+    EXPECT_EQ(listed[1].get_int(), 22);
+}
+
+TEST_F(SkillList, EquipmentOverridesOnlyAFieldThatTheFileLists) {
+    EquipmentAbilityData design;
+    design.setCompName("IndexComp");
+    design.setDataName("Index");
+    CraftedEquipmentAbilityData line;
+    line.setEquipmentAbilityData(&design);
+    line.setValue(10);
+    line.setValuePerLevel(2);
+    line.setValueAcceleration(0.6f);
+    const auto indexAt = [&](const std::string& file, int level) {
+        SkillComponentData list;
+        list.loadComponentPrefabData(file, 0);
+        list.setEquipmentAbilityData(&line, level);
+        return list.getSkillComponentPrefabDatas().at(0).findData("Index")->get_int();
+    };
+
+    const std::string listed = skillFile({whole(1)});
+    EXPECT_EQ(indexAt(listed, 1), 10);
+    EXPECT_EQ(indexAt(listed, 3), 14);
+    EXPECT_EQ(indexAt(listed, 5), 21);
+    EXPECT_EQ(indexAt(writeFile("bare", R"({"value": [{"name": "IndexComp", "index": 95, "value": []}]})"), 5), 0);
+}
+
+TEST_F(SkillList, EveryTargetGetsWhatPrecedesADelayAndTheOwnerTheRest) {
+    const GameObjectPtr owner = addGadget();
+    const GameObjectPtr first = addUnit({});
+    const GameObjectPtr second = addUnit({});
+    addSkill(owner, SkillType::Active, [&](SkillComp& skill) {
+        skill.setTargetSkillUrl(skillFile({mark("A"), delay(1.5f), mark("B")}));
+    }).setActive();
+
+    runFor(1.4f);
+    EXPECT_EQ(marksOn(first) + marksOn(second), "AA");
+    EXPECT_EQ(marksOn(owner), "");
+    runFor(0.2f);
+    EXPECT_EQ(marksOn(first) + marksOn(second), "AA");
+    EXPECT_EQ(marksOn(owner), "B");
+}
+
+TEST_F(SkillList, SwitchedFilesTakeTurnsWithoutStacking) {
+    const std::string second = skillFile({mark("B"), switchTo(skillFile({mark("C")}))});
+    const GameObjectPtr owner = addGadget();
+    SkillComp& skill = addSkill(owner, SkillType::Triggered, [&](SkillComp& made) {
+        made.setSelfSkillUrl(skillFile({mark("A"), switchTo(second), mark("never")}));
+    });
+
+    // The last file switches no more, so its marks stay like those of any triggered skill.
+    for (const char* expected : {"A", "B", "C", "CC"}) {
+        skill.skill();
+        EXPECT_EQ(marksOn(owner), expected);
+    }
+}
+
+TEST_F(SkillList, AGroupTakesItsMembersAndCreationsWithIt) {
+    definePrefab("Totem", [](GameObject& totem) { totem.add<TransformComp>(); });
+    const auto group = entry<GroupingComp>([](auto& grouping) {
+        grouping.setNumComponent(3);
+        grouping.setNumCreateObjectComponent(1);
+    });
+    const GameObjectPtr owner = addGadget();
+    addSkill(owner, SkillType::Active, [&](SkillComp& skill) {
+        skill.setSelfSkillUrl(skillFile({creation("Totem", 2), group, mark("X"), mark("Y"), mark("Z")}));
+    }).skill();
+    const auto& totems = owner->get<SkillManagerComp>()->createdObjects;
+    ASSERT_EQ(totems.size(), 2u);
+
+    owner->removeFirst<GroupingComp>();
+    step();
+    EXPECT_EQ(marksOn(owner), "Z");
+    EXPECT_TRUE(totems.empty());
+}
+
+TEST_F(SkillList, HandsTheFoundTargetsToTheOwner) {
+    const GameObjectPtr owner = addGadget();
+    const std::vector enemies{addUnit({.team = Team::Enemy}), addUnit({.team = Team::Enemy})};
+    addSkill(owner, SkillType::Active, [&](SkillComp& skill) {
+        skill.setUnitAffectType(SkillComp::UnitAffectType::Enemies);
+        skill.setSelfSkillUrl(skillFile({std::make_shared<UpdateTargetFromSkillComp>()}));
+    }).skill();
+
+    EXPECT_EQ(owner->get<TargetComp>()->getTargets(), enemies);
+}
+
+} // namespace
+} // namespace ferrowick::test
