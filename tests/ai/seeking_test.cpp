@@ -57,9 +57,9 @@ TEST_F(AiSeeking, EachWeightPrefersItsOwnKindOfTarget) {
                  {&Weights::setTagWeight, 1, summon},           {&Weights::setHpWeight, -1, wounded},
                  {&Weights::setNumAttackerWeight, 1, nearRobot}};
     for (const auto& row : cases) {
-        (weights.*row.set)(row.weight);
+        std::invoke(row.set, weights, row.weight);
         EXPECT_EQ(best(), row.expected) << &row - cases;
-        (weights.*row.set)(0);
+        std::invoke(row.set, weights, 0);
     }
 
     plain->add<BurrowComp>();
