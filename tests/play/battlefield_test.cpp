@@ -1,11 +1,12 @@
 #include "components/combat/health.h"
-#include "components/effects/battle_state.h"
+#include "render/drawables/sub_visuals.h"
+#include "systems/battle/granted_skills.h"
 #include "components/effects/loot.h"
 #include "core/ecs/game_manager.h"
 #include "core/events/battle_events.h"
+#include "core/prefab/spawn.h"
 #include "core/scene/transform_comp.h"
 #include "game/brindor_game.h"
-#include "game/rules/upgrades.h"
 #include "support/player.h"
 #include "systems/battle/loot_system.h"
 
@@ -15,6 +16,9 @@
 
 namespace ferrowick::test {
 namespace {
+
+/// From the bottom of the screen to the hedge on the horizon.
+constexpr Rect kGround{0, 0, 1334, 450};
 
 /// The shipped balloon and pick-up, in the running game.
 struct BattleVisitors : testing::Test {
@@ -35,6 +39,7 @@ TEST_F(BattleVisitors, TheFirstBalloonDriftsByAndGivesItsCoinsForATap) {
     ASSERT_TRUE(player.waitUntil([] { return find("Reward_Balloon") != nullptr; }));
     const GameObjectPtr balloon = find("Reward_Balloon");
     player.wait(5);
+    EXPECT_EQ(balloon->getComponentCount<SubSpriteComp>(), 2) << "the parcel and the hint";
     player.screenshot("balloon");
 
     const std::int64_t coins = BrindorGame::instance().account.getCoin();
@@ -51,10 +56,28 @@ TEST_F(BattleVisitors, TheFirstBalloonDriftsByAndGivesItsCoinsForATap) {
     EXPECT_LT(lastX, 0) << "it leaves out of sight";
 }
 
+TEST_F(BattleVisitors, TheSecondRewardAlsoMendsTheRobotOnce) {
+    player.start();
+    publish(BeginBattleEvent{});
+    const GameObjectPtr balloon = spawnAt("Reward_Balloon", {900, 250, 260});
+    grantSkills(*balloon, "skills/rewardballoon/skillcomp/reward_2_skillcomp.skill", 1);
+    HealComp& health = *find("Robot")->get<HealComp>();
+    const auto healthAfterTap = [&] {
+        health.setCurrentHP(1);
+        player.wait(0.5f);
+        EXPECT_EQ(health.getCurrentHP(), 1);
+        player.tapAt(drawnAt(balloon));
+        player.wait(0.5f);
+        return health.getCurrentHP();
+    };
+    EXPECT_GT(healthAfterTap(), 1);
+    EXPECT_EQ(healthAfterTap(), 1);
+}
+
 TEST_F(BattleVisitors, PickUpsLandInReachFromAnywhereOnTheRoad) {
     player.start();
     MaterialsData& material = BrindorGame::instance().materials.front();
-    for (const Vec3 from : {Vec3(1400, 150, 0), Vec3(1240, 300, 200), Vec3(700, 301, 0), Vec3(900, 350, 200)}) {
+    for (const Vec3 from : {Vec3(1334, 150, 0), Vec3(1240, 300, 200), Vec3(700, 301, 0), Vec3(900, 350, 200)}) {
         const GameObjectPtr monster = GameManager::instance().createGameObject();
         monster->add<TransformComp>()->setPosition(from);
         auto* loot = monster->add<LootComp>();
@@ -65,30 +88,9 @@ TEST_F(BattleVisitors, PickUpsLandInReachFromAnywhereOnTheRoad) {
         player.wait(3);
 
         const GameObjectPtr pickUp = find("MaterialRepresent");
-        fmt::print("{} {}\n", drawnAt(pickUp).x, drawnAt(pickUp).y);
         player.screenshot("pick_up");
-        EXPECT_TRUE(Rect({0, 0}, PlayAreas::kDesignSize).contains(drawnAt(pickUp)));
+        EXPECT_TRUE(kGround.contains(drawnAt(pickUp)));
         pickUp->selfRemove();
-    }
-}
-
-TEST(BattleTmp, Campaign) {
-    Player player;
-    player.start();
-    bool ended = false; BattleEnd how{}; 
-    float hp = 0;
-    for (int i = 0; i < 16 && BrindorGame::instance().account.getWave() <= 10; ++i) {
-        ended = false;
-        int w = BrindorGame::instance().account.getWave();
-        player.restart(); auto& game = BrindorGame::instance(); Subscriptions subs; subs.add<EndBattleEvent>([&](const EndBattleEvent& e) { ended = true; how = e.typeEnd; }); subs.add<UpdateRobotHudEvent>([&](const UpdateRobotHudEvent& e) { if (e.type == RobotGauge::Health) hp = e.currentHp; });
-        publish(ReloadRobotEvent{.level = game.account.getRobotLevel()});
-        publish(ReloadArcherEvent{.level = game.account.getArcherLevel()});
-        publish(BeginBattleEvent{});
-        int frames = 0;
-        EXPECT_TRUE(player.waitUntil([&] { ++frames; return ended; }, 200));
-        fmt::print("wave {} end {} secs {} hp {} coins {} archers {} robot {}\n", w, int(how), frames / 60, hp, game.battleData.getCoinEarn(), game.account.getArcherLevel(), game.account.getRobotLevel());
-        if (how == BattleEnd::Defeat || game.account.getArcherLevel() > 3 * game.account.getRobotLevel()) buyUpgrade(Upgrade::Robot, 1); else while (buyUpgrade(Upgrade::Archer, 1)) {}
- game.saveAccount();
     }
 }
 
