@@ -1,13 +1,13 @@
 #include "components/combat/health.h"
-#include "render/drawables/sub_visuals.h"
-#include "systems/battle/granted_skills.h"
 #include "components/effects/loot.h"
 #include "core/ecs/game_manager.h"
 #include "core/events/battle_events.h"
 #include "core/prefab/spawn.h"
 #include "core/scene/transform_comp.h"
 #include "game/brindor_game.h"
+#include "render/drawables/sub_visuals.h"
 #include "support/player.h"
+#include "systems/battle/granted_skills.h"
 #include "systems/battle/loot_system.h"
 
 #include <gtest/gtest.h>
