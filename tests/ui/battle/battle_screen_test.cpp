@@ -1,0 +1,121 @@
+#include "ui/battle/battle_screen.h"
+
+#include "game/brindor_game.h"
+#include "game/quests/quest_manager.h"
+#include "platform/platforms_helper.h"
+#include "support/player.h"
+#include "ui/battle/backdrop.h"
+#include "ui/battle/end_dialog.h"
+#include "ui/framework/notifications.h"
+
+#include <gmock/gmock.h>
+
+#include <algorithm>
+
+namespace ferrowick::test {
+namespace {
+
+struct BattleScreen : testing::Test {
+    static BrindorGame& game() { return BrindorGame::instance(); }
+
+    void announceEnd(BattleEnd end) {
+        publish(EndBattleEvent{.typeEnd = end});
+        ASSERT_TRUE(player.waitUntil([&] { return player.screen<GLayerEndGame>(); }));
+    }
+
+    void awaitMenu() {
+        ASSERT_TRUE(player.waitUntil([&] { return !player.screen<GLayerEndGame>(); }));
+        player.wait(0.5f);
+    }
+
+    /// Begins a battle on the first map of a type, and wins it at once.
+    const MapData& winOnMap(MapType type, BattleMode mode) {
+        game().currentMap = &*std::ranges::find(game().maps, type, &MapData::getType);
+        publish(BeginBattleEvent{.battleMode = mode, .map = game().currentMap});
+        announceEnd(BattleEnd::Victory);
+        player.wait(2);
+        return *game().currentMap;
+    }
+
+    Player player;
+};
+
+TEST(BattleLaunch, TheDeviceChoosesTheFirstLanguage) {
+    Player player({.deviceLanguage = "pt"});
+    player.start();
+    EXPECT_EQ(player.save.read("SELECT Language FROM Setting"), "2");
+    EXPECT_EQ(player.text("Button_Battle/Text"), "BATALHA");
+}
+
+TEST_F(BattleScreen, FameOpensAfterTheBattleThatReachesItsWave) {
+    player.save.atWave(24);
+    player.start();
+    EXPECT_FALSE(QuestManager::instance().getQuest(1));
+    game().account.setWave(25);
+    announceEnd(BattleEnd::Victory);
+    awaitMenu();
+    EXPECT_TRUE(player.sees("Button_Fame"));
+    player.restart();
+    EXPECT_TRUE(QuestManager::instance().getQuest(1));
+}
+
+TEST_F(BattleScreen, TheVideoIsOfferedUntilItIsWatchedAndThenEveryThirdBattle) {
+    player.save.atWave(5);
+    player.start();
+    PlatformsHelper::hasRewardVideo(true);
+    game().battleData.setCoinEarn(1000);
+    const GLayerNotificationWatchAds& offer = GLayerNotificationWatchAds::instance();
+    const auto isOfferedAfterBattle = [&] {
+        announceEnd(BattleEnd::Defeat);
+        awaitMenu();
+        return offer.isUp();
+    };
+
+    EXPECT_TRUE(isOfferedAfterBattle());
+    EXPECT_NEAR(static_cast<double>(offer.getCoin()), 3006, 200);
+    player.back();
+    EXPECT_TRUE(isOfferedAfterBattle());
+    player.tap("Button_WatchAds");
+    EXPECT_FALSE(isOfferedAfterBattle());
+    EXPECT_FALSE(isOfferedAfterBattle());
+    EXPECT_TRUE(isOfferedAfterBattle());
+}
+
+TEST_F(BattleScreen, AForestGivesItsBlueprintOnceAndADungeonItsTreasureEachTime) {
+    player.save.atWave(60);
+    player.start();
+    const MapData& forest = winOnMap(MapType::Forest, BattleMode::Forest);
+    EXPECT_EQ(player.text("Node_Award/Text_Name"), game().getCharacterData(forest.getBlueprintId())->getName());
+    EXPECT_EQ(player.save.read("SELECT Id FROM Blueprint"), forest.getBlueprintId());
+    awaitMenu();
+    winOnMap(MapType::Forest, BattleMode::Forest);
+    EXPECT_FALSE(player.screen<GLayerEndGame>());
+
+    for (int wins = 1; wins <= 2; ++wins) {
+        winOnMap(MapType::Dungeon, BattleMode::Dungeon);
+        EXPECT_EQ(player.save.read("SELECT Quantity FROM Treasure"), std::to_string(wins));
+        awaitMenu();
+    }
+}
+
+TEST_F(BattleScreen, AutoPlayChainsWaves) {
+    player.save.atWave(10).with("INSERT INTO MerchandiseType(Id, RemainingTime, BaseTime, IsActive) VALUES(8, 99, 99, 1)");
+    player.start();
+    announceEnd(BattleEnd::Victory);
+    awaitMenu();
+    EXPECT_TRUE(player.sees("Panel_InBattle"));
+}
+
+TEST_F(BattleScreen, TheLandscapeNeverRunsOut) {
+    player.start();
+    auto& backdrop = dynamic_cast<Backdrop&>(*player.find("Backdrop"));
+    backdrop.setScrolling(true);
+    player.wait(31);
+    std::vector<float> places;
+    for (const auto& tile : backdrop.children())
+        places.push_back(tile->position().x / 1334);
+    EXPECT_THAT(places, testing::ElementsAre(1, 2, 3, 2, 3, 4, 5, 6, 7));
+}
+
+} // namespace
+} // namespace ferrowick::test

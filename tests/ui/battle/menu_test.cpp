@@ -1,0 +1,210 @@
+#include "ui/battle/menu.h"
+
+#include "core/ecs/system_manager.h"
+#include "core/events/progress_events.h"
+#include "core/physics/collision_system.h"
+#include "engine/base/clock.h"
+#include "game/brindor_game.h"
+#include "support/player.h"
+#include "ui/battle/exit_dialogs.h"
+
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+
+namespace ferrowick::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+struct BattleMenu : testing::Test {
+    static BrindorGame& game() { return BrindorGame::instance(); }
+
+    /// Starts the game, and from then on writes down how battles begin.
+    void start() {
+        player.start();
+        subscriptions.add<BeginBattleEvent>([this](const BeginBattleEvent& battle) {
+            heard.push_back(battle.isReplay ? "replay" : fmt::format("begin {}", static_cast<int>(battle.battleMode)));
+        });
+        subscriptions.add<UpgradeWaveEvent>(
+            [this](const UpgradeWaveEvent& skip) { heard.push_back(fmt::format("skip {}", skip.waveOffset)); });
+    }
+
+    void leaveBattle() {
+        player.back();
+        player.tap("PauseLayer/Button_Exit");
+    }
+
+    Player player;
+    Subscriptions subscriptions;
+    std::vector<std::string> heard;
+};
+
+TEST_F(BattleMenu, AQuickSeriesOfUpgradesOpensTheFactorsAndIsSavedOnce) {
+    player.save.withCoins(100'000);
+    start();
+    for (int press = 0; press < 3; ++press)
+        player.tap("Button_UpgradeArcher");
+    EXPECT_EQ(player.save.read("SELECT ArcherLevel FROM Account"), "1");
+    player.wait(1.2f);
+    EXPECT_EQ(player.save.read("SELECT ArcherLevel, Coin FROM Account"), "4,99775");
+
+    for (int press = 0; press < 4; ++press) {
+        EXPECT_FALSE(player.sees("FactorLayer"));
+        player.tap("Button_UpgradeArcher");
+    }
+    player.tap("FactorLayer/Button_X10");
+    EXPECT_EQ(player.text("Button_UpgradeArcher/Text_Coin"), "5,750");
+    player.tap("Button_UpgradeArcher");
+    EXPECT_EQ(player.text("Button_UpgradeArcher/Text_Level"), "18");
+
+    player.tap("Button_UpgradeRobot");
+    EXPECT_FALSE(player.sees("FactorLayer"));
+    EXPECT_EQ(player.text("Button_UpgradeArcher/Text_Coin"), "850");
+}
+
+TEST_F(BattleMenu, AnUpgradeNeedsItsPriceAndSurvivesAnImmediateExit) {
+    player.save.withCoins(149);
+    start();
+    player.tap("Button_UpgradeRobot");
+    player.back();
+    player.tap("ExitLayer/Button_Exit");
+    EXPECT_TRUE(engine::stage().isQuitting());
+    EXPECT_EQ(player.save.read("SELECT RobotLevel, Coin FROM Account"), "2,49");
+
+    player.restart();
+    player.tap("Button_UpgradeArcher");
+    EXPECT_EQ(game().account.getArcherLevel(), 1);
+    EXPECT_TRUE(player.sees("NotificationCoinGemLayer/Panel_Main"));
+}
+
+TEST_F(BattleMenu, FeaturesOpenWithTheirWaves) {
+    player.save.atWave(49);
+    start();
+    player.tap("Button_Replay");
+    EXPECT_THAT(player.notice(), HasSubstr("50"));
+    EXPECT_LT(player.find("Button_Replay")->opacity(), 255);
+    EXPECT_EQ(player.find("Button_Inventory")->opacity(), 255);
+    EXPECT_THAT(heard, IsEmpty());
+
+    game().account.setWave(50);
+    player.tap("Button_Replay");
+    leaveBattle();
+    player.tap("Button_Endless");
+    EXPECT_THAT(heard, ElementsAre("replay", "begin 1"));
+}
+
+TEST_F(BattleMenu, TheOfferToSkipWavesBeginsExactlyOneBattle) {
+    player.save.atWave(20).withGems(5);
+    start();
+    player.tap("Button_Battle");
+    player.tap("Button_Skip_2");
+    EXPECT_THAT(heard, IsEmpty());
+    player.press(player.centreOf("Button_Skip_1"));
+    player.wait(3);
+    player.lift();
+    EXPECT_THAT(heard, ElementsAre("begin 0"));
+    EXPECT_EQ(game().account.getGem(), 5);
+
+    player.wait(1);
+    leaveBattle();
+    heard.clear();
+    player.tap("Button_Battle");
+    player.tap("Button_Skip_1");
+    EXPECT_THAT(player.text("RichTextDescriptionSkill"), HasSubstr(">20%<"));
+    player.wait(3.5f);
+    EXPECT_THAT(heard, ElementsAre("begin 0", "skip 5"));
+    EXPECT_EQ(player.save.read("SELECT Gem FROM Account"), "2");
+    EXPECT_EQ(player.text("Sprite_BoardWave/Text"), "Wave 25");
+}
+
+TEST_F(BattleMenu, DoubleSpeedComesBackWithItsCollisionChecks) {
+    start();
+    player.tap("Button_Battle");
+    player.tap("Button_X2");
+    player.restart();
+    player.tap("Button_Battle");
+    EXPECT_FLOAT_EQ(engine::stage().timeScale(), 1.8f);
+    EXPECT_EQ(SystemManager::instance().getSystem<CollisionSystem>()->getMultiFixCheck(), 2);
+    player.tap("Button_X1");
+    EXPECT_FLOAT_EQ(engine::stage().timeScale(), 1);
+}
+
+TEST_F(BattleMenu, TheBackKeyPausesABattleAndResumesIt) {
+    start();
+    player.tap("Button_Battle");
+    player.back();
+    EXPECT_TRUE(game().isPause());
+    player.back();
+    EXPECT_FALSE(game().isPause());
+    leaveBattle();
+    EXPECT_FALSE(game().isPause());
+    EXPECT_TRUE(player.sees("Button_Battle"));
+}
+
+TEST_F(BattleMenu, TheBarsTakeAnyNumbers) {
+    start();
+    const auto percentOf = [&](const std::string& board) {
+        return dynamic_cast<engine::LoadingBar&>(*player.find(board + "/LoadingBar")).percent();
+    };
+    publish(UpdateRobotHudEvent{.type = RobotGauge::Health, .currentHp = 4e9f, .maxHp = 0});
+    EXPECT_EQ(player.text("Text_HP"), "4000000000");
+    EXPECT_EQ(percentOf("Sprite_BoardHP"), 0);
+    publish(UpdateLevelHudEvent{.level = 361, .currentExp = 30, .maxExp = 10});
+    EXPECT_EQ(player.text("HudLayer/Text_Level"), "361(Max)");
+    EXPECT_EQ(percentOf("Sprite_BoardLevel"), 100);
+}
+
+TEST_F(BattleMenu, BoosterIconsCloseRanksAndBattleTimeWaitsForABattle) {
+    player.save.with("INSERT INTO MerchandiseType(Id, RemainingTime, BaseTime, IsActive) "
+                     "VALUES(6, 1, 10, 1), (7, 9, 10, 1), (8, 9, 10, 1)");
+    start();
+    EXPECT_EQ(player.centreOf("BackgroundProgressMerchandise_7").x, 1200);
+    EXPECT_FALSE(player.sees("BackgroundProgressMerchandise_8"));
+    player.wait(1.5f);
+    EXPECT_FALSE(player.sees("BackgroundProgressMerchandise_6"));
+    EXPECT_EQ(player.centreOf("BackgroundProgressMerchandise_7").x, 1270);
+    EXPECT_EQ(player.save.read("SELECT Id FROM MerchandiseType WHERE IsActive"), "7;8");
+    EXPECT_EQ(game().getMerchandiseType(8)->getRemainingTime(), 9);
+}
+
+TEST_F(BattleMenu, TheDailyBonusComesOnceADay) {
+    player.save.atWave(30).withAccount("Fame", 2);
+    const auto tickets = [] { return game().getCommonItem(CommonItemData::kWheelTicketId)->getQuantity(); };
+    player.start();
+    const int perDay = tickets();
+    EXPECT_GT(perDay, 0);
+    player.restart();
+    EXPECT_EQ(tickets(), perDay);
+    engine::clock::advance(200 * 24 * 3600); // The first of January
+    player.restart();
+    EXPECT_EQ(tickets(), 2 * perDay);
+}
+
+TEST_F(BattleMenu, CopesWithASaveWhoseDecksAreOdd) {
+    player.save.atWave(19).withAccount("CurrentDeck", 77).with("INSERT INTO Deck VALUES(5, '5')");
+    start();
+    player.tap("Button_Gadget_3");
+    player.restart();
+    player.tap("Button_Deck");
+    player.tap("Button_Deck_2");
+    EXPECT_FALSE(player.sees("Panel_Deck"));
+    EXPECT_EQ(player.save.read("SELECT CurrentDeck FROM Account"), "2");
+}
+
+TEST_F(BattleMenu, ReadsWellInEveryLanguage) {
+    player.save.atWave(100).withCoins(1'000'000).withAccount("RobotLevel", 500);
+    start();
+    const auto look = [&] { player.inEveryLanguage([&] { player.expectReadableTexts(); }); };
+    player.tap("Button_Deck");
+    player.back();
+    look();
+    player.back();
+    player.tap("Button_Battle");
+    player.back();
+    look();
+}
+
+} // namespace
+} // namespace ferrowick::test
