@@ -40,7 +40,7 @@ struct BattleFirstSession : testing::TestWithParam<engine::PixelSize> {
 
 TEST_P(BattleFirstSession, LeadsFromAnEmptySaveThroughVictoryAndDefeat) {
     player.start();
-    const Vec2 gadget = player.centreOf("Button_Gadget_1");
+    const Vec2 gadget = player.centreOf("Button_Gadget_3");
     player.step();
     EXPECT_FALSE(player.tryTap("Button_UpgradeArcher"));
     followBalloon("Button_Battle");

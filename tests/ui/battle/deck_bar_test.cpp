@@ -36,35 +36,35 @@ struct BattleDeckBar : testing::Test {
 };
 
 TEST_F(BattleDeckBar, DraggingSwapsMovesAndTakesOff) {
-    player.drag(slot(1), slot(2));
+    player.drag(slot(3), slot(2));
     EXPECT_THAT(heard, ElementsAre("Gadget_ArrowShooter off", "Gadget_CartonBox off", "Gadget_ArrowShooter to 2 at 363",
-                                   "Gadget_CartonBox to 1 at 440"));
-    player.drag(slot(1), slot(3));
-    EXPECT_EQ(deck(), "Gadget_ArrowShooter,2;Gadget_CartonBox,3");
+                                   "Gadget_CartonBox to 3 at 440"));
+    player.drag(slot(3), slot(1));
+    EXPECT_EQ(deck(), "Gadget_CartonBox,1;Gadget_ArrowShooter,2");
 
     player.press(slot(2));
     player.moveTo(slot(2) + Vec2(0, 40));
     player.moveTo(player.centreOf("Button_TakeOff"));
     player.lift();
-    EXPECT_EQ(deck(), "Gadget_CartonBox,3");
+    EXPECT_EQ(deck(), "Gadget_CartonBox,1");
     EXPECT_FALSE(player.sees("Button_TakeOff"));
 }
 
 TEST_F(BattleDeckBar, ACharacterGoesBackFromAClosedSlotAndWhenTheSwapCannotBeSaved) {
     const std::string before = deck();
-    player.drag(slot(1), slot(1) + Vec2(0, 77));
+    player.drag(slot(3), slot(3) + Vec2(0, 77));
     player.save.failWrite(2);
-    player.drag(slot(1), slot(2));
-    EXPECT_THAT(heard, ElementsAre("1 settles at 440", "1 settles at 440"));
+    player.drag(slot(3), slot(2));
+    EXPECT_THAT(heard, ElementsAre("3 settles at 440", "3 settles at 440"));
     EXPECT_EQ(deck(), before);
     player.takeWarnings();
 }
 
 TEST_F(BattleDeckBar, ATouchThatEndsWithinAFrameStartsNoDrag) {
-    engine::stage().pointer(engine::PointerPhase::Began, slot(1));
+    engine::stage().pointer(engine::PointerPhase::Began, slot(3));
     engine::stage().pointer(engine::PointerPhase::Ended, {1000, 600});
     player.wait(0.2f);
-    EXPECT_EQ(player.find("Button_Gadget_1")->actionCount(), 0);
+    EXPECT_EQ(player.find("Button_Gadget_3")->actionCount(), 0);
 }
 
 TEST_F(BattleDeckBar, UpgradingTheRobotOpensSlots) {
