@@ -2,12 +2,13 @@
 
 #include <array>
 
-/// The offers to pay gems, just before a battle, for a later and richer wave.
+/// The offers to pay gems, just before a battle, for a later and more crowded wave.
 namespace ferrowick {
 
 struct WaveSkip {
     int gems;
     int waves;
+    /// Of the number of monsters.
     float multiplier;
 };
 

@@ -240,9 +240,12 @@ void GLayerMenu::unlockFeature() {
         if (feature.getIsNotify())
             TutorialManager::instance().runTutorial(this, StringToInt(feature.getNotifyContent()));
     }
-    for (const WaveGate& gate : {kInventoryGate, kMapGate, kReplayGate, kAutoPlayGate})
-        if (playerWave() >= gate.wave)
-            view(gate.path)->setOpacity(kOpaque);
+    for (const WaveGate& gate : {kInventoryGate, kMapGate, kReplayGate, kAutoPlayGate}) {
+        if (playerWave() < gate.wave)
+            continue;
+        view(gate.path)->setOpacity(kOpaque);
+        view(gate.path).setVisible("Sprite_Lock", false);
+    }
 
     if (preBattle_["Button_Deck"]->isVisible()) {
         preBattle_["Button_Deck"]->setPositionX(kDeckX);
