@@ -28,11 +28,10 @@ struct BattleScreen : testing::Test {
         player.wait(0.5f);
     }
 
-    /// Begins a battle on the first map of a type, and wins it at once.
+    /// Shows a victory on the first map of a type, up to its prize.
     const MapData& winOnMap(MapType type, BattleMode mode) {
         game().currentMap = &*std::ranges::find(game().maps, type, &MapData::getType);
-        publish(BeginBattleEvent{.battleMode = mode, .map = game().currentMap});
-        announceEnd(BattleEnd::Victory);
+        openDialog<GLayerEndGame>(mode, BattleEnd::Victory);
         player.wait(2);
         return *game().currentMap;
     }

@@ -32,7 +32,7 @@ struct BattleMenu : testing::Test {
     }
 
     void leaveBattle() {
-        player.back();
+        player.tap("Button_Restart");
         player.tap("PauseLayer/Button_Exit");
     }
 
@@ -107,7 +107,6 @@ TEST_F(BattleMenu, TheOfferToSkipWavesBeginsExactlyOneBattle) {
     EXPECT_THAT(heard, ElementsAre("begin 0"));
     EXPECT_EQ(game().account.getGem(), 5);
 
-    player.wait(1);
     leaveBattle();
     heard.clear();
     player.tap("Button_Battle");
