@@ -48,8 +48,9 @@ struct GameTutorial : testing::Test {
 
     std::string recorded() const { return save.read("SELECT Id FROM Tutorial"); }
 
-    PreparedSave save{"CREATE TABLE IF NOT EXISTS Tutorial(Id, Name, StepUrl);"
-                      "INSERT INTO Tutorial VALUES(1, 'Test', 'steps.json');"};
+    PreparedSave save{
+        "CREATE TABLE IF NOT EXISTS Tutorial(Id, Name, StepUrl);"
+        "INSERT INTO Tutorial VALUES(1, 'Test', 'steps.json');"};
     CapturedLog log;
     engine::Stage stage;
     engine::Node* screen = nullptr;

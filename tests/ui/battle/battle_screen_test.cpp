@@ -98,7 +98,8 @@ TEST_F(BattleScreen, AForestGivesItsBlueprintOnceAndADungeonItsTreasureEachTime)
 }
 
 TEST_F(BattleScreen, AutoPlayChainsWaves) {
-    player.save.atWave(10).with("INSERT INTO MerchandiseType(Id, RemainingTime, BaseTime, IsActive) VALUES(8, 99, 99, 1)");
+    player.save.atWave(10).with(
+        "INSERT INTO MerchandiseType(Id, RemainingTime, BaseTime, IsActive) VALUES(8, 99, 99, 1)");
     player.start();
     announceEnd(BattleEnd::Victory);
     awaitMenu();

@@ -155,8 +155,9 @@ TEST_F(BattleMenu, TheBarsTakeAnyNumbers) {
 }
 
 TEST_F(BattleMenu, BoosterIconsCloseRanksAndBattleTimeWaitsForABattle) {
-    player.save.with("INSERT INTO MerchandiseType(Id, RemainingTime, BaseTime, IsActive) "
-                     "VALUES(6, 1, 10, 1), (7, 9, 10, 1), (8, 9, 10, 1)");
+    player.save.with(
+        "INSERT INTO MerchandiseType(Id, RemainingTime, BaseTime, IsActive) "
+        "VALUES(6, 1, 10, 1), (7, 9, 10, 1), (8, 9, 10, 1)");
     start();
     EXPECT_EQ(player.centreOf("BackgroundProgressMerchandise_7").x, 1200);
     EXPECT_FALSE(player.sees("BackgroundProgressMerchandise_8"));
