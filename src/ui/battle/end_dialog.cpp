@@ -56,7 +56,7 @@ bool GLayerEndGame::awardPrize(BattleMode battleMode) {
 }
 
 void GLayerEndGame::showBlueprint(const CharacterData& character) {
-    constexpr AwardStaging kStaging{.titleHeight = 220, .nameHeight = 160, .pictureDelay = 0.9f, .seconds = 3.7f};
+    constexpr AwardStaging kStaging{.titleHeight = 220, .nameHeight = 170, .pictureDelay = 0.9f, .seconds = 3.7f};
     showAward("title_noti_receiveblueprint", character.getName(), "res/icon/blueprint.png", kStaging);
 
     const View paper = view("Node_Award/Node_Prize/Sprite_Prize");
