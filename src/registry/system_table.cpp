@@ -42,6 +42,21 @@
 #include "systems/skills/skill_manager_system.h"
 #include "systems/skills/skill_system.h"
 #include "systems/skills/trigger_system.h"
+#include "systems/status/survival_systems.h"
+#include "systems/status/stat_modifier_systems.h"
+#include "systems/status/spoils_systems.h"
+#include "systems/status/skill_modifier_systems.h"
+#include "systems/status/recovery_systems.h"
+#include "systems/status/push_systems.h"
+#include "systems/status/hit_reaction_systems.h"
+#include "systems/status/hit_growth_systems.h"
+#include "systems/status/hit_chance_systems.h"
+#include "systems/status/element_systems.h"
+#include "systems/status/damage_systems.h"
+#include "systems/status/control_systems.h"
+#include "systems/status/concealment_systems.h"
+#include "systems/status/attention_systems.h"
+#include "systems/status/attack_buff_systems.h"
 
 namespace ferrowick {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "components/combat/ranged_attack.h"
+#include "components/combat/attack_profile.h"
 #include "core/ecs/component.h"
 #include "core/geometry.h"
 
@@ -8,22 +8,8 @@
 
 namespace ferrowick {
 
-/// Everything about a ranged attack that can be swapped for a while.
-struct RangeAttackProfile {
-    float baseAttackSpeed = 0;
-    RangeAttackComp::AttackType attackType = RangeAttackComp::AttackType::Projectile;
-    Trajectory trajectoryType = Trajectory::Arc;
-    int projectileNumber = 0;
-    std::string projectilePrefab;
-    Vec3 projectilePosition{};
-    float range = 0;
-    TagMasks targetTags;
-    TagMasks excludeTags;
-    std::string seekingWeightName;
-};
-
 /// Replaces the settings of its unit's ranged attack until its time is up.
-class ModifyRangeAttackComp final : public Component<ModifyRangeAttackComp, ComponentType::ModifyRangeAttack> {
+class ModifyRangeAttackComp final : public RoleComponent<ModifyRangeAttackComp, ComponentType::ModifyRangeAttack, IProfileOverride> {
 public:
     enum class ModifyType { ReplaceForTime };
     using AttackType = RangeAttackComp::AttackType;
@@ -47,8 +33,9 @@ public:
                 AS_ENUM(TrajectoryType, "ModifyRangeAttackComp::Trajectory_Type"), ProjectileNumber, ProjectilePrefab,
                 ProjectilePosition, Range, TargetTags, ExcludeTags, SeekingWeightName);
 
-    /// What the attack was like before the swap.
-    PROPERTY(RangeAttackProfile, OldProfile);
+    void reshape(RangeAttackProfile& profile) const override;
+    /// Counts one frame off; true when the time is up.
+    bool runOut(float dt);
 };
 
 /// Makes another of its unit's attacks the current one at the moment it is attached. Leaving does not switch back.
@@ -58,6 +45,9 @@ public:
     /// The animator trigger raised with the switch.
     PROPERTY(std::string, AnimName);
     DATA_FIELDS(Index, AnimName);
+
+private:
+    bool onAttach(const GameObjectPtr& owner) override;
 };
 
 } // namespace ferrowick

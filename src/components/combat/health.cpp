@@ -19,10 +19,21 @@ void HealComp::setCurrentHP(float value) {
     const GameObjectPtr owner = getGameObject();
     if (value < currentHp_ && owner && resists(*owner, Resistance::HealthLoss))
         return;
+    storeCurrentHP(value);
+}
+
+void HealComp::changeMaxHP(float amount) {
+    setMaxHP(getMaxHP() + amount);
+    changeCurrentHP(amount);
+    if (currentHp_ > getMaxHP())
+        storeCurrentHP(getMaxHP());
+}
+
+void HealComp::storeCurrentHP(float value) {
     const float capped = std::min(value, getMaxHP());
     const float change = capped - currentHp_;
     currentHp_ = std::max(capped, 0.f);
-    publish(HealChangeEvent{.object = owner, .value = change});
+    publish(HealChangeEvent{.object = getGameObject(), .value = change});
 }
 
 void HealComp::resetToBaseHP(float baseHp) {

@@ -39,6 +39,8 @@ public:
     /// the unit resists it.
     void setCurrentHP(float value);
     void changeCurrentHP(float amount) { setCurrentHP(currentHp_ + amount); }
+    /// Moves the maximum and the current hit points together. Even a unit that resists losses ends within the maximum.
+    void changeMaxHP(float amount);
     /// Starts the unit afresh at full health on a new base; the hit-point modifiers it carries stay on top.
     void resetToBaseHP(float baseHp);
     /// Runs the unit's own regeneration for one frame.
@@ -51,6 +53,7 @@ public:
 
 private:
     bool onAttach(const GameObjectPtr& owner) override;
+    void storeCurrentHP(float value);
 
     float currentHp_ = 0;
     Vec2 barOffset_{};
@@ -103,6 +106,8 @@ public:
     DATA_FIELDS(RemainTimes, Duration);
 
     PROPERTY(bool, IsReviving);
+    /// Seconds that the present revival has taken so far.
+    PROPERTY(float, ElapsedTime);
 };
 
 } // namespace ferrowick

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "components/effects/status_signs.h"
 #include "components/combat/amount.h"
 #include "components/combat/crowd_control_role.h"
 #include "components/combat/projectile_assign.h"
@@ -22,7 +23,7 @@ public:
 
 /// Blindness: lowers the hit chance of its carrier's attacks. It is a crowd control that forbids nothing.
 class MissComp final
-    : public ControlComponent<MissComp, ComponentType::Miss, CrowdControlType::Blind, IProjectileAssign> {
+    : public ControlComponent<MissComp, ComponentType::Miss, CrowdControlType::Blind, IProjectileAssign>, public Marked {
 public:
     PROPERTY(float, Probability);
     DATA_FIELDS(Duration, Probability);

@@ -5,10 +5,14 @@
 #include "core/ecs/component.h"
 #include "core/geometry.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
 namespace ferrowick {
+
+class IProfileOverride;
+struct RangeAttackProfile;
 
 /// The attack of everything that shoots. It fires projectiles, which carry copies of the shooter's on-hit components
 /// and hit whatever they touch, or draws a beam to the target and hits it at once.
@@ -37,9 +41,19 @@ public:
     /// The launch velocity of a shot's arc; always finite.
     static Vec3 calculateCurveTrajectory(Vec3 start, Vec3 target, float gravity);
 
+    /// The settings are always the unit's own with the present overrides laid over them in order of arrival, so
+    /// overrides may overlap and leave in any order.
+    void addOverride(const IProfileOverride* change);
+    void removeOverride(const IProfileOverride* change);
+
 private:
+    void applyOverrides();
     void fireLinks(const GameObjectPtr& shooter, Vec3 position, Vec3 muzzle, Vec3 aim) const;
     void fireProjectiles(const GameObjectPtr& shooter, Vec3 position, Vec3 muzzle, Vec3 aim) const;
+
+    std::vector<const IProfileOverride*> overrides_;
+    /// The settings from before the first of the overrides.
+    std::shared_ptr<const RangeAttackProfile> ownProfile_;
 };
 
 } // namespace ferrowick

@@ -1,11 +1,14 @@
 #pragma once
 
+#include "components/combat/skill_changes.h"
 #include "components/combat/amount.h"
 #include "components/combat/projectile_assign.h"
 #include "components/combat/role_component.h"
 #include "components/combat/stats.h"
 #include "components/combat/timers.h"
 #include "core/ecs/component.h"
+
+#include <limits>
 
 // Modifiers that change one value of their object for a time, or for good with a negative Duration. Any number of them
 // may sit on one object, and each counts by itself.
@@ -34,26 +37,42 @@ public:
     PROPERTY(float, ExecuteInterval);
     PROPERTY(float, CurrentExecuteInterval);
 
-    /// The whole ramp time, kept when the modifier is taken.
-    PROPERTY(float, OrginalExecuteTime);
-    PROPERTY(float, TotalAmount);
     /// The contribution so far.
-    PROPERTY(float, CurrentAmount);
-    PROPERTY(float, AmountPerExcuteInterval);
-    /// Ramp steps taken.
-    PROPERTY(int, CurrentNumberExcuteInterval);
+    READONLY_PROPERTY(float, CurrentAmount);
+
+    /// Works the total out against the holder's base value. Later changes of that value do not count.
+    void begin(float base);
+    /// Works it out against another base and keeps the steps taken.
+    void rebase(float base);
+    /// Counts one frame off the lifetime and, while any of that is left, off the ramp; true when the modifier is over.
+    bool runOut(float dt);
+
+private:
+    void advanceRamp(float dt);
+    void settle();
+
+    float wholeExecuteTime_ = 0;
+    float total_ = 0;
+    int stepsTaken_ = 0;
 };
 
-/// Changes its unit's armour. Its data hold no CurrentDuration.
+/// Changes its unit's armour. Its data hold no CurrentDuration, which starts at Duration unless code has set it.
 class ExtraArmorComp final : public RoleComponent<ExtraArmorComp, ComponentType::ExtraArmor, IArmor>,
                              public RampedAmount {
 public:
+    ExtraArmorComp() { setCurrentDuration(kNotSet); }
+
     DATA_FIELDS(AS_ENUM(BuffType, "ExtraArmorComp::BuffType"), ExecuteTimeType, Armor, ExecuteTime, ExecuteInterval,
                 CurrentExecuteInterval, Duration);
 
     float getArmor() const { return getAmount(); }
     void setArmor(float amount) { setAmount(amount); }
     float getCalculateArmor() const override { return getCurrentAmount(); }
+
+private:
+    static constexpr float kNotSet = std::numeric_limits<float>::lowest();
+
+    bool onAttach(const GameObjectPtr& owner) override;
 };
 
 /// Changes the speed of its unit's attacks; a percentage is of the current attack's base speed.
@@ -122,6 +141,8 @@ public:
 class ExtraCoolDownComp final : public Component<ExtraCoolDownComp, ComponentType::ExtraCoolDown>, public TimedAmount {
 public:
     DATA_FIELDS(AS_ENUM(BuffType, "ExtraCoolDownComp::BuffType"), CoolDown, Duration, CurrentDuration);
+
+    SkillChanges given;
 
     float getCoolDown() const { return getAmount(); }
     void setCoolDown(float amount) { setAmount(amount); }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "components/combat/attack_profile.h"
+#include "components/combat/skill_changes.h"
 #include "components/combat/amount.h"
 #include "components/combat/timers.h"
 #include "components/combat/trajectory.h"
@@ -31,6 +33,12 @@ public:
     }
 };
 
+/// For an effect that has no permanent form: it is over when its time is, whatever its Duration.
+class Fleeting : public Timed {
+public:
+    bool runOut(float dt) { return countDown(*this, &Timed::getCurrentDuration, &Timed::setCurrentDuration, dt); }
+};
+
 /// A buff that gives its amount at once or on every tick.
 class RegenBuff : public TimedBuff {
 public:
@@ -53,7 +61,7 @@ public:
 };
 
 /// Makes its holder fire faster, and at any range, at the spot its current skill was aimed at.
-class BuffContinuousShotComp final : public Component<BuffContinuousShotComp, ComponentType::BuffContinuousShot>,
+class BuffContinuousShotComp final : public RoleComponent<BuffContinuousShotComp, ComponentType::BuffContinuousShot, IProfileOverride>,
                                      public TimedBuff {
 public:
     PROPERTY(float, AttackSpeed);
@@ -62,9 +70,10 @@ public:
     DATA_FIELDS(IsAffectForever, AttackSpeed, Duration, CurrentDuration, RandomRange);
 
     PROPERTY(Vec2, AttackPosition);
-    PROPERTY(float, BaseAttackRange);
     /// The invisible object that is shot at.
     PROPERTY(GameObjectPtr, FakeTarget);
+
+    void reshape(RangeAttackProfile& profile) const override;
 };
 
 /// While any object holds one, summoned objects of the doubling kind come in pairs.
@@ -127,11 +136,9 @@ public:
 };
 
 /// Gives its holder's next hit a chance to kill outright. Bosses are exempt.
-class BuffKOComp final : public Component<BuffKOComp, ComponentType::BuffKO> {
+class BuffKOComp final : public Component<BuffKOComp, ComponentType::BuffKO>, public Fleeting {
 public:
     PROPERTY(float, Probability);
-    PROPERTY(float, Duration);
-    PROPERTY(float, CurrentDuration);
     DATA_FIELDS(Probability, Duration, CurrentDuration);
 };
 
@@ -144,14 +151,14 @@ public:
 };
 
 /// Multiplies the projectiles of its holder's shots and changes how they fly.
-class BuffMultiShotComp final : public Component<BuffMultiShotComp, ComponentType::BuffMultiShot>, public TimedBuff {
+class BuffMultiShotComp final : public RoleComponent<BuffMultiShotComp, ComponentType::BuffMultiShot, IProfileOverride>, public TimedBuff {
 public:
     PROPERTY(Trajectory, TrajectoryType, Trajectory::Arc);
     /// The factor on the number of projectiles.
     PROPERTY(float, ProjectileNumber);
     DATA_FIELDS(IsAffectForever, AS_INT(TrajectoryType), ProjectileNumber, Duration, CurrentDuration);
 
-    PROPERTY(Trajectory, BaseTrajectoryType, Trajectory::Arc);
+    void reshape(RangeAttackProfile& profile) const override;
 };
 
 /// Makes its holder's projectiles pierce.
@@ -171,6 +178,8 @@ public:
     PROPERTY(float, BuffEnergy);
     DATA_FIELDS(IsAffectForever, AS_ENUM(BuffType, "BuffCurrentCoolDownComp::BuffType"), BuffEnergy, Duration,
                 CurrentDuration);
+
+    SkillChanges given;
 };
 
 /// Makes its holder's chains stun everything they reach, for a number of chains or for a time.
@@ -190,6 +199,9 @@ public:
 
     /// The stun that the chain copies onto its victims.
     PROPERTY(std::shared_ptr<TakeStunComp>, AddedComp);
+
+    /// Counts one frame off; true when the time or the charges are used up.
+    bool runOut(float dt);
 };
 
 } // namespace ferrowick

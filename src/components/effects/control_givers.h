@@ -85,6 +85,11 @@ public:
     PROPERTY(float, Duration);
     PROPERTY(bool, IsAllTag);
     PROPERTY(TagMasks, AffectTags);
+
+protected:
+    /// Gives a `Receiver` aimed at the holder to the first `limit` enemies in reach. One that refuses it still counts.
+    template <class Receiver>
+    void afflictAround(const GameObjectPtr& holder, int limit) const;
 };
 
 /// Taunts the enemies around its holder when the holder's skill animation calls for it, and then leaves.
@@ -101,6 +106,8 @@ public:
     /// How many may be taunted; 0 is nobody.
     PROPERTY(int, LimitSizeTaunt);
     DATA_FIELDS(Range, Duration, IsAllTag, AffectTags, LimitSizeTaunt);
+
+    void taunt();
 };
 
 /// Charms the enemies around its holder at the moment it is added.
@@ -111,6 +118,9 @@ public:
     /// How many may be charmed; 0 or less is no limit.
     PROPERTY(int, LimitSizeCharm);
     DATA_FIELDS(Range, Duration, IsAllTag, AffectTags, LimitSizeCharm);
+
+private:
+    bool onAttach(const GameObjectPtr& holder) override;
 };
 
 } // namespace ferrowick

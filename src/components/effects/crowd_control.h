@@ -1,5 +1,6 @@
 #pragma once
 
+#include "components/effects/status_signs.h"
 #include "components/combat/crowd_control_role.h"
 #include "core/ecs/component.h"
 #include "core/geometry.h"
@@ -12,15 +13,7 @@
 namespace ferrowick {
 
 class ExtraMovementComp;
-class ShaderComp;
 class SubParticleComp;
-class SubSpriteComp;
-
-/// For a status that its system announces with an icon above the victim.
-class Marked {
-public:
-    PROPERTY(std::shared_ptr<SubSpriteComp>, MarkSprite);
-};
 
 /// Holds its victim still: no walking, attacking or skills, and no animation.
 class TakeStunComp final : public ControlComponent<TakeStunComp, ComponentType::TakeStun, CrowdControlType::Stun>,
@@ -31,23 +24,20 @@ public:
 
 /// A stun that coats its victim in ice.
 class TakeFreezeComp final
-    : public ControlComponent<TakeFreezeComp, ComponentType::TakeFreeze, CrowdControlType::Freeze> {
+    : public ControlComponent<TakeFreezeComp, ComponentType::TakeFreeze, CrowdControlType::Freeze>, public Tinted {
 public:
     DATA_FIELDS(Duration);
-
-    PROPERTY(std::shared_ptr<ShaderComp>, Shader);
 };
 
 /// Changes its victim's walking speed.
 class TakeEffectMovementComp final
-    : public ControlComponent<TakeEffectMovementComp, ComponentType::TakeEffectMovement, CrowdControlType::Slow> {
+    : public ControlComponent<TakeEffectMovementComp, ComponentType::TakeEffectMovement, CrowdControlType::Slow>, public Tinted {
 public:
     /// Percent of the victim's speed that is added; negative slows.
     PROPERTY(float, BuffPercent);
     DATA_FIELDS(Duration, BuffPercent);
 
     PROPERTY(std::shared_ptr<ExtraMovementComp>, SpeedModifier);
-    PROPERTY(std::shared_ptr<ShaderComp>, Shader);
 };
 
 /// Keeps its victim from walking.
@@ -66,6 +56,9 @@ public:
 
     /// The taunter.
     PROPERTY(GameObjectPtr, Target);
+
+private:
+    bool onDetach(const GameObjectPtr& victim) override;
 };
 
 /// Throws its victim, who is helpless until it comes to rest, whatever the duration.
@@ -130,7 +123,12 @@ public:
 
     /// The charmer.
     PROPERTY(GameObjectPtr, Target);
-    PROPERTY(std::shared_ptr<SubParticleComp>, HeartParticle);
+
+private:
+    bool onAttach(const GameObjectPtr& victim) override;
+    bool onDetach(const GameObjectPtr& victim) override;
+
+    ComponentRef<SubParticleComp> hearts_;
 };
 
 } // namespace ferrowick

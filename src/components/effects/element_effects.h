@@ -32,14 +32,13 @@ public:
 
 /// Ice: slows its victim.
 class IceElementEffectComp final : public ControlComponent<IceElementEffectComp, ComponentType::IceElementEffect,
-                                                           CrowdControlType::Slow, IMovement> {
+                                                           CrowdControlType::Slow, IMovement>, public Tinted {
 public:
     /// Percent of the victim's speed that is added; negative slows.
     PROPERTY(float, SlowMovementPercent);
     DATA_FIELDS(Duration, SlowMovementPercent);
 
     PROPERTY(float, CurrentMovement);
-    PROPERTY(std::shared_ptr<ShaderComp>, SlowShader);
 
     float getCalculateMovementSpeed() const override { return getCurrentMovement(); }
 };
@@ -47,12 +46,10 @@ public:
 /// Poison: eats its victim's armour.
 class PoisonElementEffectComp final
     : public RoleComponent<PoisonElementEffectComp, ComponentType::PoisonElementEffect, IArmor>,
-      public Marked {
+      public Fleeting, public Marked {
 public:
     /// Percent of the victim's base armour that is added; negative lowers it.
     PROPERTY(float, ArmorPercent);
-    PROPERTY(float, Duration);
-    PROPERTY(float, CurrentDuration);
     DATA_FIELDS(ArmorPercent, Duration, CurrentDuration);
 
     PROPERTY(float, CurrentArmor);
@@ -63,12 +60,10 @@ public:
 /// Wind: weakens its victim's blows.
 class WindElementEffectComp final
     : public RoleComponent<WindElementEffectComp, ComponentType::WindElementEffect, IDamage>,
-      public Marked {
+      public Fleeting, public Marked {
 public:
     /// Percent of the victim's base damage that is added; negative lowers it.
     PROPERTY(float, DamagePercent);
-    PROPERTY(float, Duration);
-    PROPERTY(float, CurrentDuration);
     DATA_FIELDS(DamagePercent, Duration, CurrentDuration);
 
     PROPERTY(float, CurrentDamage);

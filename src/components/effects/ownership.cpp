@@ -9,4 +9,9 @@ GameObjectPtr ownerOf(const GameObject& object) {
     return ownership ? ownership->getOwner() : nullptr;
 }
 
+GameObjectPtr ownerOrSelf(const GameObjectPtr& object) {
+    const GameObjectPtr owner = object ? ownerOf(*object) : nullptr;
+    return owner ? owner : object;
+}
+
 } // namespace ferrowick

@@ -12,6 +12,8 @@ class OwnerComp final : public Component<OwnerComp, ComponentType::Owner>, publi
 
 /// The object named by `object`'s OwnerComp; empty when it has none.
 GameObjectPtr ownerOf(const GameObject& object);
+/// Who answers for what `object` does: its owner or, without one, the object itself.
+GameObjectPtr ownerOrSelf(const GameObjectPtr& object);
 
 /// Tracks the objects its carrier has created for as long as they live.
 class RefObjCreatedComp final : public Component<RefObjCreatedComp, ComponentType::RefObjCreated> {

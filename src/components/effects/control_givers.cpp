@@ -1,0 +1,38 @@
+#include "components/effects/control_givers.h"
+
+#include "components/combat/radius_filter.h"
+#include "components/combat/target_seeking.h"
+#include "components/effects/crowd_control.h"
+#include "game/play_areas.h"
+
+#include <limits>
+
+namespace ferrowick {
+
+template <class Receiver>
+void AreaControl::afflictAround(const GameObjectPtr& holder, int limit) const {
+    const ITargetSeeking* seeking = PlayAreas::getTargetSeeking();
+    if (!seeking)
+        return;
+    auto victims = seeking->getEnemiesByTag(holder, getAffectTags(), {}, /*needsTargetable=*/false);
+    RadiusFilter{.radius = getRange(), .space = RadiusFilter::Space::Ground, .includesRim = false, .reachesUnplaced = true}
+        .apply(*holder, victims);
+
+    for (const GameObjectPtr& victim : victims) {
+        if (areEnemies(*holder, *victim) && limit-- > 0) {
+            victim->add<Receiver>([&](Receiver& control) {
+                control.setDuration(getDuration());
+                control.setTarget(holder);
+            });
+        }
+    }
+}
+
+void BuffTauntComp::taunt() { afflictAround<TakeTauntComp>(getGameObject(), getLimitSizeTaunt()); }
+
+bool BuffCharmComp::onAttach(const GameObjectPtr& holder) {
+    afflictAround<TakeCharmComp>(holder, getLimitSizeCharm() > 0 ? getLimitSizeCharm() : std::numeric_limits<int>::max());
+    return true;
+}
+
+} // namespace ferrowick
