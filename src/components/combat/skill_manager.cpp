@@ -30,4 +30,9 @@ void SkillManagerComp::activeSkill(const std::shared_ptr<SkillComp>& skill) {
     skill->setActive();
 }
 
+std::vector<std::shared_ptr<SkillComp>> skillsOf(const GameObject& unit) {
+    const auto* skills = unit.get<SkillManagerComp>();
+    return skills ? skills->getSkillComps() : std::vector<std::shared_ptr<SkillComp>>{};
+}
+
 } // namespace ferrowick

@@ -28,4 +28,7 @@ public:
     void activeSkill(const std::shared_ptr<SkillComp>& skill);
 };
 
+/// The unit's skills, in a list of the caller's own; none without a SkillManagerComp.
+std::vector<std::shared_ptr<SkillComp>> skillsOf(const GameObject& unit);
+
 } // namespace ferrowick

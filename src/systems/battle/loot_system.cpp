@@ -22,8 +22,8 @@ constexpr float kThrowHeightSpeed = 550;
 constexpr int kThrowScatter = 20;
 constexpr float kRoadMiddle = 300;
 constexpr float kFarVerge = 550;
-constexpr float kMaterialNearVerge = 0;
-constexpr float kItemNearVerge = -50;
+constexpr float kNearVerge = 0;
+constexpr float kBeyondNearVerge = -50;
 /// A material that drops beyond this is thrown back into view.
 constexpr float kScreenEdge = 1250;
 constexpr float kWellInView = 1150;
@@ -39,27 +39,13 @@ std::string pictureOf(const LootComp& loot) {
                                                     : avatarOf(game.getCommonItem(loot.getLootId()));
 }
 
-Vec3 throwVelocity(LootType type, Vec3 from) {
+Vec3 throwVelocity(Toss toss, Vec3 from) {
     const auto scatter = [] { return static_cast<float>(engine::random::between(-kThrowScatter, kThrowScatter)); };
-    const bool isMaterial = type == LootType::Material;
-    const float nearVerge = isMaterial ? kMaterialNearVerge : kItemNearVerge;
-    const float x = scatter() + (isMaterial && from.x >= kScreenEdge ? kWellInView - from.x : 0);
+    const bool staysInView = toss == Toss::IntoView;
+    const float nearVerge = staysInView ? kNearVerge : kBeyondNearVerge;
+    const float x = scatter() + (staysInView && from.x >= kScreenEdge ? kWellInView - from.x : 0);
     const float y = scatter() + (from.y > kRoadMiddle ? kFarVerge : nearVerge) - from.y;
     return {x, y, kThrowHeightSpeed};
-}
-
-void throwPickUp(const LootComp& loot, Vec3 from) {
-    spawnAt(kPickUpPrefab, from, [&](const GameObjectPtr& pickUp) {
-        if (auto* carried = pickUp->get<LootComp>()) {
-            carried->setLootId(loot.getLootId());
-            carried->setLootType(loot.getLootType());
-            carried->setValue(loot.getValue());
-        }
-        if (auto* sprite = pickUp->get<SpriteComp>())
-            sprite->setTextureName(pictureOf(loot));
-        if (auto* physics = pickUp->get<PhysicsComp>())
-            physics->setVelocity(throwVelocity(loot.getLootType(), from));
-    });
 }
 
 void handOver(LootComp& loot) {
@@ -92,15 +78,30 @@ float buffedValueOf(const LootComp& loot) {
     return amount;
 }
 
+void throwPickUp(const LootComp& loot, Toss toss) {
+    const auto* carrier = loot.sibling<TransformComp>();
+    if (!carrier)
+        return;
+    const Vec3 from = carrier->getPosition();
+    spawnAt(kPickUpPrefab, from, [&](const GameObjectPtr& pickUp) {
+        if (auto* carried = pickUp->get<LootComp>()) {
+            carried->setLootId(loot.getLootId());
+            carried->setLootType(loot.getLootType());
+            carried->setValue(loot.getValue());
+        }
+        if (auto* sprite = pickUp->get<SpriteComp>())
+            sprite->setTextureName(pictureOf(loot));
+        if (auto* physics = pickUp->get<PhysicsComp>())
+            physics->setVelocity(throwVelocity(toss, from));
+    });
+}
+
 void dropLoot(const LootComp& loot, float amount) {
     const auto* transform = loot.sibling<TransformComp>();
     switch (loot.getLootType()) {
     case LootType::GiftCoin: break;
-    case LootType::Material:
-    case LootType::CommonItem:
-        if (transform)
-            throwPickUp(loot, transform->getPosition());
-        break;
+    case LootType::Material: throwPickUp(loot, Toss::IntoView); break;
+    case LootType::CommonItem: throwPickUp(loot, Toss::Far); break;
     case LootType::Coin:
         if (transform)
             showCoinDrop(transform->getRenderedPosition(), amount);

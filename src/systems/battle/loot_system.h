@@ -26,4 +26,10 @@ float buffedValueOf(const LootComp& loot);
 /// loot's own value, and gift coins wait for a touch.
 void dropLoot(const LootComp& loot, float amount);
 
+/// Far throws land well off the road; the others closer to it, and never beyond the right edge of the screen.
+enum class Toss { Far, IntoView };
+
+/// Throws a pick-up that holds the loot's whole value. A carrier without a position throws none.
+void throwPickUp(const LootComp& loot, Toss toss);
+
 } // namespace ferrowick

@@ -2,7 +2,7 @@
 
 #include "components/combat/attack_modifiers.h"
 #include "components/effects/buffs.h"
-#include "components/effects/visual_effects.h"
+#include "components/effects/appearance.h"
 #include "core/events/combat_events.h"
 #include "core/events/object_events.h"
 #include "systems/status/status_bases.h"

@@ -29,8 +29,7 @@ void freezeCoolDowns(const GameObject& unit, bool isFrozen) {
 
 void switchPassives(const GameObject& unit, void (SkillComp::*change)()) {
     for (const auto& skill : skillsOf(unit))
-        if (skill->getSkillType() == SkillComp::SkillType::Passive)
-            (*skill.*change)();
+        (*skill.*change)();
 }
 
 } // namespace

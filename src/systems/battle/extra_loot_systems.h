@@ -1,26 +1,13 @@
 #pragma once
 
-#include "components/effects/buffs.h"
 #include "components/effects/loot.h"
 #include "core/ecs/game_system.h"
 #include "core/events/battle_events.h"
 #include "core/events/combat_events.h"
-#include "core/events/object_events.h"
 
-// Buffs that profit from deaths. They have no time of their own and stay until they are removed.
+// Ways of earning more than a monster drops. None has a time of its own: each stays until it is removed.
 
 namespace ferrowick {
-
-/// Raises a soul from a dead enemy for each collector that wins its roll, and counts the souls as they arrive.
-class BuffDamnationSystem final : public ComponentSystem<BuffDamnationComp, Listed::FirstOfObject> {
-public:
-    void onStart() override;
-
-private:
-    void onDead(const DeadEvent& death);
-    void onFollowerApproach(const FollowerApproachEvent& arrival);
-    void onCalculateDamage(const CalculateDamageEvent& query);
-};
 
 /// Raises a drop by every loot buff of its kind, whoever holds it. Each is taken of the base amount.
 class BuffLootSystem final : public ComponentSystem<BuffLootComp> {
@@ -38,6 +25,15 @@ public:
 
 private:
     void onDead(const DeadEvent& death);
+};
+
+/// Pays the unit behind a hit a share of the loot that its target carries, which the target still drops in full.
+class LootByHitSystem final : public GameSystem {
+public:
+    void onStart() override { subscribe(&LootByHitSystem::onHit); }
+
+private:
+    void onHit(const HitEvent& hit);
 };
 
 } // namespace ferrowick
