@@ -19,7 +19,8 @@ template <class Modifier>
 Modifier* contribute(const GameObjectPtr& unit, float amount) {
     return unit->add<Modifier>([&](Modifier& modifier) {
         modifier.setIsAttachToSystem(false);
-        modifier.setCurrentAmount(amount);
+        modifier.setAmount(amount);
+        modifier.begin(0);
     });
 }
 

@@ -2,10 +2,9 @@
 
 #include "components/combat/health.h"
 #include "components/combat/on_hit.h"
-#include "components/combat/skill.h"
-#include "components/combat/skill_manager.h"
 #include "components/combat/stat_modifiers.h"
 #include "components/combat/targeting.h"
+#include "components/effects/creation.h"
 #include "components/effects/crowd_control.h"
 #include "core/math/chance.h"
 #include "core/prefab/spawn.h"
@@ -23,12 +22,6 @@ constexpr const char* kKnockOutAnimation = "skillKO";
 /// Durations are divided by an animation's speed, so it has to stay finite and above zero.
 constexpr float kSlowestAnimation = 0.001f;
 constexpr float kFastestAnimation = 1000;
-
-/// Zero when the unit's skill was not aimed.
-Vec2 aimedSpotOf(const GameObject& unit) {
-    const auto* skills = unit.get<SkillManagerComp>();
-    return skills && skills->getCurrentSkill() ? skills->getCurrentSkill()->getTargetPosition() : Vec2(0);
-}
 
 void aimAt(const GameObject& unit, const GameObjectPtr& target) {
     if (auto* ai = unit.get<AIComp>())
@@ -73,11 +66,11 @@ GameComponent* BuffContinuousShotSystem::grant(const BuffContinuousShotComp& buf
 
 void BuffContinuousShotSystem::onAdded(BuffContinuousShotComp& buff, const GameObjectPtr& holder) {
     GrantSystem::onAdded(buff, holder);
-    const Vec2 spot = aimedSpotOf(*holder);
-    if (spot == Vec2(0))
+    const std::optional<Vec2> spot = skillAimOf(*holder);
+    if (!spot)
         return;
-    spawnAt(kAimPointPrefab, Vec3(spot, 0), [&](const GameObjectPtr& aimPoint) {
-        buff.setAttackPosition(spot);
+    spawnAt(kAimPointPrefab, Vec3(*spot, 0), [&](const GameObjectPtr& aimPoint) {
+        buff.setAttackPosition(*spot);
         buff.setFakeTarget(aimPoint);
         aimAt(*holder, aimPoint);
     });

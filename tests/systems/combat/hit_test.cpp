@@ -100,7 +100,8 @@ TEST_F(CombatHit, AProjectileRollsItsOwnersChancesToIgnoreArmourUntilOneWins) {
     attacker->add<OwnerComp>([&](auto& ownership) { ownership.setOwner(shooter); });
     target->get<ArmorComp>()->setArmor(100);
 
-    scriptRolls({49, 50, 49, 50, 50});
+    // Each hit first rolls to land and for a critical.
+    scriptRolls({1, 1, 49, 1, 1, 50, 49, 1, 1, 50, 50});
     EXPECT_EQ(strike(attacker, target), 200);
     EXPECT_EQ(strike(attacker, target), 200);
     EXPECT_EQ(strike(attacker, target), 100);
