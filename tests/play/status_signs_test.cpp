@@ -25,7 +25,7 @@ GameObjectPtr model(const char* prefab, Vec2 place) {
 }
 
 int countOf(std::string_view prefab) {
-    return static_cast<int>(std::ranges::count(GameManager::instance().getAllObjects(), prefab, &GameObject::getPrefabName));
+    return static_cast<int>(std::ranges::count(GameManager::instance().getAllGameObjects(), prefab, &GameObject::getPrefabName));
 }
 
 // The player fails the test for any picture, animation, shader or prefab that is missing.
