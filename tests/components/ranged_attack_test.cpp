@@ -146,7 +146,8 @@ TEST_F(CombatShots, EachBeamHitsAtOnceFromTheTurnedMuzzle) {
     attack->setProjectileNumber(2);
     attack->setProjectilePosition({40, 0, 0});
 
-    const GameObjectPtr beam = fire(Trajectory::Arc).at(1);
+    attack->onAttack();
+    const GameObjectPtr beam = GameManager::instance().getAllGameObjectsByTag(Tag::Projectile).at(1);
     EXPECT_EQ(hpOf(target), 86);
     EXPECT_FLOAT_EQ(turret->getTargetRotation(), -90);
     EXPECT_TRUE(isNear(positionOf(beam), {100, 200, 40}));

@@ -25,7 +25,8 @@ GameObjectPtr model(const char* prefab, Vec2 place) {
 }
 
 int countOf(std::string_view prefab) {
-    return static_cast<int>(std::ranges::count(GameManager::instance().getAllGameObjects(), prefab, &GameObject::getPrefabName));
+    return static_cast<int>(
+        std::ranges::count(GameManager::instance().getAllGameObjects(), prefab, &GameObject::getPrefabName));
 }
 
 // The player fails the test for any picture, animation, shader or prefab that is missing.
@@ -36,9 +37,10 @@ TEST(StatusSigns, EverySignHasItsArtAndTheFloatingOnesGoByThemselves) {
     const Field lasting{"Duration", 9};
     const Field left{"CurrentDuration", 9};
     const Recipe statuses[] = {
-        {C::TakeStun, {lasting}}, {C::TakeFear, {lasting}}, {C::TakeTaunt, {lasting}}, {C::SkillBlocked, {lasting}},
-        {C::BuffMiss, {left}}, {C::TakeCharm, {lasting}}, {C::PoisonElementEffect, {left}}, {C::WindElementEffect, {left}},
-        {C::TakeFreeze, {lasting}}, {C::IceElementEffect, {lasting}},
+        {C::TakeStun, {lasting}},         {C::TakeFear, {lasting}},       {C::TakeTaunt, {lasting}},
+        {C::SkillBlocked, {lasting}},     {C::BuffMiss, {left}},          {C::TakeCharm, {lasting}},
+        {C::PoisonElementEffect, {left}}, {C::WindElementEffect, {left}}, {C::TakeFreeze, {lasting}},
+        {C::IceElementEffect, {lasting}},
     };
     Vec2 place{560, 340};
     for (const Recipe& status : statuses) {

@@ -14,8 +14,8 @@ namespace ferrowick::test {
 /// One data field of a component. A number, flag or enumerator fits a field of any of those kinds.
 struct Field {
     template <class Number>
-        requires std::is_arithmetic_v<Number> || std::is_enum_v<Number>
-    Field(std::string_view name, Number number) : value(name, static_cast<float>(number)) {
+    requires std::is_arithmetic_v<Number> || std::is_enum_v<Number> Field(std::string_view name, Number number)
+        : value(name, static_cast<float>(number)) {
         value.setIntData(static_cast<int>(number));
     }
     Field(std::string_view name, const char* text) : value(name, text) {}

@@ -9,7 +9,8 @@
 namespace ferrowick {
 
 /// Replaces the settings of its unit's ranged attack until its time is up.
-class ModifyRangeAttackComp final : public RoleComponent<ModifyRangeAttackComp, ComponentType::ModifyRangeAttack, IProfileOverride> {
+class ModifyRangeAttackComp final
+    : public RoleComponent<ModifyRangeAttackComp, ComponentType::ModifyRangeAttack, IProfileOverride> {
 public:
     enum class ModifyType { ReplaceForTime };
     using AttackType = RangeAttackComp::AttackType;

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "components/effects/status_signs.h"
 #include "components/combat/amount.h"
 #include "components/combat/crowd_control_role.h"
 #include "components/combat/projectile_assign.h"
 #include "components/combat/role_component.h"
 #include "components/combat/timers.h"
+#include "components/effects/status_signs.h"
 #include "core/ecs/component.h"
 
 // Components that change single hits. Chances are in percent, and a unit may carry several of each.
@@ -23,7 +23,8 @@ public:
 
 /// Blindness: lowers the hit chance of its carrier's attacks. It is a crowd control that forbids nothing.
 class MissComp final
-    : public ControlComponent<MissComp, ComponentType::Miss, CrowdControlType::Blind, IProjectileAssign>, public Marked {
+    : public ControlComponent<MissComp, ComponentType::Miss, CrowdControlType::Blind, IProjectileAssign>,
+      public Marked {
 public:
     PROPERTY(float, Probability);
     DATA_FIELDS(Duration, Probability);

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "components/combat/skill_changes.h"
 #include "components/combat/amount.h"
 #include "components/combat/projectile_assign.h"
 #include "components/combat/role_component.h"
+#include "components/combat/skill_changes.h"
 #include "components/combat/stats.h"
 #include "components/combat/timers.h"
 #include "core/ecs/component.h"

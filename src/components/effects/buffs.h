@@ -1,8 +1,8 @@
 #pragma once
 
+#include "components/combat/amount.h"
 #include "components/combat/attack_profile.h"
 #include "components/combat/skill_changes.h"
-#include "components/combat/amount.h"
 #include "components/combat/timers.h"
 #include "components/combat/trajectory.h"
 #include "components/effects/area_effects.h"
@@ -61,8 +61,9 @@ public:
 };
 
 /// Makes its holder fire faster, and at any range, at the spot its current skill was aimed at.
-class BuffContinuousShotComp final : public RoleComponent<BuffContinuousShotComp, ComponentType::BuffContinuousShot, IProfileOverride>,
-                                     public TimedBuff {
+class BuffContinuousShotComp final
+    : public RoleComponent<BuffContinuousShotComp, ComponentType::BuffContinuousShot, IProfileOverride>,
+      public TimedBuff {
 public:
     PROPERTY(float, AttackSpeed);
     /// Half the size of the box in which the aim jitters.
@@ -151,7 +152,8 @@ public:
 };
 
 /// Multiplies the projectiles of its holder's shots and changes how they fly.
-class BuffMultiShotComp final : public RoleComponent<BuffMultiShotComp, ComponentType::BuffMultiShot, IProfileOverride>, public TimedBuff {
+class BuffMultiShotComp final : public RoleComponent<BuffMultiShotComp, ComponentType::BuffMultiShot, IProfileOverride>,
+                                public TimedBuff {
 public:
     PROPERTY(Trajectory, TrajectoryType, Trajectory::Arc);
     /// The factor on the number of projectiles.

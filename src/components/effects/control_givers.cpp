@@ -15,7 +15,8 @@ void AreaControl::afflictAround(const GameObjectPtr& holder, int limit) const {
     if (!seeking)
         return;
     auto victims = seeking->getEnemiesByTag(holder, getAffectTags(), {}, /*needsTargetable=*/false);
-    RadiusFilter{.radius = getRange(), .space = RadiusFilter::Space::Ground, .includesRim = false, .reachesUnplaced = true}
+    RadiusFilter{
+        .radius = getRange(), .space = RadiusFilter::Space::Ground, .includesRim = false, .reachesUnplaced = true}
         .apply(*holder, victims);
 
     for (const GameObjectPtr& victim : victims) {
@@ -31,7 +32,8 @@ void AreaControl::afflictAround(const GameObjectPtr& holder, int limit) const {
 void BuffTauntComp::taunt() { afflictAround<TakeTauntComp>(getGameObject(), getLimitSizeTaunt()); }
 
 bool BuffCharmComp::onAttach(const GameObjectPtr& holder) {
-    afflictAround<TakeCharmComp>(holder, getLimitSizeCharm() > 0 ? getLimitSizeCharm() : std::numeric_limits<int>::max());
+    afflictAround<TakeCharmComp>(holder,
+                                 getLimitSizeCharm() > 0 ? getLimitSizeCharm() : std::numeric_limits<int>::max());
     return true;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "components/effects/status_signs.h"
 #include "components/combat/crowd_control_role.h"
+#include "components/effects/status_signs.h"
 #include "core/ecs/component.h"
 #include "core/geometry.h"
 
@@ -24,14 +24,16 @@ public:
 
 /// A stun that coats its victim in ice.
 class TakeFreezeComp final
-    : public ControlComponent<TakeFreezeComp, ComponentType::TakeFreeze, CrowdControlType::Freeze>, public Tinted {
+    : public ControlComponent<TakeFreezeComp, ComponentType::TakeFreeze, CrowdControlType::Freeze>,
+      public Tinted {
 public:
     DATA_FIELDS(Duration);
 };
 
 /// Changes its victim's walking speed.
 class TakeEffectMovementComp final
-    : public ControlComponent<TakeEffectMovementComp, ComponentType::TakeEffectMovement, CrowdControlType::Slow>, public Tinted {
+    : public ControlComponent<TakeEffectMovementComp, ComponentType::TakeEffectMovement, CrowdControlType::Slow>,
+      public Tinted {
 public:
     /// Percent of the victim's speed that is added; negative slows.
     PROPERTY(float, BuffPercent);

@@ -31,8 +31,9 @@ public:
 };
 
 /// Ice: slows its victim.
-class IceElementEffectComp final : public ControlComponent<IceElementEffectComp, ComponentType::IceElementEffect,
-                                                           CrowdControlType::Slow, IMovement>, public Tinted {
+class IceElementEffectComp final
+    : public ControlComponent<IceElementEffectComp, ComponentType::IceElementEffect, CrowdControlType::Slow, IMovement>,
+      public Tinted {
 public:
     /// Percent of the victim's speed that is added; negative slows.
     PROPERTY(float, SlowMovementPercent);
@@ -46,7 +47,8 @@ public:
 /// Poison: eats its victim's armour.
 class PoisonElementEffectComp final
     : public RoleComponent<PoisonElementEffectComp, ComponentType::PoisonElementEffect, IArmor>,
-      public Fleeting, public Marked {
+      public Fleeting,
+      public Marked {
 public:
     /// Percent of the victim's base armour that is added; negative lowers it.
     PROPERTY(float, ArmorPercent);
@@ -60,7 +62,8 @@ public:
 /// Wind: weakens its victim's blows.
 class WindElementEffectComp final
     : public RoleComponent<WindElementEffectComp, ComponentType::WindElementEffect, IDamage>,
-      public Fleeting, public Marked {
+      public Fleeting,
+      public Marked {
 public:
     /// Percent of the victim's base damage that is added; negative lowers it.
     PROPERTY(float, DamagePercent);

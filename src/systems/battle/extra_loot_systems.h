@@ -2,8 +2,8 @@
 
 #include "components/effects/loot.h"
 #include "core/ecs/game_system.h"
-#include "core/events/progress_events.h"
 #include "core/events/combat_events.h"
+#include "core/events/progress_events.h"
 
 // Ways of earning more than a monster drops. None has a time of its own: each stays until it is removed.
 

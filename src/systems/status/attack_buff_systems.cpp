@@ -121,7 +121,9 @@ void BuffKOSystem::onStart() {
 
 void BuffKOSystem::onAdded(BuffKOComp&, const GameObjectPtr& holder) { setWindingUp(*holder, true); }
 
-void BuffKOSystem::onRemoved(BuffKOComp&, const GameObjectPtr& holder) { setWindingUp(*holder, keepsAnother<BuffKOComp>(*holder)); }
+void BuffKOSystem::onRemoved(BuffKOComp&, const GameObjectPtr& holder) {
+    setWindingUp(*holder, keepsAnother<BuffKOComp>(*holder));
+}
 
 void BuffKOSystem::onHit(const HitEvent& hit) {
     auto* buff = componentOf<BuffKOComp>(hit.attacker);

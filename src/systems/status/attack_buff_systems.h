@@ -1,8 +1,8 @@
 #pragma once
 
 #include "components/combat/attack_modifiers.h"
-#include "components/effects/buffs.h"
 #include "components/effects/appearance.h"
+#include "components/effects/buffs.h"
 #include "core/events/combat_events.h"
 #include "core/events/object_events.h"
 #include "systems/status/status_bases.h"

@@ -11,7 +11,8 @@ namespace {
 
 constexpr const char* kSkillTrigger = "skill";
 constexpr const char* kTauntAnimation = "skillTaunt";
-constexpr MarkStyle kTauntMark{.picture = "fx_angry_anim_0.png", .animation = "fx_angry", .offset = {0, 24}, .scale = 0.5f};
+constexpr MarkStyle kTauntMark{
+    .picture = "fx_angry_anim_0.png", .animation = "fx_angry", .offset = {0, 24}, .scale = 0.5f};
 
 /// An empty `target` leaves the unit without one. False for a unit that has no mind to change.
 bool redirect(const GameObject& unit, const GameObjectPtr& target) {

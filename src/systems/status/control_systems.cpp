@@ -13,7 +13,8 @@ namespace {
 
 constexpr MarkStyle kStunMark{.picture = "fx_stun_01.png", .animation = "fx_stun"};
 constexpr MarkStyle kFearMark{.picture = "fx_terrify.png", .scale = 0.6f};
-constexpr MarkStyle kSilenceMark{.picture = "fx_silent.png", .animation = "fx_silent", .offset = {20, 10}, .scale = 0.8f};
+constexpr MarkStyle kSilenceMark{
+    .picture = "fx_silent.png", .animation = "fx_silent", .offset = {20, 10}, .scale = 0.8f};
 
 template <class Control, class Giver>
 void rollEach(const CrowdControlEvent& hit, float (Giver::*duration)() const) {
@@ -42,7 +43,9 @@ void FreezeSystem::onAdded(TakeFreezeComp& freeze, const GameObjectPtr& victim) 
     freeze.showSign(*victim, ShaderType::Ice, freeze.getDuration());
 }
 
-void FreezeSystem::onHit(const CrowdControlEvent& hit) { rollEach<TakeFreezeComp>(hit, &FreezeComp::getFreezeDuration); }
+void FreezeSystem::onHit(const CrowdControlEvent& hit) {
+    rollEach<TakeFreezeComp>(hit, &FreezeComp::getFreezeDuration);
+}
 
 void RootSystem::onHit(const CrowdControlEvent& hit) {
     if (const auto* giver = hit.attacker->get<RootComp>())

@@ -63,7 +63,8 @@ void addTo(ElementData& sum, const ElementData& extra) {
     sum.setThunderStunChance(sum.getThunderStunChance() + extra.getThunderStunChance());
     sum.setThunderStunDuration(sum.getThunderStunDuration() + extra.getThunderStunDuration());
     sum.setPoisonArmorReduction(sum.getPoisonArmorReduction() + extra.getPoisonArmorReduction());
-    sum.setPoisonArmorReductionDuration(sum.getPoisonArmorReductionDuration() + extra.getPoisonArmorReductionDuration());
+    sum.setPoisonArmorReductionDuration(sum.getPoisonArmorReductionDuration() +
+                                        extra.getPoisonArmorReductionDuration());
     sum.setIceSlowPercent(sum.getIceSlowPercent() + extra.getIceSlowPercent());
     sum.setIceSlowDuration(sum.getIceSlowDuration() + extra.getIceSlowDuration());
     sum.setFireDamageBuff(sum.getFireDamageBuff() + extra.getFireDamageBuff());
@@ -156,7 +157,8 @@ void ElementSystem::onCalculateBonusDamage(const CalculateBonusDamageEvent& hit)
 
 void ElementSystem::onCalculateReduceDamage(const CalculateReduceDamageEvent& hit) {
     if (const auto strike = strikeOf(hit.attacker))
-        hit.combat->damage += shareOfBaseDamage(*hit.attacker, std::min(strike->pairingPercentAgainst(*hit.target), 0.f));
+        hit.combat->damage +=
+            shareOfBaseDamage(*hit.attacker, std::min(strike->pairingPercentAgainst(*hit.target), 0.f));
 }
 
 void ElementSystem::onHit(const HitEvent& hit) {
@@ -172,13 +174,16 @@ void ElementSystem::onHit(const HitEvent& hit) {
             inflict<TakeStunComp>(victim, data.getThunderStunDuration());
         break;
     case Poison:
-        weaken(victim, &PoisonElementEffectComp::setArmorPercent, data.getPoisonArmorReduction(), data.getPoisonArmorReductionDuration());
+        weaken(victim, &PoisonElementEffectComp::setArmorPercent, data.getPoisonArmorReduction(),
+               data.getPoisonArmorReductionDuration());
         break;
     case Ice:
-        weaken(victim, &IceElementEffectComp::setSlowMovementPercent, data.getIceSlowPercent(), data.getIceSlowDuration());
+        weaken(victim, &IceElementEffectComp::setSlowMovementPercent, data.getIceSlowPercent(),
+               data.getIceSlowDuration());
         break;
     case Wind:
-        weaken(victim, &WindElementEffectComp::setDamagePercent, data.getWindDamageReduction(), data.getWindDamageReductionDuration());
+        weaken(victim, &WindElementEffectComp::setDamagePercent, data.getWindDamageReduction(),
+               data.getWindDamageReductionDuration());
         break;
     case Fire:
     case None: break;

@@ -24,10 +24,22 @@ struct PopUp {
     float fadeTime;
 };
 
-constexpr PopUp kMiss{.prefab = "FxMiss", .riseTime = 0.45f, .rise = 60, .fullScale = 1.2f, .lastScale = 0.5f,
-                      .driftTime = 0.4f, .drift = {-5, 15}, .fadeTime = 0.5f};
-constexpr PopUp kCritical{.prefab = "FxCrit", .riseTime = 0.3f, .rise = 40, .fullScale = 0.9f, .lastScale = 0.4f,
-                          .driftTime = 0.3f, .drift = {-5, 10}, .fadeTime = 0.4f};
+constexpr PopUp kMiss{.prefab = "FxMiss",
+                      .riseTime = 0.45f,
+                      .rise = 60,
+                      .fullScale = 1.2f,
+                      .lastScale = 0.5f,
+                      .driftTime = 0.4f,
+                      .drift = {-5, 15},
+                      .fadeTime = 0.5f};
+constexpr PopUp kCritical{.prefab = "FxCrit",
+                          .riseTime = 0.3f,
+                          .rise = 40,
+                          .fullScale = 0.9f,
+                          .lastScale = 0.4f,
+                          .driftTime = 0.3f,
+                          .drift = {-5, 10},
+                          .fadeTime = 0.4f};
 constexpr float kHeadroom = 20;
 constexpr float kShrinkTime = 0.3f;
 

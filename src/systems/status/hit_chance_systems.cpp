@@ -26,7 +26,8 @@ float cappedChanceOf(const GameObject& object) {
 void MissSystem::onAdded(MissComp& blindness, const GameObjectPtr& victim) { blindness.showSign(*victim, kBlindMark); }
 
 void MissSystem::onCheckMiss(const CheckMissEvent& hit) {
-    hit.attacker->forEach<MissComp>([&](const MissComp& blindness) { hit.combat->hitChance -= blindness.getProbability(); });
+    hit.attacker->forEach<MissComp>(
+        [&](const MissComp& blindness) { hit.combat->hitChance -= blindness.getProbability(); });
 }
 
 void MakeBlindSystem::onHit(const HitEvent& hit) {
@@ -58,7 +59,8 @@ void CriticalSystem::onCalculateCritical(const CalculateCriticalEvent& hit) {
     if (rollPercent() > cappedChanceOf<CriticalComp>(*hit.attacker))
         return;
     float percent = kBaseCriticalPercent;
-    hit.attacker->forEach<CriticalComp>([&](const CriticalComp& critical) { percent += critical.getCriticalPercent(); });
+    hit.attacker->forEach<CriticalComp>(
+        [&](const CriticalComp& critical) { percent += critical.getCriticalPercent(); });
     hit.combat->damage = percentOf(hit.combat->damage, percent);
     showCritical(*hit.target);
 }

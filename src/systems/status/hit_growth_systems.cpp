@@ -20,7 +20,9 @@ std::shared_ptr<Modifier> grant(const Source& source, float amount) {
     return modifier;
 }
 
-void speedUp(Frenzy& frenzy) { frenzy.setExtraAttackSpeed(grant<ExtraAttackSpeedComp>(frenzy, frenzy.getAttackSpeed())); }
+void speedUp(Frenzy& frenzy) {
+    frenzy.setExtraAttackSpeed(grant<ExtraAttackSpeedComp>(frenzy, frenzy.getAttackSpeed()));
+}
 
 /// The step is added while the bonus is below its maximum, so one hit may overshoot; the next falls back to it.
 void buildUp(Frenzy& frenzy, const GameObjectPtr& target) {
@@ -30,7 +32,8 @@ void buildUp(Frenzy& frenzy, const GameObjectPtr& target) {
         return;
     }
     const float bonus = frenzy.getAttackSpeed();
-    frenzy.setAttackSpeed(bonus < frenzy.getMaxAttackSpeed() ? bonus + frenzy.getIncreaseStep() : frenzy.getMaxAttackSpeed());
+    frenzy.setAttackSpeed(bonus < frenzy.getMaxAttackSpeed() ? bonus + frenzy.getIncreaseStep()
+                                                             : frenzy.getMaxAttackSpeed());
     speedUp(frenzy);
 }
 

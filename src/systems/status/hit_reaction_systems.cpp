@@ -34,13 +34,15 @@ void LifeStealSystem::onLifeSteal(const HitEvent& hit) {
     const GameObjectPtr& thief = thiefOf(hit);
     for (const auto* steal : componentsOf<LifeStealComp>(thief))
         if (steal->getProbability() >= rollPercent())
-            payOut(*thief, &HealComp::changeCurrentHP, percentOf(hit.damage, steal->getLifeStealPercent()), steal->getIsLifeStealForRobot());
+            payOut(*thief, &HealComp::changeCurrentHP, percentOf(hit.damage, steal->getLifeStealPercent()),
+                   steal->getIsLifeStealForRobot());
 }
 
 void EnergyStealSystem::onEnergySteal(const HitEvent& hit) {
     const GameObjectPtr& thief = thiefOf(hit);
     if (const auto* steal = componentOf<EnergyStealComp>(thief); steal && steal->getProbability() >= rollPercent())
-        payOut(*thief, &EnergyComp::changeCurrentEnergy, percentOf(hit.damage, steal->getEnergyStealPercent()), steal->getIsEnergyStealForRobot());
+        payOut(*thief, &EnergyComp::changeCurrentEnergy, percentOf(hit.damage, steal->getEnergyStealPercent()),
+               steal->getIsEnergyStealForRobot());
 }
 
 void ReflectDamageSystem::onHit(const HitEvent& hit) {
@@ -49,8 +51,10 @@ void ReflectDamageSystem::onHit(const HitEvent& hit) {
     for (const auto* thorns : componentsOf<ReflectDamageComp>(hit.target)) {
         if (thorns->getChance() <= rollPercent())
             continue;
-        const float damage = std::min(percentOf(hit.damage, thorns->getPercentDamageReflected()), thorns->getReflectLimit());
-        publish(HitEvent{.damage = damage, .attacker = hit.target, .target = ownerOrSelf(hit.attacker), .isReflected = true});
+        const float damage =
+            std::min(percentOf(hit.damage, thorns->getPercentDamageReflected()), thorns->getReflectLimit());
+        publish(HitEvent{
+            .damage = damage, .attacker = hit.target, .target = ownerOrSelf(hit.attacker), .isReflected = true});
     }
 }
 

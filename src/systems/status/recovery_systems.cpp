@@ -22,7 +22,8 @@ Regen* addRegen(const RegenBuff& buff, GameObject& holder, void (Regen::*setAmou
 float healingOf(const BuffHealRegenComp& buff, const HealComp& health) {
     switch (buff.getBuffType()) {
     case HealAmountType::Flat: return buff.getHealRegen();
-    case HealAmountType::PercentOfMax: return percentOf(isAtOnce(buff) ? health.getMaxHP() : health.getHealRegen(), buff.getHealRegen());
+    case HealAmountType::PercentOfMax:
+        return percentOf(isAtOnce(buff) ? health.getMaxHP() : health.getHealRegen(), buff.getHealRegen());
     case HealAmountType::PercentOfBase: return percentOf(health.getBaseHP(), buff.getHealRegen());
     }
     return 0;

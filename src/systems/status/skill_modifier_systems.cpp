@@ -15,13 +15,14 @@ struct SkillValue {
 };
 
 constexpr SkillValue kCoolDown{&SkillComp::getBaseCoolDown, [](SkillComp& skill, float amount) {
-    skill.setCoolDown(skill.getCoolDown() + amount);
-    skill.setCurrentCoolDown(std::min(skill.getCurrentCoolDown(), skill.getCoolDown()));
-}};
+                                   skill.setCoolDown(skill.getCoolDown() + amount);
+                                   skill.setCurrentCoolDown(std::min(skill.getCurrentCoolDown(), skill.getCoolDown()));
+                               }};
 constexpr SkillValue kTimeToWait{&SkillComp::getBaseCoolDown, [](SkillComp& skill, float amount) {
-    skill.setCurrentCoolDown(skill.getCurrentCoolDown() + amount);
-}};
-constexpr SkillValue kEnergyCost{&SkillComp::getBaseEnergy, [](SkillComp& skill, float amount) { skill.setEnergy(skill.getEnergy() + amount); }};
+                                     skill.setCurrentCoolDown(skill.getCurrentCoolDown() + amount);
+                                 }};
+constexpr SkillValue kEnergyCost{&SkillComp::getBaseEnergy,
+                                 [](SkillComp& skill, float amount) { skill.setEnergy(skill.getEnergy() + amount); }};
 
 SkillChanges give(const GameObject& unit, const SkillValue& value, AmountType type, float amount) {
     SkillChanges changes;
@@ -45,13 +46,17 @@ void ExtraCoolDownSystem::onAdded(ExtraCoolDownComp& modifier, const GameObjectP
     modifier.given = give(*unit, kCoolDown, modifier.getBuffType(), modifier.getCoolDown());
 }
 
-void ExtraCoolDownSystem::onRemoved(ExtraCoolDownComp& modifier, const GameObjectPtr&) { takeBack(modifier.given, kCoolDown); }
+void ExtraCoolDownSystem::onRemoved(ExtraCoolDownComp& modifier, const GameObjectPtr&) {
+    takeBack(modifier.given, kCoolDown);
+}
 
 void BuffSkillEnergySystem::onAdded(BuffSkillEnergyComp& buff, const GameObjectPtr& holder) {
     buff.given = give(*holder, kEnergyCost, buff.getBuffType(), buff.getBuffEnergy());
 }
 
-void BuffSkillEnergySystem::onRemoved(BuffSkillEnergyComp& buff, const GameObjectPtr&) { takeBack(buff.given, kEnergyCost); }
+void BuffSkillEnergySystem::onRemoved(BuffSkillEnergyComp& buff, const GameObjectPtr&) {
+    takeBack(buff.given, kEnergyCost);
+}
 
 void BuffCurrentCoolDownSystem::update(float) {
     for (const auto& buff : components())

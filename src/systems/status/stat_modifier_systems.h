@@ -21,7 +21,8 @@ private:
 
 class ExtraArmorSystem final : public ContributionSystem<ExtraArmorComp, ArmorComp, &ArmorComp::getArmor> {};
 class ExtraDamageSystem final : public ContributionSystem<ExtraDamageComp, DamageComp, &DamageComp::getDamage> {};
-class ExtraMovementSystem final : public ContributionSystem<ExtraMovementComp, MovementComp, &MovementComp::getSpeed> {};
+class ExtraMovementSystem final : public ContributionSystem<ExtraMovementComp, MovementComp, &MovementComp::getSpeed> {
+};
 
 /// Measures attack-speed modifiers against the current attack, anew whenever that is switched. A running cool-down
 /// follows at those two moments; a ramp's steps and a modifier's end count from the next attack.

@@ -1,8 +1,8 @@
 #include "components/combat/targeting.h"
 #include "components/effects/loot.h"
 #include "core/events/progress_events.h"
-#include "support/test_world.h"
 #include "support/recipe.h"
+#include "support/test_world.h"
 #include "systems/battle/extra_loot_systems.h"
 
 #include <gtest/gtest.h>
@@ -32,9 +32,10 @@ TEST_F(StatusLoot, AHitTakesItsShareOfTheBuffedLootOfItsKind) {
                                              {C::BuffLoot, {{"BuffValue", 20}}},
                                              {C::BuffLoot, {{"BuffType", AmountType::Flat}}},
                                              {C::BuffLoot, {{"LootType", LootType::Material}, {"BuffValue", 500}}}});
-    const auto monster = member(Team::Enemy, {{C::Loot, {{"Value", 50}}},
-                                              {C::Loot, {{"LootType", LootType::Experience}, {"Value", 9}}},
-                                              {C::Loot, {{"LootType", LootType::CommonItem}, {"LootId", 7}, {"Value", 2}}}});
+    const auto monster =
+        member(Team::Enemy, {{C::Loot, {{"Value", 50}}},
+                             {C::Loot, {{"LootType", LootType::Experience}, {"Value", 9}}},
+                             {C::Loot, {{"LootType", LootType::CommonItem}, {"LootId", 7}, {"Value", 2}}}});
     publish(HitEvent{.owner = thief, .attacker = makeObject(), .target = monster});
 
     ASSERT_EQ(gains.size(), 2u);
@@ -45,7 +46,8 @@ TEST_F(StatusLoot, AHitTakesItsShareOfTheBuffedLootOfItsKind) {
 
 TEST_F(StatusLoot, TheOldestDeathBuffPaysForDeathsOnItsHoldersSide) {
     const Recipe health{C::Heal, {{"MaxHP", 250}}};
-    const auto holder = member(Team::Player, {{C::BuffGiveLootWhenDead, {{"Value", 10}}}, {C::BuffGiveLootWhenDead, {{"Value", 90}}}});
+    const auto holder =
+        member(Team::Player, {{C::BuffGiveLootWhenDead, {{"Value", 10}}}, {C::BuffGiveLootWhenDead, {{"Value", 90}}}});
     publish(DeadEvent{.object = member(Team::Enemy, {health})});
     publish(DeadEvent{.object = member(Team::Player, {health})});
     holder->removeFirst<TeamComp>();

@@ -11,6 +11,7 @@
 #include "render/size_comp.h"
 #include "support/arena.h"
 #include "support/recipe.h"
+#include "systems/skills/skill_system.h"
 
 namespace ferrowick::test {
 namespace {
@@ -80,7 +81,8 @@ TEST_F(StatusControl, TheFrightenedRunTowardTheirOwnSide) {
 
 TEST_F(StatusControl, ASlowStacksOnlyIfItsGiverAllowsAndIsNeverLengthened) {
     for (const bool isStacking : {false, true}) {
-        const ComponentPtr giver = give(hero, {C::EffectMovement, {{"IsAllowStack", isStacking}, {"BuffPercent", -30}, {"Duration", 2}}});
+        const ComponentPtr giver =
+            give(hero, {C::EffectMovement, {{"IsAllowStack", isStacking}, {"BuffPercent", -30}, {"Duration", 2}}});
         const auto victim = enemyAt(600);
         strike(hero, victim);
         runFor(1.5f);
@@ -168,6 +170,8 @@ TEST_F(StatusControl, ACharmHaltsMindsAndDrawsThemToTheCharmersSide) {
 }
 
 TEST_F(StatusControl, PassiveSkillsComeBackAfterTheLastOfOverlappingBreaks) {
+    // Stepped, it would switch every passive without a trigger on by itself.
+    SystemManager::instance().getSystem<SkillSystem>()->setIsEnable(false);
     give(hero, {C::SkillManager});
     const auto* on = give(hero, {C::Skill, {{"IsActive", true}}})->as<SkillComp>();
     const auto* off = give(hero, {C::Skill, {{"IsActive", false}}})->as<SkillComp>();

@@ -61,12 +61,15 @@ TEST_F(StatusSurvival, AHitOrALandingRevealsAnInvisibleUnit) {
         unit->add<InvisibleComp>();
         EXPECT_EQ(opacity(), 150);
     };
-    const auto isRevealed = [&] { return opacity() == 255 && unit->has<TargetableComp>() && !unit->has<InvisibleComp>(); };
+    const auto isRevealed = [&] {
+        return opacity() == 255 && unit->has<TargetableComp>() && !unit->has<InvisibleComp>();
+    };
     hide();
     strike(hero, unit);
     EXPECT_TRUE(isRevealed());
 
-    for (const auto& [toll, hpLeft] : {std::pair{Toll::Flat, 75}, {Toll::PercentOfMax, 50}, {Toll::PercentOfCurrent, 75}}) {
+    for (const auto& [toll, hpLeft] :
+         {std::pair{Toll::Flat, 75}, {Toll::PercentOfMax, 50}, {Toll::PercentOfCurrent, 75}}) {
         hide();
         unit->get<HealComp>()->setCurrentHP(100);
         give(unit, {C::HpRemove, {{"HpAffectType", toll}, {"Hp", 25}}});
@@ -102,7 +105,8 @@ TEST_F(StatusSurvival, ADeathSendsASoulToEachLuckyEnemyCollector) {
         });
     });
     const auto collector = [&](Team team) {
-        return give(addUnit({.team = team, .position = {500, 200, 0}}), {C::BuffDamnation, {{"DamnationPercent", 50}}})->as<BuffDamnationComp>();
+        return give(addUnit({.team = team, .position = {500, 200, 0}}), {C::BuffDamnation, {{"DamnationPercent", 50}}})
+            ->as<BuffDamnationComp>();
     };
     const BuffDamnationComp* collectors[] = {collector(Team::Enemy), collector(Team::Player), collector(Team::Player)};
     scriptRolls({50, 51});

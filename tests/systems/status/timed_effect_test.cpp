@@ -36,7 +36,13 @@ struct StatusTimed : Arena {
     }
 
     SkillComp* addSkill() {
-        return give(unit, {C::Skill, {{"SkillType", SkillComp::SkillType::Active}, {"BaseCoolDown", 10}, {"CoolDown", 10}, {"BaseEnergy", 50}, {"Energy", 60}}})->as<SkillComp>();
+        return give(unit, {C::Skill,
+                           {{"SkillType", SkillComp::SkillType::Active},
+                            {"BaseCoolDown", 10},
+                            {"CoolDown", 10},
+                            {"BaseEnergy", 50},
+                            {"Energy", 60}}})
+            ->as<SkillComp>();
     }
 
     Snapshot snapshot() const {
@@ -127,7 +133,8 @@ std::vector<TimedCase> timedCases() {
         {forASecond(C::BuffKO), "BuffKOComp", 1, 2},
         {forASecond(C::BuffPenetrationShot), "PenetrationComp", 1, 2},
         {forASecond(C::BuffContinuousShot, {{"AttackSpeed", 50}}), "range", 9999, 9999},
-        {forASecond(C::BuffMultiShot, {{"ProjectileNumber", 1.5}, {"TrajectoryType", Trajectory::Flat}}), "shots", 4, 6},
+        {forASecond(C::BuffMultiShot, {{"ProjectileNumber", 1.5}, {"TrajectoryType", Trajectory::Flat}}), "shots", 4,
+         6},
         {forASecond(C::BuffMultiShot, {{"ProjectileNumber", 0}}), "shots", 0, 0},
         {{C::BuffStunEffectViral, {{"Duration", 1}, {"ExpireType", 1}}}, "BuffStunEffectViralComp", 1, 2},
         {{C::ModifyRangeAttack, {{"ModifyCurrentDuration", 1}, {"ProjectileNumber", 7}, {"Range", 90}}}, "shots", 7, 7},
@@ -203,10 +210,16 @@ TEST_F(StatusTimed, ARampStepsTowardItsTotalAndStopsThere) {
     const struct {
         float amount, rampTime;
         std::vector<float> damageEachSecond;
-    } cases[] = {{30, 3, {50, 60, 70, 70}}, {30, 2.5f, {52, 64, 70, 70}}, {-30, 2.5f, {28, 16, 10, 10}}, {30, 0, {40, 40}}};
+    } cases[] = {
+        {30, 3, {50, 60, 70, 70}}, {30, 2.5f, {52, 64, 70, 70}}, {-30, 2.5f, {28, 16, 10, 10}}, {30, 0, {40, 40}}};
     for (const auto& c : cases) {
-        const ComponentPtr ramp = give(unit, {C::ExtraDamage, {{"Damage", c.amount}, {"ExecuteTimeType", kOverTime}, {"ExecuteTime", c.rampTime},
-                                                               {"ExecuteInterval", 1}, {"Duration", 10}, {"CurrentDuration", 10}}});
+        const ComponentPtr ramp = give(unit, {C::ExtraDamage,
+                                              {{"Damage", c.amount},
+                                               {"ExecuteTimeType", kOverTime},
+                                               {"ExecuteTime", c.rampTime},
+                                               {"ExecuteInterval", 1},
+                                               {"Duration", 10},
+                                               {"CurrentDuration", 10}}});
         for (const float damage : c.damageEachSecond) {
             runFor(0.5f, 0.125f);
             EXPECT_FLOAT_EQ(stat("damage"), damage);
@@ -220,8 +233,14 @@ TEST_F(StatusTimed, ASwitchOfAttackMeasuresSpeedModifiersAgainstTheNewOne) {
     IAttack* melee = addMelee(unit);
     melee->setBaseAttackSpeed(200);
     for (const int rampTime : {4, 0})
-        give(unit, {C::ExtraAttackSpeed, {{"BuffType", kPercent}, {"AttackSpeed", 100}, {"ExecuteTimeType", kOverTime}, {"ExecuteTime", rampTime},
-                                          {"ExecuteInterval", 1}, {"Duration", 10}, {"CurrentDuration", 10}}});
+        give(unit, {C::ExtraAttackSpeed,
+                    {{"BuffType", kPercent},
+                     {"AttackSpeed", 100},
+                     {"ExecuteTimeType", kOverTime},
+                     {"ExecuteTime", rampTime},
+                     {"ExecuteInterval", 1},
+                     {"Duration", 10},
+                     {"CurrentDuration", 10}}});
     runFor(1.5f);
     EXPECT_EQ(stat("attackSpeed"), 150);
 
@@ -234,7 +253,8 @@ TEST_F(StatusTimed, ASwitchOfAttackMeasuresSpeedModifiersAgainstTheNewOne) {
 
 TEST_F(StatusTimed, ExactlyWhatWasGivenIsTakenBack) {
     auto* health = unit->get<HealComp>();
-    auto* life = give(makeObject(), {C::LifeTime, {{"BaseTime", 10}, {"Time", 10}, {"CurrentTime", 4}}})->as<LifeTimeComp>();
+    auto* life =
+        give(makeObject(), {C::LifeTime, {{"BaseTime", 10}, {"Time", 10}, {"CurrentTime", 4}}})->as<LifeTimeComp>();
     skill->setCurrentCoolDown(8);
     const ComponentPtr modifiers[] = {
         give(unit, {C::ExtraHeal, {{"BuffType", kPercent}, {"Hp", 50}}}),
@@ -269,18 +289,25 @@ TEST_F(StatusTimed, RecoveryComesAtOnceOrInTicksOfTheBaseThatItsTypeNames) {
         ExecuteTimeType timing;
         HealAmountType type;
         float gain;
-    } cases[] = {{ExecuteTimeType::AtOnce, HealAmountType::Flat, 25}, {ExecuteTimeType::AtOnce, HealAmountType::PercentOfMax, 100},
-                 {ExecuteTimeType::AtOnce, HealAmountType::PercentOfBase, 50}, {kOverTime, HealAmountType::Flat, 50},
-                 {kOverTime, HealAmountType::PercentOfMax, 4}, {kOverTime, HealAmountType::PercentOfBase, 100}};
+    } cases[] = {{ExecuteTimeType::AtOnce, HealAmountType::Flat, 25},
+                 {ExecuteTimeType::AtOnce, HealAmountType::PercentOfMax, 100},
+                 {ExecuteTimeType::AtOnce, HealAmountType::PercentOfBase, 50},
+                 {kOverTime, HealAmountType::Flat, 50},
+                 {kOverTime, HealAmountType::PercentOfMax, 4},
+                 {kOverTime, HealAmountType::PercentOfBase, 100}};
     for (const auto& c : cases) {
         health->setCurrentHP(100);
-        give(unit, forASecond(C::BuffHealRegen, {{"ExecuteTimeType", c.timing}, {"BuffType", c.type}, {"HealRegen", 25}, {"ExecuteInterval", 0.6}}));
+        give(unit,
+             forASecond(
+                 C::BuffHealRegen,
+                 {{"ExecuteTimeType", c.timing}, {"BuffType", c.type}, {"HealRegen", 25}, {"ExecuteInterval", 0.6}}));
         runFor(2);
         EXPECT_EQ(hpOf(unit) - 100, c.gain);
     }
 
     give(unit, {C::BuffEnergyRegen, {{"BuffType", kPercent}, {"EnergyRegen", 50}}});
-    give(unit, forASecond(C::BuffEnergyRegen, {{"ExecuteTimeType", kOverTime}, {"EnergyRegen", 3}, {"ExecuteInterval", 0.6}}));
+    give(unit, forASecond(C::BuffEnergyRegen,
+                          {{"ExecuteTimeType", kOverTime}, {"EnergyRegen", 3}, {"ExecuteInterval", 0.6}}));
     runFor(2);
     EXPECT_EQ(unit->get<EnergyComp>()->getCurrentEnergy(), 66);
 
@@ -322,7 +349,12 @@ TEST_F(StatusTimed, AChainCarriesAStunUntilTheChargesAreSpent) {
 TEST_F(StatusTimed, AnAnimationsSpeedGrowsInStepsAndStaysUsable) {
     const AnimateData& run = *unit->get<AnimatorComp>()->getAnimateData("run");
     for (const float factor : {1.1f, 1e30f, 0.f}) {
-        const ComponentPtr change = give(unit, {C::ChangeAnimDuration, {{"AnimName", "run"}, {"Interval", 1}, {"CurrentInterval", 1}, {"ScalePerInterval", factor}, {"CurrentScale", 1}}});
+        const ComponentPtr change = give(unit, {C::ChangeAnimDuration,
+                                                {{"AnimName", "run"},
+                                                 {"Interval", 1},
+                                                 {"CurrentInterval", 1},
+                                                 {"ScalePerInterval", factor},
+                                                 {"CurrentScale", 1}}});
         runFor(3.5f);
         EXPECT_NEAR(run.getScaleTime(), std::clamp(factor * factor, 0.001f, 1000.f), 1e-5f);
         change->removeFromObject();

@@ -20,10 +20,18 @@ constexpr auto kPercent = AmountType::Percent;
 struct StatusHit : Arena {
     StatusHit() {
         give(makeObject(), {C::ElementStat,
-                            {{"GeneratedBuffPercent", 10}, {"AdvantageDamage", 30}, {"DisadvantageDamage", -20}, {"FireDamageBuff", 10},
-                             {"ThunderStunChance", 10}, {"ThunderStunDuration", 1}, {"PoisonArmorReduction", 50},
-                             {"PoisonArmorReductionDuration", 2}, {"IceSlowPercent", 30}, {"IceSlowDuration", 2},
-                             {"WindDamageReduction", 40}, {"WindDamageReductionDuration", 2}}});
+                            {{"GeneratedBuffPercent", 10},
+                             {"AdvantageDamage", 30},
+                             {"DisadvantageDamage", -20},
+                             {"FireDamageBuff", 10},
+                             {"ThunderStunChance", 10},
+                             {"ThunderStunDuration", 1},
+                             {"PoisonArmorReduction", 50},
+                             {"PoisonArmorReductionDuration", 2},
+                             {"IceSlowPercent", 30},
+                             {"IceSlowDuration", 2},
+                             {"WindDamageReduction", 40},
+                             {"WindDamageReductionDuration", 2}}});
     }
 
     GameObjectPtr fighter(Team team, const std::vector<Recipe>& recipes = {}) {
@@ -45,13 +53,17 @@ struct StatusHit : Arena {
 };
 
 TEST_F(StatusHit, WholeHitsComeOutAsWorkedByHand) {
-    const auto critical = [](int chance, int extra) { return Recipe{C::Critical, {{"Probability", chance}, {"CriticalPercent", extra}}}; };
+    const auto critical = [](int chance, int extra) {
+        return Recipe{C::Critical, {{"Probability", chance}, {"CriticalPercent", extra}}};
+    };
     const auto evasion = [](int chance) { return Recipe{C::Evasion, {{"Probability", chance}}}; };
     const auto bonus = [](AmountType type, int amount, std::vector<Field> more = {}) {
         more.insert(more.end(), {{"BonusType", type}, {"Damage", amount}, {"Chance", 100}});
         return Recipe{C::BonusDamageAttacking, more};
     };
-    const auto block = [](AmountType type, int amount) { return Recipe{C::BlockDamage, {{"BlockType", type}, {"BlockDamage", amount}}}; };
+    const auto block = [](AmountType type, int amount) {
+        return Recipe{C::BlockDamage, {{"BlockType", type}, {"BlockDamage", amount}}};
+    };
     constexpr auto kFlat = AmountType::Flat;
     const Recipe blind{C::Miss, {{"Probability", 30}}};
 
@@ -70,20 +82,44 @@ TEST_F(StatusHit, WholeHitsComeOutAsWorkedByHand) {
         {"but their chance stops at 75", {critical(100, 0)}, {}, {1, 76}, 100},
         {"a bonus loses a tie", {bonus(kFlat, 10)}, {}, {1, 1, 100}, 100},
         {"bonuses build on each other", {bonus(kFlat, 20), bonus(kPercent, 50)}, {}, {1, 1, 99, 99}, 180},
-        {"a tagged bonus that does not fit is passed over", {bonus(kFlat, 20, {{"AffectTags", Tag::Flying}}), bonus(kFlat, 5)}, {}, {1, 1, 1, 1}, 105},
-        {"one that fits is the last", {bonus(kFlat, 20, {{"AffectTags", Tag::Ground}}), bonus(kFlat, 5)}, {}, {1, 1, 1}, 120},
-        {"even when it is excluded", {bonus(kFlat, 20, {{"AffectTags", Tag::Ground}, {"ExcludeAffectTags", Tag::Ground}}), bonus(kFlat, 5)}, {}, {1, 1, 1}, 100},
+        {"a tagged bonus that does not fit is passed over",
+         {bonus(kFlat, 20, {{"AffectTags", Tag::Flying}}), bonus(kFlat, 5)},
+         {},
+         {1, 1, 1, 1},
+         105},
+        {"one that fits is the last",
+         {bonus(kFlat, 20, {{"AffectTags", Tag::Ground}}), bonus(kFlat, 5)},
+         {},
+         {1, 1, 1},
+         120},
+        {"even when it is excluded",
+         {bonus(kFlat, 20, {{"AffectTags", Tag::Ground}, {"ExcludeAffectTags", Tag::Ground}}), bonus(kFlat, 5)},
+         {},
+         {1, 1, 1},
+         100},
         {"only the first block counts", {}, {block(kFlat, 25), block(kFlat, 50)}, {1, 1}, 75},
         {"a block never heals", {}, {block(kFlat, 500)}, {1, 1}, 0},
         {"element modifiers add to the table",
-         {element(Ice), {C::ExtraElement, {{"AdvantageDamage", 10}}}, {C::BuffElement, {{"AdvantageDamage", 5}}}}, {element(Fire)}, {1, 1}, 145},
+         {element(Ice), {C::ExtraElement, {{"AdvantageDamage", 10}}}, {C::BuffElement, {{"AdvantageDamage", 5}}}},
+         {element(Fire)},
+         {1, 1},
+         145},
         {"a buff for another element does not",
-         {element(Ice), {C::BuffElement, {{"IsBuffAll", false}, {"ElementType", Wind}, {"AdvantageDamage", 5}}}}, {element(Fire)}, {1, 1}, 130},
+         {element(Ice), {C::BuffElement, {{"IsBuffAll", false}, {"ElementType", Wind}, {"AdvantageDamage", 5}}}},
+         {element(Fire)},
+         {1, 1},
+         130},
         // 100 + 20 extra, x 1.5 critical = 180; + 50 % = 270; + 4 % of 1000 = 310; + 10 fire = 320;
         // - 25 % block = 240; - 20 for fire on ice = 220; halved by armour.
         {"every step in its place",
-         {{C::ExtraDamage, {{"Damage", 20}}}, critical(50, 20), bonus(kPercent, 50), {C::DamageBaseHp, {{"DamagePercent", 4}}}, element(Fire)},
-         {element(Ice), block(kPercent, 25), {C::ExtraArmor, {{"Armor", 100}}}}, {1, 50, 1}, 110},
+         {{C::ExtraDamage, {{"Damage", 20}}},
+          critical(50, 20),
+          bonus(kPercent, 50),
+          {C::DamageBaseHp, {{"DamagePercent", 4}}},
+          element(Fire)},
+         {element(Ice), block(kPercent, 25), {C::ExtraArmor, {{"Armor", 100}}}},
+         {1, 50, 1},
+         110},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -96,12 +132,14 @@ TEST_F(StatusHit, WholeHitsComeOutAsWorkedByHand) {
 TEST_F(StatusHit, EachElementBeatsOneAndYieldsToOne) {
     const struct {
         ElementType attacker, beaten, feared;
-    } rows[] = {{Thunder, Poison, Fire}, {Poison, Wind, Thunder}, {Ice, Fire, Wind}, {Fire, Thunder, Ice}, {Wind, Ice, Poison}};
+    } rows[] = {
+        {Thunder, Poison, Fire}, {Poison, Wind, Thunder}, {Ice, Fire, Wind}, {Fire, Thunder, Ice}, {Wind, Ice, Poison}};
     for (const auto& row : rows) {
         for (const ElementType target : {None, Thunder, Poison, Ice, Fire, Wind}) {
             const float pairing = target == row.beaten ? 30 : target == row.feared ? -20 : 0;
-            EXPECT_FLOAT_EQ(strike(fighter(Team::Player, {element(row.attacker)}), fighter(Team::Enemy, {element(target)})),
-                            (row.attacker == Fire ? 110 : 100) + pairing);
+            EXPECT_FLOAT_EQ(
+                strike(fighter(Team::Player, {element(row.attacker)}), fighter(Team::Enemy, {element(target)})),
+                (row.attacker == Fire ? 110 : 100) + pairing);
         }
     }
 }
@@ -109,7 +147,8 @@ TEST_F(StatusHit, EachElementBeatsOneAndYieldsToOne) {
 TEST_F(StatusHit, ElementsLeaveOneStatusWhichFurtherHitsOnlyRenew) {
     const auto victim = addUnit({.team = Team::Enemy, .hp = 5000, .damage = 50, .armor = 40, .speed = 200});
     const auto stats = [&] {
-        return Vec3(victim->get<ArmorComp>()->getCalculatedArmor(), victim->get<MovementComp>()->getCalculatedMovementSpeed(),
+        return Vec3(victim->get<ArmorComp>()->getCalculatedArmor(),
+                    victim->get<MovementComp>()->getCalculatedMovementSpeed(),
                     victim->get<DamageComp>()->getCalculatedDamage());
     };
     for (int round = 0; round < 2; ++round) {
@@ -146,9 +185,16 @@ TEST_F(StatusHit, AnAllyOfTheFeedingElementLendsHealthWhileItIsThere) {
 TEST_F(StatusHit, AShotUsesItsShootersBonusAndFeedsItsStealsAndRage) {
     const Recipe pool{C::Energy, {{"MaxEnergy", 100}}};
     const Recipe drain{C::LifeSteal, {{"Probability", 100}, {"LifeStealPercent", 10}, {"IsLifeStealForRobot", true}}};
-    const Recipe sap{C::EnergySteal, {{"Probability", 100}, {"EnergyStealPercent", 5}, {"IsEnergyStealForRobot", true}}};
+    const Recipe sap{C::EnergySteal,
+                     {{"Probability", 100}, {"EnergyStealPercent", 5}, {"IsEnergyStealForRobot", true}}};
     const auto robot = fighter(Team::Player, {pool});
-    const auto shooter = fighter(Team::Player, {pool, drain, drain, sap, sap, {C::Robot}, {C::Rage, {{"MaxRage", 1.5}, {"CurrentRage", 0}}},
+    const auto shooter = fighter(Team::Player, {pool,
+                                                drain,
+                                                drain,
+                                                sap,
+                                                sap,
+                                                {C::Robot},
+                                                {C::Rage, {{"MaxRage", 1.5}, {"CurrentRage", 0}}},
                                                 {C::BonusDamageAttacking, {{"Damage", 100}, {"Chance", 101}}}});
     const auto target = fighter(Team::Enemy);
     const auto& rage = record<RageEvent>();
@@ -201,9 +247,12 @@ TEST_F(StatusHit, AKnockOutIsSpentOnTheFirstVictimThatIsNoBoss) {
 }
 
 TEST_F(StatusHit, HitsPileUpArmourDamageAndBonusesThatWearOffAgain) {
-    const auto attacker = fighter(Team::Player, {{C::IncreaseBonusDamage, {{"Damage", 50}, {"Chance", 101}, {"Duration", 3}}}});
-    const auto target = fighter(Team::Enemy, {{C::IncreaseArmor, {{"Armor", 100}, {"Duration", 3}, {"CurrentDuration", 3}}},
-                                              {C::IncreaseDamage, {{"BuffType", kPercent}, {"Damage", 5}, {"Duration", 3}, {"CurrentDuration", 3}}}});
+    const auto attacker =
+        fighter(Team::Player, {{C::IncreaseBonusDamage, {{"Damage", 50}, {"Chance", 101}, {"Duration", 3}}}});
+    const auto target = fighter(
+        Team::Enemy,
+        {{C::IncreaseArmor, {{"Armor", 100}, {"Duration", 3}, {"CurrentDuration", 3}}},
+         {C::IncreaseDamage, {{"BuffType", kPercent}, {"Damage", 5}, {"Duration", 3}, {"CurrentDuration", 3}}}});
     for (const float damage : {100.f, 150.f / 2, 200.f / 3})
         EXPECT_NEAR(strike(attacker, target), damage, 0.01f);
     EXPECT_EQ(target->get<DamageComp>()->getCalculatedDamage(), 115);
@@ -215,14 +264,23 @@ TEST_F(StatusHit, HitsPileUpArmourDamageAndBonusesThatWearOffAgain) {
 TEST_F(StatusHit, AttackSpeedBuildsUpOnOneTargetOrComesInBursts) {
     const auto first = fighter(Team::Enemy);
     const auto second = fighter(Team::Enemy);
-    const auto frenzied = fighter(Team::Player, {{C::IncreaseAttackSpeed, {{"IncreaseStep", 10}, {"MaxAttackSpeed", 25}, {"Duration", -1}}}});
+    const auto frenzied = fighter(
+        Team::Player, {{C::IncreaseAttackSpeed, {{"IncreaseStep", 10}, {"MaxAttackSpeed", 25}, {"Duration", -1}}}});
     const IAttack* attack = addMelee(frenzied);
-    for (const auto& [target, speed] : {std::pair{first, 100}, {first, 110}, {first, 120}, {first, 130}, {first, 125}, {second, 100}, {second, 110}}) {
+    for (const auto& [target, speed] : {std::pair{first, 100},
+                                        {first, 110},
+                                        {first, 120},
+                                        {first, 130},
+                                        {first, 125},
+                                        {second, 100},
+                                        {second, 110}}) {
         strike(shotOf(frenzied), target);
         EXPECT_EQ(attack->getCalculatedAttackSpeed(), speed);
     }
 
-    const auto bursting = fighter(Team::Player, {{C::IncreaseAttackSpeed, {{"IncreaseType", 1}, {"AttackSpeed", 50}, {"Cooldown", 5}, {"Duration", -1}}}});
+    const auto bursting = fighter(
+        Team::Player,
+        {{C::IncreaseAttackSpeed, {{"IncreaseType", 1}, {"AttackSpeed", 50}, {"Cooldown", 5}, {"Duration", -1}}}});
     attack = addMelee(bursting);
     runFor(4);
     EXPECT_EQ(attack->getCalculatedAttackSpeed(), 150);
@@ -233,13 +291,15 @@ TEST_F(StatusHit, AttackSpeedBuildsUpOnOneTargetOrComesInBursts) {
 }
 
 TEST_F(StatusHit, PoisonTakesItsDamageInTicksAndNeedsATimeAndAnInterval) {
-    const struct {
-        float duration, interval, loss;
-    } cases[] = {{2, 0.5f, 100}, {0, 0.5f, 0}, {2, 0, 0}};
+    const struct { float duration, interval, loss; } cases[] = {{2, 0.5f, 100}, {0, 0.5f, 0}, {2, 0, 0}};
     for (const auto& c : cases) {
         const auto victim = fighter(Team::Enemy);
         scriptRolls({1, 1, 40});
-        strike(fighter(Team::Player, {{C::PoisonDamage, {{"Chance", 40}, {"Damage", 100}, {"Duration", c.duration}, {"ExecuteInterval", c.interval}}}}), victim);
+        strike(
+            fighter(Team::Player,
+                    {{C::PoisonDamage,
+                      {{"Chance", 40}, {"Damage", 100}, {"Duration", c.duration}, {"ExecuteInterval", c.interval}}}}),
+            victim);
         runFor(3, 0.125f);
         EXPECT_EQ(900 - hpOf(victim), c.loss);
     }
