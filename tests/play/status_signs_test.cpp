@@ -7,6 +7,7 @@
 #include "render/shaders/shader_comps.h"
 #include "support/player.h"
 #include "support/recipe.h"
+#include "ui/battle/menu.h"
 
 #include <gtest/gtest.h>
 
@@ -33,6 +34,7 @@ int countOf(std::string_view prefab) {
 TEST(StatusSigns, EverySignHasItsArtAndTheFloatingOnesGoByThemselves) {
     Player player({.draws = true});
     player.start();
+    player.screen<GLayerMenu>()->setVisible(false);
 
     const Field lasting{"Duration", 9};
     const Field left{"CurrentDuration", 9};
@@ -65,7 +67,7 @@ TEST(StatusSigns, EverySignHasItsArtAndTheFloatingOnesGoByThemselves) {
     give(keen, {C::EffectViral, {{"LeapNumber", 2}, {"LeapRadius", 220}}});
     for (int tries = 0; tries < 20 && countOf("FxCrit") == 0; ++tries)
         publish(DirectAttackEvent{.attacker = keen, .target = target});
-    player.wait(0.2f);
+    player.wait(0.22f);
     player.screenshot("status_signs");
 
     for (const char* prefab : {"FxMiss", "FxCrit", "Soul"})
