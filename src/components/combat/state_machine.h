@@ -42,4 +42,10 @@ inline IStateMachine* stateMachineOf(const GameObject& unit) {
     return component ? component->as<IStateMachine>() : nullptr;
 }
 
+/// Holds the unit's state machine still or lets it go on, if it has one.
+inline void haltStateMachine(const GameObject& unit, bool isHalted) {
+    if (IStateMachine* machine = stateMachineOf(unit))
+        machine->setIsBreak(isHalted);
+}
+
 } // namespace ferrowick

@@ -11,11 +11,6 @@ namespace {
 constexpr const char* kHeartParticles = "particles/skill/particle_heart.plist";
 constexpr Vec2 kHeartOffset{0, -10};
 
-void haltStateMachine(const GameObject& unit, bool isHalted) {
-    if (IStateMachine* machine = stateMachineOf(unit))
-        machine->setIsBreak(isHalted);
-}
-
 } // namespace
 
 bool TakeTauntComp::onDetach(const GameObjectPtr& victim) {

@@ -19,12 +19,6 @@ constexpr const char* kStrikeTrigger = "skillKOAttack";
 constexpr const char* kOverFlag = "enemyDead";
 constexpr float kAttackSpeedBonus = 300;
 
-void halt(const GameObject& unit, bool isHalted) {
-    if (IStateMachine* machine = stateMachineOf(unit))
-        machine->setIsBreak(isHalted);
-    setAnimatorFlag(unit, kOverFlag, !isHalted);
-}
-
 void pin(KnockOutComp& knockOut, GameObject& victim) {
     using enum Resistance;
     knockOut.setWasTargetable(victim.has<TargetableComp>());
@@ -79,14 +73,14 @@ void KnockOutSystem::onAdded(KnockOutComp& knockOut, const GameObjectPtr& unit) 
     knockOut.setTarget(victim);
     pin(knockOut, *victim);
     knockOut.setResistance(grantResistance(*unit, resistancesUpTo(Resistance::Break)));
-    halt(*unit, true);
+    haltStateMachine(*unit, true);
     face(*unit, *victim);
 }
 
 void KnockOutSystem::onRemoved(KnockOutComp& knockOut, const GameObjectPtr& unit) {
     knockOut.setIsJumping(false);
     knockOut.leap.drop(*unit);
-    halt(*unit, false);
+    haltStateMachine(*unit, false);
     unit->removeComponent(knockOut.getSpeedBonus().get());
     unit->removeComponent(knockOut.getResistance().get());
     if (isInPlay(knockOut.getTarget()))
