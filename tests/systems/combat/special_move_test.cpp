@@ -1,0 +1,201 @@
+#include "ai/fsm_comp.h"
+#include "components/combat/stat_modifiers.h"
+#include "components/effects/crowd_control.h"
+#include "components/effects/markers.h"
+#include "components/effects/movement.h"
+#include "components/effects/special_moves.h"
+#include "components/effects/status.h"
+#include "core/physics/physics_comp.h"
+#include "render/animation/animator_comp.h"
+#include "support/effect_arena.h"
+
+#include <fmt/format.h>
+
+namespace ferrowick::test {
+namespace {
+
+using Objects = std::vector<GameObjectPtr>;
+
+class EffectMove : public EffectArena {
+protected:
+    EffectMove() { addBox(*unit, CollisionBit::Dash); }
+
+    static PhysicsComp& addWeight(const GameObjectPtr& object, float gravityScale = 1) {
+        return *object->add<PhysicsComp>([&](PhysicsComp& body) {
+            body.setGravity({0, 0, -1000});
+            body.setGravityScale(gravityScale);
+        });
+    }
+
+    HeadbuttComp* dashAt(const GameObjectPtr& target, float range, float speed = 600) {
+        unit->get<TargetComp>()->setTarget(target);
+        return unit->add<HeadbuttComp>([&](HeadbuttComp& dash) {
+            dash.setRange(range);
+            dash.setSpeed(speed);
+            dash.setDamagePercent(150);
+            dash.setExcludeTags(TagMasks::anyOf({Tag::Boss}));
+            dash.setSelfSkillUrl(skillThatAdds<InvisibleComp>("InvisibleComp"));
+            dash.setTargetSkillUrl(skillThatAdds<QuestComp>("QuestComp"));
+        });
+    }
+
+    template <class Marker>
+    std::string skillThatAdds(const char* name) const {
+        return writeFile(name, fmt::format(R"({{"value": [{{"name": "{}", "index": {}, "value": []}}]}})", name,
+                                           static_cast<int>(Marker::kType)));
+    }
+
+    const GameObjectPtr unit = addUnit({.position = kCentre});
+};
+
+TEST_F(EffectMove, ADashHitsEachEnemyOnItsWayOnceAndIsImmuneUntilItEnds) {
+    const auto first = addEnemy({100, 0, 0});
+    addEnemy({150, 0, 0})->addTag(Tag::Boss);
+    const auto second = addEnemy({250, 0, 0});
+    addEnemy({400, 0, 0});
+    dashAt(first, 295);
+    EXPECT_EQ(strike(first, unit), 0);
+    EXPECT_FALSE(resists(*unit, Resistance::Break));
+
+    ASSERT_TRUE(runUntil([&] { return !unit->has<HeadbuttComp>(); }, 1));
+    EXPECT_TRUE(isNear(positionOf(unit), kCentre + Vec3(300, 0, 0), 0.1f));
+    EXPECT_EQ(victims(), (Objects{unit, first, second}));
+    EXPECT_EQ(hpOf(second), 85);
+    EXPECT_TRUE(first->has<QuestComp>() && second->has<QuestComp>() && unit->has<InvisibleComp>());
+    EXPECT_EQ(strike(first, unit), 10);
+}
+
+TEST_F(EffectMove, ADashStopsAtTheEdgeAndOneThatCannotMoveEndsAtOnce) {
+    for (const auto& [offset, speed] : {std::pair{Vec3(0), 600.f}, std::pair{Vec3(100, 0, 0), 0.f}}) {
+        dashAt(makeObject(kCentre + offset), 300, speed);
+        step();
+        EXPECT_FALSE(unit->has<HeadbuttComp>() || resists(*unit, Resistance::HealthLoss));
+    }
+
+    dashAt(makeObject({0, 200, 0}), 1000);
+    runFor(1);
+    EXPECT_FALSE(unit->has<HeadbuttComp>());
+    EXPECT_TRUE(isNear(positionOf(unit), {500, 200, 0}));
+}
+
+TEST_F(EffectMove, AGoreTossesEachGroundEnemyOnceAndOnlyAtFullSpeedInAnyDirection) {
+    unit->removeFirst<AnimatorComp>(); // It then stays where it is.
+    unit->add<GoreComp>([](GoreComp& gore) { gore.setSpeed(170); });
+    auto& movement = *unit->get<MovementComp>();
+    EXPECT_EQ(movement.getSpeed(), 170);
+    addEnemy({0, 0, 0})->removeTag(Tag::Ground);
+    Objects gored{addEnemy({0, 0, 0})};
+    step();
+    EXPECT_TRUE(victims().empty());
+
+    listen<HitEvent>([](const HitEvent& hit) { EXPECT_TRUE(hit.target->has<TakeKnockBackComp>()); });
+    for (float slope = 0; slope < 40; ++slope) {
+        movement.setDirection(engine::unit(Vec3(-37, slope, 0)));
+        gored.push_back(addEnemy({0, 0, 0}));
+        addWeight(gored.back());
+        step();
+        ASSERT_EQ(victims(), gored);
+    }
+}
+
+TEST_F(EffectMove, AJumpIsAimedThroughItsApexAndMovesTheUnitsHome) {
+    addWeight(unit);
+    const auto* ai = unit->add<AIComp>();
+    const auto jump = [](const GameObjectPtr& object) {
+        object->add<JumpComp>([](JumpComp& leap) { leap.setPosition({1200, 200, 80}); });
+    };
+    jump(unit);
+    EXPECT_EQ(ai->getIdlePosition(), Vec3(1200, 200, 0));
+    ASSERT_TRUE(runUntil([&] { return positionOf(unit).x >= 1000; }, 2));
+    EXPECT_NEAR(positionOf(unit).z, JumpComp::kDefaultHeight, 5);
+
+    const auto unplaced = GameManager::instance().createGameObject();
+    const PhysicsComp& body = addWeight(unplaced);
+    jump(unplaced);
+    EXPECT_EQ(body.getVelocity(), Vec3(0));
+}
+
+TEST_F(EffectMove, ABurrowedUnitResistsEverythingUntilItSurfaces) {
+    unit->add<BurrowComp>();
+    const auto enemy = addEnemy({0, 0, 0});
+    EXPECT_EQ(strike(enemy, unit), 0);
+    EXPECT_TRUE(resists(*unit, Resistance::Stun) && resists(*unit, Resistance::Charm));
+    unit->removeFirst<BurrowComp>();
+    EXPECT_EQ(strike(enemy, unit), 10);
+}
+
+TEST_F(EffectMove, ASpinEndsOnlyAfterItsDelayAndOnceTheUnitIsDown) {
+    unit->add<SpinComp>([](SpinComp& spin) { spin.setDelayCheckSpin(0.3f); });
+    step(0.5f);
+    unit->get<TransformComp>()->setPosition(kCentre + Vec3(0, 0, 1));
+    step();
+    EXPECT_TRUE(unit->has<SpinComp>());
+    unit->get<TransformComp>()->setPosition(kCentre);
+    step();
+    EXPECT_FALSE(unit->has<SpinComp>());
+}
+
+class EffectKnockOut : public EffectMove {
+protected:
+    void seize() {
+        unit->get<TargetComp>()->setTarget(victim);
+        unit->add<KnockOutComp>([](KnockOutComp& knockOut) {
+            knockOut.setJumpTime(0.25f);
+            knockOut.setJumpHeight(100);
+        });
+    }
+
+    void expectUnitFree() const {
+        EXPECT_FALSE(machine->getIsBreak());
+        EXPECT_FALSE(unit->has<KnockOutComp>() || unit->has<ExtraAttackSpeedComp>());
+        EXPECT_FALSE(resists(*unit, Resistance::HealthLoss));
+    }
+
+    const GameObjectPtr victim = addEnemy({-60, 0, 0});
+    const FSMComp* machine = unit->add<FSMComp>();
+};
+
+TEST_F(EffectKnockOut, BothRiseAndStayUpUntilTheTargetIsGone) {
+    const PhysicsComp& body = addWeight(unit, 0.5f);
+    addWeight(victim);
+    seize();
+    publish(AnimateTriggerEvent{.name = "jumpKO", .object = unit});
+    runFor(2);
+    EXPECT_NEAR(positionOf(unit).z, 100, 0.1f);
+    EXPECT_NEAR(positionOf(victim).z, 100, 0.1f);
+    EXPECT_TRUE(machine->getIsBreak() && unit->get<TransformComp>()->getIsFliped());
+    EXPECT_FALSE(victim->has<TargetableComp>() || victim->get<StatusComp>()->isAllowAttack());
+    EXPECT_EQ(strike(victim, unit), 0);
+    EXPECT_EQ(strike(unit, victim), 10);
+
+    victim->selfRemove();
+    runFor(1);
+    expectUnitFree();
+    EXPECT_EQ(body.getGravityScale(), 0.5f);
+    EXPECT_EQ(positionOf(unit).z, 0);
+}
+
+TEST_F(EffectKnockOut, ALivingTargetIsSetFreeWhenTheHoldEndsEarly) {
+    seize();
+    runFor(0.1f);
+    unit->removeFirst<KnockOutComp>();
+    runFor(0.5f);
+    expectUnitFree();
+    EXPECT_TRUE(victim->has<TargetableComp>() && victim->get<StatusComp>()->isAllowAttack());
+    EXPECT_FALSE(resists(*victim, Resistance::KnockBack));
+    EXPECT_EQ(positionOf(victim).z, 0);
+}
+
+TEST_F(EffectKnockOut, ATargetThatResistsIsNotTouchedAndAFlierKeepsFlying) {
+    const PhysicsComp& body = addWeight(unit, 0);
+    grantResistance(*victim, {Resistance::KnockBack});
+    seize();
+    step();
+    expectUnitFree();
+    EXPECT_EQ(body.getGravityScale(), 0);
+    EXPECT_EQ(liveTargetOf(*unit), nullptr);
+    EXPECT_TRUE(victim->has<TargetableComp>());
+}
+
+} // namespace
+} // namespace ferrowick::test
