@@ -13,6 +13,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,8 @@ struct Show {
     std::string casterRig = "hero_mage";
     float casterX = 600;
 };
+
+void PrintTo(const Show& show, std::ostream* out) { *out << show.name; }
 
 const std::vector<Show> kShows{
     {"Burning_Ground", Start::OnTarget, 1},
