@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/physics/collision_box_comp.h"
+#include "render/shaders/post_process.h"
 #include "support/arena.h"
 
 #include <string_view>
@@ -14,6 +15,12 @@ protected:
     using Arena::Arena;
 
     static constexpr Vec3 kCentre{800, 200, 0};
+
+    /// The battle screen steps the post-processes last in each frame.
+    void step(float dt = kFrame) override {
+        Arena::step(dt);
+        ShaderPostEffectManager::instance().update(dt);
+    }
 
     /// A box 40 wide and high that stands on the object's position.
     static void addBox(GameObject& object, CollisionBit group) {
