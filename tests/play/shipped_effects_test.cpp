@@ -3,6 +3,7 @@
 #include "components/combat/skill_manager.h"
 #include "components/effects/status.h"
 #include "core/prefab/spawn.h"
+#include "core/scene/render_comp.h"
 #include "engine/scene/sprite.h"
 #include "game/play_areas.h"
 #include "render/animation/animator_comp.h"
@@ -72,8 +73,9 @@ protected:
     explicit ShippedEffects(const engine::StageOptions& options = {}) : EffectArena(options) { loadShippedContent(); }
 
     void begin(const Show& show) {
-        for (const GameObjectPtr& leftover : GameManager::instance().getAllGameObjects())
-            leftover->selfRemove();
+        // Some effects leave a last flash as they go.
+        while (objectCount() > 0)
+            GameManager::instance().getAllGameObjects().front()->selfRemove();
         const float casterX = show.start == Start::AmongHeroes ? kSpot.x - 60 : show.casterX;
         units = {field("Hero_Knight", {casterX, kSpot.y, 0}), field("Monster_Rat", kSpot),
                  field("Monster_Rat", kSpot + Vec3(120, 40, 0)), field("Monster_Rat", kSpot + Vec3(230, -50, 0))};
@@ -103,7 +105,10 @@ private:
 
     void equipCaster(const std::string& rig) {
         caster()->removeFirst<AnimatorComp>();
-        caster()->add<AnimatorComp>([&](auto& animator) { animator.setFileUrl(fmt::format("animators/{}.json", rig)); });
+        caster()->add<AnimatorComp>(
+            [&](auto& animator) { animator.setFileUrl(fmt::format("animators/{}.json", rig)); });
+        if (rig.starts_with("gadget"))
+            caster()->get<RenderComp>()->setAnchorPoint(Vec2(0.5f));
         caster()->get<TargetComp>()->setTarget(target());
         addBox(*caster(), CollisionBit::Dash);
 
@@ -152,7 +157,9 @@ TEST_P(EffectShipped, DoesItsJobAndLeavesNothingBehindWhoeverGoesHalfway) {
     const bool isShown = objectCount() > units.size();
     runFor(3);
     switch (show.job) {
-    case Job::Hurts: EXPECT_LT(std::min({hpOf(units[0]), hpOf(units[1]), hpOf(units[2]), hpOf(units[3])}), kSturdy); break;
+    case Job::Hurts:
+        EXPECT_LT(std::min({hpOf(units[0]), hpOf(units[1]), hpOf(units[2]), hpOf(units[3])}), kSturdy);
+        break;
     case Job::MovesTarget: EXPECT_GT(positionOf(target()).x, kSpot.x + 100); break;
     case Job::MovesCaster: EXPECT_LT(positionOf(caster()).x, show.casterX - 100); break;
     case Job::Shows: EXPECT_TRUE(isShown); break;

@@ -94,9 +94,9 @@ TEST_F(EffectFollower, ARiderIsFittedToItsCarrierAndNeverOutlastsItsRequest) {
         Vec2 scale;
         float carrierWidth = 100;
     };
-    for (const Case& row : {Case{None, {1, 1}}, Case{Width, {2, 2}}, Case{Height, {4, 4}}, Case{Larger, {4, 4}},
-                            Case{Smaller, {2, 2}}, Case{Average, {3, 3}}, Case{Stretch, {2, 4}},
-                            Case{Stretch, {1, 1}, 0}, Case{Height, {4, 4}, 0}}) {
+    for (const Case& row :
+         {Case{None, {1, 1}}, Case{Width, {2, 2}}, Case{Height, {4, 4}}, Case{Larger, {4, 4}}, Case{Smaller, {2, 2}},
+          Case{Average, {3, 3}}, Case{Stretch, {2, 4}}, Case{Stretch, {1, 1}, 0}, Case{Height, {4, 4}, 0}}) {
         unit->get<SizeComp>()->setSize({row.carrierWidth, 0, 200});
         auto* request = unit->add<CreateObjectFollowComp>([&](CreateObjectFollowComp& ride) {
             ride.setPrefabName("Spark");
