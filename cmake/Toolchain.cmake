@@ -17,8 +17,9 @@ add_compile_options(-Wall -Wextra -Wshadow -Werror -Wno-missing-field-initialize
                     -fPIC -fno-semantic-interposition -ffp-contract=off -pthread)
 add_link_options(-pthread)
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
-    # GCC 12 sees overlapping and oversized copies in plain std::string operations (its bug 105651).
-    add_compile_options(-Wno-restrict $<$<CONFIG:Release>:-Wno-stringop-overflow>)
+    # GCC 12's optimiser sees faults that are not there in plain uses of std::string and std::optional.
+    add_compile_options(-Wno-restrict
+                        "$<$<CONFIG:Release>:-Wno-stringop-overflow;-Wno-array-bounds;-Wno-maybe-uninitialized>")
 endif()
 
 set(FERROWICK_SANITIZERS "" CACHE STRING "Comma-separated sanitizers to build with")
