@@ -46,9 +46,10 @@ GLayerTutorial::GLayerTutorial(const std::string& textKey, Vec2 point, BalloonSi
         panel->setAnchor(anchor);
         point += corner * (target.toVec2() / 2.f - kTailOverlap);
         // The picture's own tail is at its lower right.
-        panel["Image_Balloon"]->setScale(Vec2(-corner.x, corner.y));
+        const View picture = panel["Image_Balloon"];
+        picture->setScale(Vec2(-corner.x, corner.y));
         if (corner.y < 0)
-            message.setPositionY(panel->contentSize().height - message.position().y);
+            message.setPositionY(2 * picture->position().y - message.position().y);
     }
     panel->setPosition(point);
 

@@ -7,6 +7,7 @@
 #include "ui/battle/backdrop.h"
 #include "ui/battle/end_dialog.h"
 #include "ui/framework/notifications.h"
+#include "ui/framework/routes.h"
 
 #include <gmock/gmock.h>
 
@@ -44,6 +45,21 @@ TEST(BattleLaunch, TheDeviceChoosesTheFirstLanguage) {
     player.start();
     EXPECT_EQ(player.save.read("SELECT Language FROM Setting"), "2");
     EXPECT_EQ(player.text("Button_Battle/Text"), "BATALHA");
+}
+
+TEST(BattleLaunch, ARestartInAPausedTutorialLeavesNothingOfTheOldGame) {
+    Player player({.isNew = true});
+    player.start();
+    player.tap("Button_Battle");
+    ASSERT_TRUE(player.waitUntil([] { return engine::stage().isPaused(); }));
+
+    Routes::instance().restartGame();
+    player.finishLoading();
+    PlatformsHelper::resetRewardVideo();
+    player.wait(1);
+    EXPECT_FALSE(isTutorialRunning());
+    EXPECT_EQ(player.save.read("SELECT Id FROM Tutorial"), "1");
+    player.tap("Button_Battle");
 }
 
 TEST_F(BattleScreen, FameOpensAfterTheBattleThatReachesItsWave) {

@@ -5,6 +5,7 @@
 #include "core/physics/collision_system.h"
 #include "engine/base/clock.h"
 #include "game/brindor_game.h"
+#include "game/rules/daily_bonus.h"
 #include "support/player.h"
 #include "ui/battle/exit_dialogs.h"
 
@@ -179,6 +180,12 @@ TEST_F(BattleMenu, TheDailyBonusComesOnceADay) {
     engine::clock::advance(200 * 24 * 3600); // The first of January
     player.restart();
     EXPECT_EQ(tickets(), 2 * perDay);
+
+    engine::clock::advance(24 * 3600);
+    player.save.failWrite(2);
+    EXPECT_THAT(grantDailyBonus(), IsEmpty());
+    EXPECT_EQ(tickets(), 2 * perDay);
+    player.takeWarnings();
 }
 
 TEST_F(BattleMenu, CopesWithASaveWhoseDecksAreOdd) {
