@@ -47,8 +47,10 @@ TEST_P(BattleFirstSession, LeadsFromAnEmptySaveThroughVictoryAndDefeat) {
 
     ASSERT_TRUE(player.waitUntil([] { return engine::stage().isPaused(); }));
     look("gadget");
+    const std::string fullEnergy = player.text("Text_Energy");
     player.tapAt(gadget);
     player.wait(1);
+    EXPECT_NE(player.text("Text_Energy"), fullEnergy);
     player.wait(4);
     look("battle");
     awaitBanner("Panel_Victory");
