@@ -115,7 +115,7 @@ void AISeekSkill::chooseTarget(const ITargetSeeking& service) const {
     const auto search = skill->getUnitAffectType() == SkillComp::UnitAffectType::Enemies ? &ITargetSeeking::seekEnemies
                                                                                          : &ITargetSeeking::seekAllies;
     const GameObjectPtr self = unit();
-    const SeekingWeightComp* weights = SeekingWeightComp::find(*self, skill->getSeekingWeightName());
+    const SeekingWeightComp* weights = skill->getSeekingWeight();
     const GameObjectPtr found = firstOf((service.*search)(
         self, weights, skill->getAffectTags(), skill->getExcludeAffectTags(), skill->getIsTargetableRequire(), 1));
     if (found && found != self)
