@@ -5,6 +5,7 @@
 #include "core/ecs/game_manager.h"
 #include "core/events/battle_events.h"
 #include "core/prefab/spawn.h"
+#include "core/scene/layer_manager.h"
 #include "core/scene/transform_comp.h"
 #include "game/brindor_game.h"
 #include "support/player.h"
@@ -38,6 +39,8 @@ struct SkillPlay : testing::Test {
     static Vec2 placeOf(std::string_view prefabName) {
         return named(prefabName).at(0)->get<TransformComp>()->getRenderedPosition();
     }
+    /// A wide window shifts the field.
+    static Vec2 onScreen(Vec2 place) { return LayerManager::instance().getLayer()->toWorld(place); }
     static EnergyComp& pool() { return *named("Robot").at(0)->get<EnergyComp>(); }
     static SkillComp& skillOf(std::string_view unit) { return *named(unit).at(0)->get<SkillComp>(); }
 
@@ -47,7 +50,7 @@ struct SkillPlay : testing::Test {
 };
 
 struct SkillAiming : SkillPlay {
-    SkillAiming() : SkillPlay({.draws = true}) {
+    SkillAiming() : SkillPlay({.draws = true, .window = kWideWindow}) {
         player.save.atWave(8).withAccount("IsAlreadyInitital", 1);
         equip(kMortar, 1);
         beginBattle();
@@ -58,11 +61,11 @@ struct SkillAiming : SkillPlay {
 
 TEST_F(SkillAiming, ADraggedBombLandsAtTheMarkerAndIsPaidFor) {
     player.wait(4);
-    player.press(placeOf(kMortar));
+    player.press(onScreen(placeOf(kMortar)));
     EXPECT_TRUE(BrindorGame::instance().isPause());
-    player.moveTo({1320, 100});
+    player.moveTo(onScreen({1320, 100}));
     EXPECT_EQ(placeOf("SkillRepresent"), Vec2(1250, 250));
-    player.moveTo({1000, 500});
+    player.moveTo(onScreen({1000, 500}));
     player.screenshot("skills/aiming");
     player.lift();
     EXPECT_FALSE(BrindorGame::instance().isPause());
@@ -77,7 +80,7 @@ TEST_F(SkillAiming, ADraggedBombLandsAtTheMarkerAndIsPaidFor) {
 }
 
 TEST_F(SkillAiming, ACancelCostsNothing) {
-    player.press(placeOf(kMortar));
+    player.press(onScreen(placeOf(kMortar)));
     player.moveTo(player.centreOf("Button_CancelSkill"));
     player.lift();
     player.wait(1);
@@ -92,14 +95,14 @@ TEST_F(SkillAiming, ASecondSkillOfTheUnitDoesNotStealTheAim) {
         skill.setSkillType(SkillComp::SkillType::Active);
         skill.setCoolDown(10);
     });
-    player.drag(placeOf(kMortar), {900, 250});
+    player.drag(onScreen(placeOf(kMortar)), onScreen({900, 250}));
     ASSERT_TRUE(player.waitUntil([] { return !named("Fx_Explosion_Big").empty(); }, 3));
     EXPECT_NEAR(placeOf("Fx_Explosion_Big").x, 900, 25);
 }
 
 TEST_F(SkillAiming, WithoutEnergyNothingIsAimed) {
     pool().setCurrentEnergy(0);
-    player.press(placeOf(kMortar));
+    player.press(onScreen(placeOf(kMortar)));
     EXPECT_FALSE(BrindorGame::instance().isPause());
 }
 
