@@ -1,6 +1,9 @@
 #include "components/combat/ranged_attack.h"
-#include "components/effects/status.h"
+#include "components/combat/skill_component_data.h"
+#include "core/prefab/prefab_manager.h"
 #include "core/prefab/spawn.h"
+#include "game/brindor_game.h"
+#include "support/player.h"
 #include "support/skill_arena.h"
 
 #include <algorithm>
@@ -129,6 +132,30 @@ TEST_F(SkillShipped, TheOwlHastensGadgetsThatComeBeforeOrAfterIt) {
     EXPECT_TRUE(isHastened(early) && isHastened(late));
     owl->selfRemove();
     EXPECT_FALSE(isHastened(early) || isHastened(late));
+}
+
+TEST(SkillDescriptions, HaveOnePlaceholderForEachNumberOfTheirSkill) {
+    Player player;
+    player.startBare();
+    for (const CharacterData& character : BrindorGame::instance().characters) {
+        if (!PrefabManager::instance().getPrefabByName(character.getId()))
+            continue;
+        const std::vector<SkillComp*> skills = createObject(character.getId())->getComponents<SkillComp>();
+        for (std::size_t i = 0; i < std::min(skills.size(), character.skills.size()); ++i) {
+            std::size_t numbers = 0;
+            for (const SkillComponentData* list :
+                 {skills[i]->getComponentDataChannelingSelf(), skills[i]->getComponentDataChannelingTarget(),
+                  skills[i]->getComponentDataSkillSelf(), skills[i]->getComponentDataSkillTarget()})
+                numbers += list ? list->getComponentDataHandlerUpgrade().size() : 0;
+
+            const std::string text = localized(character.skills[i].getDescription());
+            std::size_t placeholders = 0;
+            for (auto at = text.find("%g"); at != std::string::npos; at = text.find("%g", at + 1))
+                ++placeholders;
+            EXPECT_EQ(placeholders, numbers) << character.getId() << ": " << text;
+            EXPECT_LE(numbers, 3u) << character.getId();
+        }
+    }
 }
 
 } // namespace

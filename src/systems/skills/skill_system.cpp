@@ -92,6 +92,8 @@ void updateTriggeredSkill(SkillComp& skill) {
     if (!skill.getIsActive())
         return;
     skill.skill();
+    // Its own effect may have had the conditions tested again while they still held.
+    skill.setIsActive(false);
     skill.resetTriggerData();
 }
 

@@ -256,6 +256,16 @@ TEST_F(SkillTriggers, EachEventFiresItsSkillOnce) {
     }
 }
 
+TEST_F(SkillTriggers, ASkillIsNotFiredAgainByItsOwnEffect) {
+    definePrefab("Battery", [](GameObject&) {});
+    listen<CreatedObjectEvent>([](const auto&) { publish(UpdateRobotHudEvent{.type = RobotGauge::Energy}); });
+    addTriggered(SkillType::Triggered, "selftouchbegan", 0, condition("selftouchbegan", TriggerConditionType::IsTrue))
+        .setSelfSkillUrl(skillFile({mark("T"), creation("Battery", 1)}));
+    touch(owner);
+    runFor(0.1f);
+    EXPECT_EQ(marksOn(owner), "T");
+}
+
 TEST_F(SkillTriggers, APassiveFollowsTheRobotsEnergy) {
     constexpr const char* kEnergy = "robotEnergyPercent";
     addTriggered(SkillType::Passive, kEnergy, 1, condition(kEnergy, TriggerConditionType::Smaller, 0.2f),
