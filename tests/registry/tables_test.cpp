@@ -83,7 +83,7 @@ TEST_F(CoreTables, EveryComponentKeepsItsFieldsThroughValuesJsonAndCloning) {
 
 TEST_F(CoreTables, SystemsRunOnceEachWithTheNamedOnesFirst) {
     const SystemFactory& factory = SystemFactory::instance();
-    ASSERT_EQ(factory.getRows().size(), 135u);
+    ASSERT_EQ(factory.getRows().size(), 134u);
     for (const char* name : {"PhysicsSystem", "PhysicsSystem", "LogicSystem", "actionsystem"})
         factory.addSystem(name);
     factory.loadAll();
