@@ -2,6 +2,8 @@
 #include "components/combat/skill_component_data.h"
 #include "components/combat/skill_manager.h"
 #include "components/effects/status.h"
+#include "components/effects/visual_effects.h"
+#include "core/events/progress_events.h"
 #include "core/prefab/spawn.h"
 #include "core/scene/render_comp.h"
 #include "engine/scene/sprite.h"
@@ -44,7 +46,7 @@ void PrintTo(const Show& show, std::ostream* out) { *out << show.name; }
 const std::vector<Show> kShows{
     {"Burning_Ground", Start::OnTarget, 1},
     {"Poison_Pool", Start::OnTarget, 1},
-    {"Poison_Cloud", Start::OnTarget, 1},
+    {"Poison_Cloud", Start::AmongHeroes, 1},
     {"Whirlwind", Start::OnTarget, 0.9f},
     {"Arrow_Rain", Start::OnTarget, 0.9f},
     {"Frost_Blast", Start::OnTarget, 0.35f},
@@ -201,6 +203,10 @@ TEST_F(EffectPictures, EachEffectIsDrawnInFullSwing) {
         runFor(show.peak);
         saveScreenshot("effect_" + show.name);
     }
+    caster()->add<FxLootComp>();
+    publish(TakeLootEvent{.value = 1});
+    runFor(0.3f);
+    saveScreenshot("effect_loot_pop");
     EXPECT_EQ(log.warnings(), std::vector<std::string>{});
 }
 

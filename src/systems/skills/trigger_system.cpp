@@ -70,7 +70,7 @@ void TriggerSystem::onUpdateRobotHud(const UpdateRobotHudEvent& event) const {
 
 /// A dasher that is being pulled down meets an enemy that can be knocked back.
 void TriggerSystem::onCollide(const CollideEvent& event) const {
-    if (event.firstGroup != CollisionGroup::Dash || event.secondGroup != CollisionGroup::Body ||
+    if (!event.isBetween(CollisionGroup::Dash, CollisionGroup::Body) ||
         !declares(event.first, kKnockBack) || !declares(event.first, kGravityZ))
         return;
     const GameObject& dasher = *event.first;
