@@ -5,8 +5,8 @@
 #include "components/effects/area_effects.h"
 #include "components/effects/ownership.h"
 #include "core/events/object_events.h"
+#include "core/math/pick.h"
 #include "core/prefab/spawn.h"
-#include "engine/base/random.h"
 #include "render/animation/animator_comp.h"
 
 namespace ferrowick {
@@ -30,10 +30,7 @@ bool isDoubled(const GameObjectPtr& object) {
     return isDouble;
 }
 
-void showSkillEffect(const GameObject& creator, bool isShown) {
-    if (auto* animator = creator.get<AnimatorComp>())
-        animator->setBool("skillEffect", isShown);
-}
+void showSkillEffect(const GameObject& creator, bool isShown) { setAnimatorFlag(creator, "skillEffect", isShown); }
 
 } // namespace
 
@@ -45,8 +42,7 @@ void BuffCreateObjectSystem::onAdded(BuffCreateObjectComp& creation, const GameO
     const GameObjectPtr owner = isPassedOn ? ownerOf(*carrier) : carrier;
 
     for (int made = 0; made < creation.getObjectNumber(); ++made) {
-        const int pick = engine::random::between(0, static_cast<int>(prefabs.size()) - 1);
-        const std::string& prefab = prefabs[static_cast<std::size_t>(pick)];
+        const std::string& prefab = pickOne(prefabs);
         if (const GameObjectPtr object = create(prefab, creation, owner); object && isDoubled(object))
             create(prefab, creation, owner);
     }

@@ -70,8 +70,8 @@ void TriggerSystem::onUpdateRobotHud(const UpdateRobotHudEvent& event) const {
 
 /// A dasher that is being pulled down meets an enemy that can be knocked back.
 void TriggerSystem::onCollide(const CollideEvent& event) const {
-    if (!event.isBetween(CollisionGroup::Dash, CollisionGroup::Body) ||
-        !declares(event.first, kKnockBack) || !declares(event.first, kGravityZ))
+    if (!event.isBetween(CollisionGroup::Dash, CollisionGroup::Body) || !declares(event.first, kKnockBack) ||
+        !declares(event.first, kGravityZ))
         return;
     const GameObject& dasher = *event.first;
     const GameObject& victim = *event.second;

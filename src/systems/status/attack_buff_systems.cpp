@@ -35,10 +35,7 @@ void jitterAim(const BuffContinuousShotComp& buff) {
         transform->setPosition(Vec3(buff.getAttackPosition() + offset, 0));
 }
 
-void setWindingUp(const GameObject& unit, bool isWindingUp) {
-    if (auto* animator = unit.get<AnimatorComp>())
-        animator->setBool(kWindUpFlag, isWindingUp);
-}
+void setWindingUp(const GameObject& unit, bool isWindingUp) { setAnimatorFlag(unit, kWindUpFlag, isWindingUp); }
 
 void stepAnimationSpeed(ChangeAnimDurationComp& change) {
     auto* animator = change.sibling<AnimatorComp>();
