@@ -21,6 +21,8 @@ class SkillPointData;
 
 /// The colour in which the numbers of a description stand out on a dark ground.
 inline constexpr const char* kValueColor = "#3FDE93";
+/// The colour of a count that has not reached what is asked for.
+inline constexpr const char* kShortColor = "#FFFA6F";
 
 /// A character's skill, from the values that its owner has gathered in the order of the template.
 std::string describeSkill(const std::string& key, const std::vector<ComponentDataHandler>& values);

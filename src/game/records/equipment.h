@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,12 @@
 #include "game/records/items.h"
 
 namespace ferrowick {
+
+/// How often an item of that level has gained its acceleration: from level 3 on, every step is larger than the last.
+constexpr std::int64_t accelerationsAt(int level) {
+    const std::int64_t steps = level > 2 ? level - 2 : 0;
+    return steps * (steps + 1) / 2;
+}
 
 /// The design of a piece of equipment.
 class EquipmentData : public InventoryItem<InventoryType::EquipmentDesign> {
@@ -102,12 +109,10 @@ public:
     PROPERTY(float, ValuePerLevel);
     PROPERTY(float, ValueAcceleration);
 
-    /// The line's number on an item of that level. From level 3 on, every step is larger than the one before.
+    /// The line's number on an item of that level.
     float valueAt(int level) const {
-        const int steps = level > 2 ? level - 2 : 0;
-        const int accelerations = steps * (steps + 1) / 2;
         return Value_ + ValuePerLevel_ * static_cast<float>(level - 1) +
-               ValueAcceleration_ * static_cast<float>(accelerations);
+               ValueAcceleration_ * static_cast<float>(accelerationsAt(level));
     }
 
     SAVE_TABLE("CraftedEquipmentAbility", COLUMN(CraftedEquipmentId), COLUMN(EquipmentAbilityId),

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <functional>
+
+#include "ui/framework/gui_layer.h"
+
+namespace ferrowick {
+
+/// The player's fame rank with its effects, the fame beast, and the three quests that earn fame.
+class GLayerFame : public GUIDialog {
+public:
+    GLayerFame();
+
+    std::function<void()> rankUpCallback;
+    /// Called after a quest's reward has been taken.
+    std::function<void()> rewardCallback;
+
+private:
+    View questCard(int slot) const;
+
+    void reloadFameBeast();
+    void reloadRank();
+    void reloadFamePoint();
+    void showQuestInfo(int slot);
+
+    void takeReward(int slot);
+    void skip(int slot);
+    void showBonusFame(int points);
+    void celebrateRank();
+    void changeBeast();
+    void showPanels(bool shown);
+
+    View quests_ = view("Panel_QuestInfo");
+    View fame_ = view("Panel_Fame");
+    View beast_ = view("Panel_FameCharacter");
+    View backdrop_ = view("Panel_BlackBackGround");
+};
+
+} // namespace ferrowick
