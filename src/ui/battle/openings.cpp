@@ -5,6 +5,8 @@
 #include "ui/battle/deck_bar.h"
 #include "ui/battle/hud.h"
 #include "ui/battle/menu.h"
+#include "ui/hero/fame/fame_screen.h"
+#include "ui/hero/inventory/inventory_screen.h"
 
 namespace ferrowick {
 
@@ -16,9 +18,13 @@ void GLayerSlot::handleListCharacter(int, const std::string&) {}
 
 // Fame and belongings
 
-void GLayerMenu::openFame() {}
+void GLayerMenu::openFame() {
+    GLayerFame& fame = openOnce<GLayerFame>();
+    fame.rankUpCallback = [this] { reloadFame(); };
+    fame.rewardCallback = [this] { handleFameStar(); };
+}
 
-void GLayerMenu::openInventory() {}
+void GLayerMenu::openInventory() { openDialog<GLayerInventory>(); }
 
 void GLayerMenu::openSkillPoints() {}
 

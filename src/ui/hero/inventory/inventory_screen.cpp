@@ -15,8 +15,9 @@
 namespace ferrowick {
 namespace {
 
-/// Beside a hero the windows stand further right, clear of the trays.
-constexpr float kTrayClearance = 80;
+// Opened for a hero, the windows lie over the hero's sheet and the chooser's list, and leave the trays free.
+constexpr float kCardFromRightEdge = 836;
+constexpr float kShelfFromRightEdge = 262;
 
 } // namespace
 
@@ -42,7 +43,9 @@ GLayerInventory::GLayerInventory()
 GLayerInventory::GLayerInventory(const CharacterData& hero) : GLayerInventory() {
     hero_ = &hero;
     tabs_.forEach([](engine::Button& tab, Tab /*value*/) { tab.setVisible(false); });
-    view()->setPositionX(view()->position().x + kTrayClearance);
+    const float rightEdge = view()->contentSize().width;
+    info_->setPositionX(rightEdge - kCardFromRightEdge);
+    shelf_->setPositionX(rightEdge - kShelfFromRightEdge);
 }
 
 void GLayerInventory::showTray(CraftedEquipmentData* worn, bool isWeaponTray) {
