@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "core/geometry.h"
 #include "game/rules/chests.h"
 #include "ui/framework/view.h"
 

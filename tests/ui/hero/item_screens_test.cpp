@@ -1,0 +1,273 @@
+#include <gtest/gtest.h>
+
+#include <fmt/format.h>
+
+#include "game/brindor_game.h"
+#include "game/descriptions.h"
+#include "game/quests/quest_manager.h"
+#include "support/player.h"
+#include "ui/hero/fame/fame_screen.h"
+#include "ui/hero/forge/forge_screen.h"
+#include "ui/hero/inventory/inventory_screen.h"
+
+namespace ferrowick {
+namespace {
+
+using test::Player;
+
+BrindorGame& game() { return BrindorGame::instance(); }
+
+std::string cell(int index) { return fmt::format("ListInventory/TableViewCell_{}/ChooseItemCell", index); }
+
+void tapCell(Player& player, int index) { player.tapAt(player.centreOf(cell(index))); }
+
+/// One chest, and a bit of everything else; item 1 has four lines, and item 2 has lost its design.
+void prepareBelongings(Player& player) {
+    test::PreparedSave& save = player.save;
+    save.atWave(100).withCoins(500'000).withGems(50).withItem("Treasure", 3, 1).withItem("Merchandise", 3, 2);
+    for (const int id : {1, 3, 4, 5, 8, 10})
+        save.withItem("CommonItem", id, 4);
+    for (const int id : {3, 4, 8})
+        save.withItem("Billet", id, 1);
+    for (int id = 1; id <= 6; ++id)
+        save.withItem("Material", id, 12);
+    save.with("INSERT INTO Blueprint(Id, Status) VALUES('Hero_Builder', 0)");
+    save.with("INSERT INTO CraftedEquipment(Id, EquipmentId, BilletId, Level, IsNew, CharacterId, ElementType) "
+              "VALUES(1, 4, 3, 4, 1, '', 4), (2, 999, 3, 1, 0, '', 1)");
+    save.with("INSERT INTO CraftedEquipmentAbility(CraftedEquipmentId, EquipmentAbilityId, LineIndex, "
+              "RequireTypeUnlock, RequireElementUnlock, Value, ValuePerLevel, ValueAcceleration) VALUES"
+              "(1, 1, 1, 1, 4, 10, 2, 0.5), (1, 9, 2, 1, 4, -12.34, 0, 0), (1, 3, 3, 1, 1, 5, 1, 0),"
+              "(1, 11, 4, 2, 3, 20, 3, 0), (1, 999, 5, 1, 1, 1, 1, 1)");
+}
+
+TEST(EquipmentDescriptions, GiveEachLineItsValueAtTheLevelAndEvenLinesTheirIcon) {
+    Player player;
+    prepareBelongings(player);
+    player.startBare();
+    const CraftedEquipmentData& item = *game().craftedEquipments.front();
+    const std::string text = describeEquipment(item, 5, [](const auto& line) { return line.getLineIndex() == 4; });
+    for (const char* part : {">21%<", ">12.3%<", ">9%<", ">32%<", "hero_fire.png", "item_ice.png"})
+        EXPECT_NE(text.find(part), std::string::npos) << part << " in " << text;
+    EXPECT_EQ(text.find("hero_thunder.png"), std::string::npos);
+    EXPECT_EQ(text.find("#BFBFBF"), text.rfind("#BFBFBF"));
+}
+
+TEST(EquipmentDescriptions, FillEveryPlaceholderOfTheShippedAbilitiesAndRanks) {
+    Player player;
+    player.startBare();
+    for (EquipmentAbilityData& ability : game().equipmentAbilities) {
+        CraftedEquipmentData item;
+        item.abilities.emplace_back().setEquipmentAbilityData(&ability);
+        item.abilities.front().setValue(77);
+        EXPECT_NE(describeEquipment(item, 1).find(">77"), std::string::npos) << ability.getName();
+    }
+    for (const FameData& rank : game().fames)
+        EXPECT_EQ(describeFame(rank).find("%g"), std::string::npos) << rank.getName();
+}
+
+TEST(EquipmentForge, CraftsStrengthensAndDismantles) {
+    Player player;
+    prepareBelongings(player);
+    player.startBare();
+    openDialog<GLayerForge>();
+    tapCell(player, 0);
+    player.tap("Button_Craft");
+    for (int i = 0; i < 4; ++i)
+        tapCell(player, 0);
+    EXPECT_EQ(player.text(cell(0) + "/Text_Amount"), "x1");
+    player.wait(0.5f);
+    player.tap("Sprite_LuckyStone_2/Button_Clear");
+    player.tap("Button_ConfirmCraft");
+    const CraftedEquipmentData& item = *game().craftedEquipments.back();
+    EXPECT_EQ(player.text("Panel_Info/Text_Name"), item.getEquipmentData()->getName());
+    EXPECT_FALSE(item.getIsNew());
+
+    player.wait(5);
+    player.tap("Button_Strengthening");
+    tapCell(player, 2);
+    player.wait(0.5f);
+    EXPECT_EQ(player.text("Text_TotalPercent"), "100%");
+    player.tap("Button_ConfirmStrengthening");
+    EXPECT_EQ(player.text("Text_EquipmentLevel"), "LV.2");
+    player.back();
+
+    player.wait(5);
+    player.tap("Button_Mat");
+    player.tap("Button_ConfirmMat");
+    player.tap("Button_Yes");
+    EXPECT_FALSE(player.sees("Panel_Info"));
+    EXPECT_EQ(player.save.read("SELECT Id FROM CraftedEquipment"), "1;2");
+    EXPECT_EQ(player.save.read("SELECT Quantity FROM CommonItem WHERE Id IN (3, 8) ORDER BY Id"), "2;3");
+}
+
+TEST(EquipmentForge, GivesBackLaidStonesWhenABenchIsLeftInMidFlight) {
+    Player player;
+    prepareBelongings(player);
+    player.startBare();
+    const std::string before = player.save.dump();
+    openDialog<GLayerForge>();
+    player.tap("Button_Tab_StrengthStone");
+    tapCell(player, 2);
+    EXPECT_FALSE(player.sees("Button_UpgradeStone"));
+    tapCell(player, 0);
+    player.tap("Button_UpgradeStone");
+    for (const int index : {2, 0, 0, 0})
+        tapCell(player, index);
+    EXPECT_EQ(player.text(cell(2) + "/Text_Amount"), "x4");
+    EXPECT_FALSE(player.sees(cell(0) + "/Avatar"));
+    player.back();
+    player.wait(1);
+    EXPECT_EQ(player.text(cell(0) + "/Text_Amount"), "x4");
+    EXPECT_EQ(player.save.dump(), before);
+}
+
+TEST(EquipmentInventory, KeepsASaleAndTheContentsOfAChestThatWasNotWatched) {
+    Player player;
+    prepareBelongings(player);
+    player.start();
+    const std::int64_t coins = game().account.getCoin();
+    const std::int64_t gems = game().account.getGem();
+    player.tap("Button_Inventory");
+    player.tap("Button_Tab_Equipment");
+    tapCell(player, 0);
+    player.tap("Button_Sell");
+    EXPECT_FALSE(player.sees(cell(0) + "/Avatar"));
+    const std::int64_t afterSale = coins + game().getEquipment(4)->getSellCoin();
+    EXPECT_EQ(game().account.getCoin(), afterSale);
+
+    player.tap("Button_Tab_Consume");
+    tapCell(player, 0);
+    player.tap("Button_Open");
+    player.back();
+    ASSERT_TRUE(player.screen<GLayerInventory>());
+    player.tap("Panel_TakeReward/Button_Close");
+    player.restart();
+    EXPECT_EQ(game().getTreasure(3)->getQuantity(), 0);
+    EXPECT_GT(game().account.getCoin() + game().account.getGem(), afterSale + gems);
+    EXPECT_EQ(game().craftedEquipments.size(), 1u);
+}
+
+TEST(EquipmentGrid, GrowsByARowAndIgnoresEmptySquares) {
+    Player player;
+    player.startBare();
+    const auto grid = engine::makeRef<ListInventory>();
+    std::vector<InventoryData*> items;
+    for (int i = 0; i < 20; ++i)
+        items.push_back(&game().billets[i]);
+    grid->updateList(items, items[5]);
+    grid->addData(game().billets[20]);
+    grid->addData(game().billets[20]);
+    EXPECT_EQ(grid->items().size(), 24u);
+    EXPECT_EQ(grid->items()[21], nullptr);
+    grid->choose(21);
+    grid->updateData(nullptr, ListInventory::kNoSelection);
+    EXPECT_EQ(grid->selectedIndex(), 5);
+}
+
+TEST(EquipmentFame, AQuestFinishedInBattleIsClaimedAndRaisesTheRank) {
+    Player player;
+    player.save.withAccount("IsUnlockedFame", 1).withAccount("IsRatedGame", 1).withAccount("ArcherLevel", 30);
+    player.start();
+    QuestManager::instance().createEntryQuests();
+    game().account.setCurrentFamePoint(game().currentFame->getPoint() - 1);
+    player.tap("Button_Battle");
+    ASSERT_TRUE(player.waitUntil([] { return QuestManager::instance().getQuest(1)->getIsComplete(); }, 180));
+    player.quit();
+    player.save.atWave(25);
+    player.start();
+
+    const std::int64_t coins = game().account.getCoin() + QuestManager::instance().getQuest(1)->getCoin();
+    player.tap("Button_Fame");
+    player.tap("Panel_Quest_1/Button_TakeReward");
+    EXPECT_TRUE(player.sees("Panel_BlackBackGround"));
+    player.wait(1.3f);
+    EXPECT_FALSE(player.sees("Panel_BlackBackGround"));
+    EXPECT_TRUE(player.sees("Panel_Quest_1/Button_Skip"));
+    player.restart();
+    EXPECT_EQ(game().account.getFame(), 2);
+    EXPECT_EQ(game().account.getCoin(), coins);
+}
+
+/// Walks through every state of the three screens and calls `look` at each.
+void tour(Player& player, const std::function<void(const char*)>& look) {
+    const auto tapAndLook = [&](std::string_view path, const char* name) {
+        player.tap(path);
+        look(name);
+    };
+    openDialog<GLayerForge>();
+    player.step();
+    look("forge");
+    tapCell(player, 0);
+    player.tap("Button_Craft");
+    tapCell(player, 1);
+    player.wait(0.5f);
+    look("craft");
+    tapAndLook("Button_Help", "help");
+    player.back();
+    player.back();
+    player.tap("Button_Tab_Equipment");
+    tapCell(player, 0);
+    look("equipment");
+    tapAndLook("Button_Mat", "dismantle");
+    player.tap("Button_Strengthening");
+    for (const int index : {0, 0, 1})
+        tapCell(player, index);
+    player.wait(0.5f);
+    look("strengthen");
+    tapAndLook("Button_InfoUpgrade", "compare");
+    player.back();
+    player.back();
+    player.tap("Button_Tab_StrengthStone");
+    tapCell(player, 0);
+    tapAndLook("Button_UpgradeStone", "stones");
+    player.back();
+    player.back();
+
+    game().getTreasure(3)->setQuantity(1);
+    game().getCommonItem(CommonItemData::kChestKeyId)->setQuantity(4);
+    openDialog<GLayerInventory>();
+    player.tap("Button_Tab_Equipment");
+    tapCell(player, 1);
+    look("sell");
+    player.tap("Button_Tab_All");
+    tapCell(player, 1);
+    look("chest");
+    player.tap("Button_Open");
+    player.wait(2.2f);
+    look("prizes");
+    player.back();
+
+    openDialog<GLayerFame>();
+    player.step();
+    look("fame");
+    player.back();
+}
+
+class EquipmentScreens : public testing::TestWithParam<bool> {};
+
+TEST_P(EquipmentScreens, AreReadableInEveryLanguage) {
+    const bool isWide = GetParam();
+    Player player({.draws = true, .window = isWide ? test::kWideWindow : engine::kDefaultFrame});
+    prepareBelongings(player);
+    player.save.withAccount("Fame", 8).withAccount("CurrentFamePoint", 700).withAccount("CurrentIndexEntryQuest", 3);
+    player.start();
+    QuestManager::instance().loadQuest();
+    QuestManager::instance().getQuest(2)->setIsComplete(true);
+
+    const auto look = [&](const char* name) {
+        player.expectReadableTexts();
+        const LanguageTypez language = LanguageManager::instance().getLanguage();
+        if (language == LanguageTypez::English || language == LanguageTypez::German ||
+            language == LanguageTypez::Russian)
+            player.screenshot(fmt::format("equipment/{}_{}{}", name, static_cast<int>(language), isWide ? "w" : ""));
+    };
+    if (isWide)
+        tour(player, look);
+    else
+        player.inEveryLanguage([&] { tour(player, look); });
+}
+
+INSTANTIATE_TEST_SUITE_P(Equipment, EquipmentScreens, testing::Bool());
+
+} // namespace
+} // namespace ferrowick
