@@ -98,7 +98,7 @@ TEST_F(EquipmentRules, CraftingPaysOnceAndLeavesOutALineThatNoAbilityFits) {
     EXPECT_GE(result.item->abilities.front().getValue(), 19);
     // Of the two abilities for odd lines one is for weapons, and the other is taken by line 1.
     EXPECT_EQ(save.read("SELECT LineIndex, EquipmentAbilityId FROM CraftedEquipmentAbility"), "1,2;2,3;4,4");
-    EXPECT_EQ(save.read("SELECT Gem FROM Account"), "1");
+    EXPECT_EQ(save.read("SELECT Gem FROM Account"), "1.0");
     EXPECT_EQ(stock("Billet", 1) + stock("Material", 2) + stock("CommonItem", 2), "011");
     EXPECT_EQ(luck.count(), 0);
 }
@@ -133,7 +133,7 @@ TEST_F(EquipmentRules, StrengtheningCostsTheSameWhetherOrNotTheRollIsWithinTheCh
         EXPECT_EQ(strengthen(item(), stones), roll == 25 ? ForgeOutcome::Success : ForgeOutcome::Miss);
         EXPECT_EQ(stock("CommonItem", 11), "0");
     }
-    EXPECT_EQ(save.read("SELECT Coin, CraftedEquipment.Level FROM Account, CraftedEquipment"), "280,3");
+    EXPECT_EQ(save.read("SELECT Coin, CraftedEquipment.Level FROM Account, CraftedEquipment"), "280.0,3");
     EXPECT_EQ(strengtheningCost(item()), 450);
     item().setEquipmentData(game().getEquipment(3));
     EXPECT_EQ(strengtheningChance(item(), 1), 100);
@@ -161,14 +161,14 @@ TEST_F(EquipmentRules, DismantlingTakesTheItemOffItsWearerAndRefundsTwoKindsOfSt
 
 TEST_F(EquipmentRules, ASaleIsWorkedOutIn64Bits) {
     ASSERT_TRUE(sell(*game().getMaterial(2)));
-    EXPECT_EQ(save.read("SELECT Coin FROM Account"), "10000001000");
+    EXPECT_EQ(save.read("SELECT Coin FROM Account"), "10000001000.0");
     EXPECT_EQ(stock("Material", 2), "0");
 }
 
 TEST_F(EquipmentRules, AChestCreditsAllItsPrizesAsItTakesItsKeys) {
     const OpenedChest opened = openChest(*game().getTreasure(1));
     EXPECT_EQ(opened.prizes.size(), 3u);
-    EXPECT_EQ(save.read("SELECT Coin, Fame, CurrentFamePoint, FameBeast FROM Account"), "1700,2,0,Fame_Ram");
+    EXPECT_EQ(save.read("SELECT Coin, Fame, CurrentFamePoint, FameBeast FROM Account"), "1700.0,2,0,Fame_Ram");
     EXPECT_EQ(stock("Treasure", 1) + stock("CommonItem", 1) + stock("Billet", 1), "123");
     EXPECT_EQ(openChest(*game().getTreasure(1)).outcome, ChestOutcome::NoKeys);
 }
@@ -184,7 +184,7 @@ TEST_F(EquipmentRules, TheBoosterDoublesFameAndTheTopRankEarnsOnlyCoins) {
 
     completeQuest(2, 5);
     EXPECT_FALSE(claimQuest(2)->completesRank);
-    EXPECT_EQ(save.read("SELECT Coin, Fame, CurrentFamePoint FROM Account"), "1200,2,0");
+    EXPECT_EQ(save.read("SELECT Coin, Fame, CurrentFamePoint FROM Account"), "1200.0,2,0");
 }
 
 TEST_F(EquipmentRules, WithNoQuestLeftToDrawASkipIsFreeAndAClaimEmptiesTheSlot) {

@@ -89,9 +89,9 @@ TEST(EquipmentForge, CraftsStrengthensAndDismantles) {
     EXPECT_EQ(player.text("Text_TotalPercent"), "100%");
     player.tap("Button_ConfirmStrengthening");
     EXPECT_EQ(player.text("Text_EquipmentLevel"), "LV.2");
+    player.wait(5);
     player.back();
 
-    player.wait(5);
     player.tap("Button_Mat");
     player.tap("Button_ConfirmMat");
     player.tap("Button_Yes");
@@ -253,6 +253,7 @@ TEST_P(EquipmentScreens, AreReadableInEveryLanguage) {
     player.start();
     QuestManager::instance().loadQuest();
     QuestManager::instance().getQuest(2)->setIsComplete(true);
+    player.wait(5);
 
     const auto look = [&](const char* name) {
         player.expectReadableTexts();
