@@ -45,8 +45,9 @@ struct EquipmentRules : testing::Test {
         save.withItem("Merchandise", 2, 1).withItem("Merchandise", 3, 1).withItem("CommonItem", 1, 5);
         for (const int id : {2, 11, 12, 15})
             save.withItem("CommonItem", id, 3);
-        save.with("INSERT INTO CraftedEquipment(Id, EquipmentId, BilletId, Level, CharacterId, TrayIndex) "
-                  "VALUES(1, 1, 1, 2, 'Hero_Knight', 1)");
+        save.with(
+            "INSERT INTO CraftedEquipment(Id, EquipmentId, BilletId, Level, CharacterId, TrayIndex) "
+            "VALUES(1, 1, 1, 2, 'Hero_Knight', 1)");
         save.start();
         QuestManager::instance().createEntryQuests();
     }

@@ -32,12 +32,14 @@ void prepareBelongings(Player& player) {
     for (int id = 1; id <= 6; ++id)
         save.withItem("Material", id, 12);
     save.with("INSERT INTO Blueprint(Id, Status) VALUES('Hero_Builder', 0)");
-    save.with("INSERT INTO CraftedEquipment(Id, EquipmentId, BilletId, Level, IsNew, CharacterId, ElementType) "
-              "VALUES(1, 4, 3, 4, 1, '', 4), (2, 999, 3, 1, 0, '', 1)");
-    save.with("INSERT INTO CraftedEquipmentAbility(CraftedEquipmentId, EquipmentAbilityId, LineIndex, "
-              "RequireTypeUnlock, RequireElementUnlock, Value, ValuePerLevel, ValueAcceleration) VALUES"
-              "(1, 1, 1, 1, 4, 10, 2, 0.5), (1, 9, 2, 1, 4, -12.34, 0, 0), (1, 3, 3, 1, 1, 5, 1, 0),"
-              "(1, 11, 4, 2, 3, 20, 3, 0), (1, 999, 5, 1, 1, 1, 1, 1)");
+    save.with(
+        "INSERT INTO CraftedEquipment(Id, EquipmentId, BilletId, Level, IsNew, CharacterId, ElementType) "
+        "VALUES(1, 4, 3, 4, 1, '', 4), (2, 999, 3, 1, 0, '', 1)");
+    save.with(
+        "INSERT INTO CraftedEquipmentAbility(CraftedEquipmentId, EquipmentAbilityId, LineIndex, "
+        "RequireTypeUnlock, RequireElementUnlock, Value, ValuePerLevel, ValueAcceleration) VALUES"
+        "(1, 1, 1, 1, 4, 10, 2, 0.5), (1, 9, 2, 1, 4, -12.34, 0, 0), (1, 3, 3, 1, 1, 5, 1, 0),"
+        "(1, 11, 4, 2, 3, 20, 3, 0), (1, 999, 5, 1, 1, 1, 1, 1)");
 }
 
 TEST(EquipmentDescriptions, GiveEachLineItsValueAtTheLevelAndEvenLinesTheirIcon) {

@@ -177,15 +177,11 @@ void GLayerFame::celebrateRank() {
     badge.setScale(kBadgeScale);
     const Vec2 target = backdrop_->toLocal(fame_->toWorld(home.position()));
     badge.run(sequence(delay(kBadgeHoldSeconds),
-                       parallel(scaleTo(kBadgeFlightSeconds, 1), moveTo(kBadgeFlightSeconds, target)), call([this] {
-                           backdrop_->setVisible(false);
-                           //RATING
-                       })));
+                       parallel(scaleTo(kBadgeFlightSeconds, 1), moveTo(kBadgeFlightSeconds, target)),
+                       call([this] { backdrop_->setVisible(false); })));
 }
 
-void GLayerFame::changeBeast() {
-    //CHOOSER
-}
+void GLayerFame::changeBeast() {}
 
 void GLayerFame::showPanels(bool shown) {
     for (const View& panel : {quests_, fame_, beast_})

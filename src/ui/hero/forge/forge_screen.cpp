@@ -18,12 +18,14 @@ constexpr float kFlightSeconds = 0.3f;
 } // namespace
 
 GLayerForge::GLayerForge()
-    : GUILayer("ForgeLayer"), tabs_(shelf_,
-                                    {{"Button_Tab_Billet", Tab::Billets},
-                                     {"Button_Tab_Equipment", Tab::Equipment},
-                                     {"Button_Tab_StrengthStone", Tab::StrengthStones},
-                                     {"Button_Tab_LuckyStone", Tab::LuckyStones}},
-                                    [this](Tab tab) { changeTab(tab); }, sideTabLook, UiSound::None) {
+    : GUILayer("ForgeLayer"),
+      tabs_(
+          shelf_,
+          {{"Button_Tab_Billet", Tab::Billets},
+           {"Button_Tab_Equipment", Tab::Equipment},
+           {"Button_Tab_StrengthStone", Tab::StrengthStones},
+           {"Button_Tab_LuckyStone", Tab::LuckyStones}},
+          [this](Tab tab) { changeTab(tab); }, sideTabLook, UiSound::None) {
     shelf_.onTap("Button_Close", UiSound::Close, [this] { close(); });
     info_.onTap("Button_Close", UiSound::Close, [this] {
         showPanel(Panel::None);

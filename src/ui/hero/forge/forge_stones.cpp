@@ -35,7 +35,9 @@ void GLayerForge::bindStoneBenches() {
 
     for (const View& bench : {strengthening_, upgradeStone_}) {
         for (int level = 1; level <= kStoneLevels; ++level)
-            stoneSlot(bench, level).onTap("Button_Clear", UiSound::None, [this, level] { takeBackStrengthStones(level); });
+            stoneSlot(bench, level).onTap("Button_Clear", UiSound::None, [this, level] {
+                takeBackStrengthStones(level);
+            });
     }
 }
 

@@ -22,12 +22,14 @@ constexpr float kShelfFromRightEdge = 262;
 } // namespace
 
 GLayerInventory::GLayerInventory()
-    : GUILayer("InventoryLayer"), tabs_(shelf_,
-                                        {{"Button_Tab_All", Tab::All},
-                                         {"Button_Tab_Consume", Tab::Consumables},
-                                         {"Button_Tab_Equipment", Tab::Equipment},
-                                         {"Button_Tab_Material", Tab::Materials}},
-                                        [this](Tab tab) { changeTab(tab); }, sideTabLook, UiSound::None) {
+    : GUILayer("InventoryLayer"),
+      tabs_(
+          shelf_,
+          {{"Button_Tab_All", Tab::All},
+           {"Button_Tab_Consume", Tab::Consumables},
+           {"Button_Tab_Equipment", Tab::Equipment},
+           {"Button_Tab_Material", Tab::Materials}},
+          [this](Tab tab) { changeTab(tab); }, sideTabLook, UiSound::None) {
     for (const View& window : {shelf_, view("Panel_TakeReward")})
         window.onTap("Button_Close", UiSound::Close, [this] { close(); });
     info_.onTap("Button_Close", UiSound::Close, [this] { forgetChoice(); });
