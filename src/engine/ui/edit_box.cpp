@@ -52,7 +52,7 @@ bool EditBox::onKey(Key key) {
     if (key == Key::Backspace) {
         const std::u32string characters = decodeUtf8(text());
         edit(encodeUtf8(characters.substr(0, characters.size() - 1)));
-    } else {
+    } else if (key == Key::Enter || key == Key::Back) {
         setEditing(false);
     }
     return true;

@@ -11,6 +11,26 @@ const CharacterData* deckCharacterAt(CharacterType type, int slot) {
     return game.getCharacterByBaseCharacter(game.currentDeck->getCharacterPrefabAtIndex(type, slot), type);
 }
 
+int deckSlotOf(const CharacterData& character) {
+    const BrindorGame& game = BrindorGame::instance();
+    return game.isEquip(character) ? game.currentDeck->getIndexCharacter(character.getBaseCharacter()) : kNoDeckSlot;
+}
+
+bool placeInDeck(const CharacterData& character, int slot) {
+    BrindorGame& game = BrindorGame::instance();
+    if (!game.currentDeck)
+        return false;
+    const CharacterType type = character.getCharacterType();
+    Transaction placement;
+    if (const std::string occupant = game.currentDeck->getCharacterPrefabAtIndex(type, slot); !occupant.empty())
+        game.removeDeckCharacter(occupant);
+    if (game.isEquip(character))
+        game.updateDeckCharacter(character.getBaseCharacter(), slot);
+    else
+        game.insertDeckCharacter(type, character.getBaseCharacter(), slot);
+    return placement.commit();
+}
+
 bool moveDeckCharacter(CharacterType type, int from, int to) {
     BrindorGame& game = BrindorGame::instance();
     const CharacterData* moved = deckCharacterAt(type, from);

@@ -64,13 +64,6 @@ void placeDraggedPet(const GameObject& pet, Vec2 finger) {
     moveTo(pet, {finger.x, finger.y - belowMiddle - kDraggedPetHeight, kDraggedPetHeight});
 }
 
-void setSkillLevels(const GameObject& character, int level) {
-    if (const auto* skills = character.get<SkillManagerComp>()) {
-        for (const auto& skill : skills->getSkillComps())
-            skill->setSkillLevel(level);
-    }
-}
-
 void enlist(GameObject& character, const CharacterData* record, int slotIndex) {
     if (record)
         levelCharacter(character, record->getCurrentLevel());
@@ -110,6 +103,13 @@ void dragDeckCharacter(GameObject& character, const ChangeCharacterPositionEvent
         placeHero(character, event.position);
     else
         placeDraggedPet(character, event.position);
+}
+
+void setSkillLevels(const GameObject& character, int level) {
+    if (const auto* skills = character.get<SkillManagerComp>()) {
+        for (const auto& skill : skills->getSkillComps())
+            skill->setSkillLevel(level);
+    }
 }
 
 void levelCharacter(GameObject& character, int level) {

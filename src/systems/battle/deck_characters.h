@@ -12,6 +12,9 @@ GameObjectPtr createDeckCharacter(const AddCharacterEvent& event);
 /// Moves the character with the finger, in front of all others until it is let go.
 void dragDeckCharacter(GameObject& character, const ChangeCharacterPositionEvent& event);
 
+/// For a new character only, since a skill takes its level once.
+void setSkillLevels(const GameObject& character, int level);
+
 /// Adds a level's growth to a new gadget's or hero's stats, and sets its skills to that level. Does nothing to a
 /// character without a `LevelComp`.
 void levelCharacter(GameObject& character, int level);

@@ -2,9 +2,11 @@
 
 #include "core/events/battle_events.h"
 #include "game/brindor_game.h"
+#include "game/rules/characters.h"
 #include "game/rules/deck_changes.h"
 #include "game/tutorial/tutorial_manager.h"
-#include "ui/battle/blink.h"
+#include "ui/framework/blink.h"
+#include "ui/hero/character_detail.h"
 
 #include <fmt/format.h>
 
@@ -23,14 +25,12 @@ struct SlotKind {
 constexpr SlotKind kSlotKinds[] = {
     {CharacterType::Gadget, "Gadget", 9}, {CharacterType::Hero, "Hero", 3}, {CharacterType::Pet, "Pet", 4}};
 
-constexpr int kNoSlot = -1;
 constexpr float kLongestTap = 5;
 constexpr float kTakeOffDistance = 15;
 constexpr float kTakeOffHoverScale = 1.4f;
 constexpr std::uint8_t kDimmedOpacity = 130;
 
 constexpr int kBuyGadgetWave = 2;
-constexpr int kPromotionWave = 40;
 constexpr const char* kFirstGadgetToBuy = "Gadget_FlameThrower";
 
 int openSlots(const RobotUpgradeData& tier, CharacterType type) {
@@ -114,15 +114,13 @@ void GLayerSlot::bringForward() {
 
 void GLayerSlot::sendBack() { setLocalZ(kDialogZ - 1); }
 
-void GLayerSlot::update(float dt) {
+void GLayerSlot::update(float) {
     if (grip_ == Grip::Holding) {
         grip_ = Grip::Dragging;
         for (const Slot& slot : slots_)
             if (slot.type == grippedType_)
                 slot.button->run(blinkForever());
     }
-    if (chooser_)
-        chooser_->update(dt);
 }
 
 const GLayerSlot::Slot* GLayerSlot::findSlot(CharacterType type, int index) const {
@@ -233,21 +231,33 @@ void GLayerSlot::onShowNewCharacter(const ShowNewCharacterEvent& request) {
     if (!request.character)
         return;
     selectType(request.character->getCharacterType());
-    showChooser(kNoSlot, request.character->getId());
+    showChooser(kNoDeckSlot, request.character->getId());
 }
 
 void GLayerSlot::showChooser(int index, const std::string& characterId) {
-    if (chooser_) {
+    if (chooser_)
         handleListCharacter(index, characterId);
-    } else {
-        bringForward();
+    else
         createAndShowCharacterLayer(index, characterId);
-    }
     isChangeType_ = false;
-    if (chooser_) {
-        dimField(true);
-        chooser_->closeCallback = [this] { onRemoveCharacterLayer(); };
-    }
+}
+
+void GLayerSlot::createAndShowCharacterLayer(int index, const std::string& characterId) {
+    bringForward();
+    dimField(true);
+    chooser_.open(currentType_, index, characterId).closeCallback = [this] { onRemoveCharacterLayer(); };
+    LayerCharacterDetail& detail = chooser_->getLayerCharacterDetail();
+    detail.onEquipCharacterCallback = std::bind_front(&GLayerSlot::onEquipCharacter, this);
+    detail.onTakeOffCharacterCallback = std::bind_front(&GLayerSlot::onTakeOffCharacter, this);
+}
+
+void GLayerSlot::handleListCharacter(int index, const std::string& characterId) {
+    if (isChangeType_)
+        chooser_->changeListCharacter(currentType_, index, characterId);
+    else if (characterId.empty() && !deckCharacterAt(currentType_, index))
+        chooser_->shakeListCharacter(currentType_, index);
+    else
+        chooser_->changeCharacter(index, characterId);
 }
 
 void GLayerSlot::dimField(bool isDimmed) {

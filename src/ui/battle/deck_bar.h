@@ -4,6 +4,7 @@
 #include "engine/ui/widget.h"
 #include "game/records/character.h"
 #include "ui/framework/gui_layer.h"
+#include "ui/hero/character_chooser.h"
 
 #include <functional>
 #include <string>
@@ -67,7 +68,7 @@ private:
 
     std::vector<Slot> slots_;
     View takeOff_;
-    ScreenRef<GUILayer> chooser_;
+    ScreenRef<GLayerCharacter> chooser_;
     CharacterType currentType_ = CharacterType::None;
     /// The open chooser still lists another type than the selected one.
     bool isChangeType_ = false;

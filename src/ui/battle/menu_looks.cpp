@@ -10,7 +10,7 @@
 #include "game/rules/daily_bonus.h"
 #include "render/animation/frame_animation_library.h"
 #include "render/shaders/shader_ui_manager.h"
-#include "ui/battle/blink.h"
+#include "ui/framework/blink.h"
 
 #include <fmt/format.h>
 

@@ -1,20 +1,13 @@
-// Every way from the battle screen, its menu, its HUD and its deck bar to the game's other screens.
+// Every way from the battle screen, its menu and its HUD to the game's other screens.
 
 #include "ui/battle/auto_play_dialog.h"
 #include "ui/battle/battle_screen.h"
-#include "ui/battle/deck_bar.h"
 #include "ui/battle/hud.h"
 #include "ui/battle/menu.h"
 #include "ui/hero/fame/fame_screen.h"
 #include "ui/hero/inventory/inventory_screen.h"
 
 namespace ferrowick {
-
-// The characters
-
-void GLayerSlot::createAndShowCharacterLayer(int, const std::string&) {}
-
-void GLayerSlot::handleListCharacter(int, const std::string&) {}
 
 // Fame and belongings
 

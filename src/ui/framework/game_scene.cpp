@@ -45,6 +45,8 @@ bool GameScene::onKeyBoard(engine::Key key, bool pressed) const {
 void GameScene::onKey(engine::Key key) {
     if (key == engine::Key::Back)
         onBackkey();
+    else if (key == engine::Key::Digit1)
+        onKeyBoard(key, false);
 }
 
 void GameScene::refreshTexts() const {

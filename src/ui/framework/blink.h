@@ -4,7 +4,7 @@
 
 namespace ferrowick {
 
-/// How the chosen deck and the slots in question draw the eye.
+/// How whatever is chosen, or waits to be, draws the eye.
 inline engine::Action blinkForever() {
     using namespace engine::act;
     constexpr float kOutSeconds = 0.4f;
