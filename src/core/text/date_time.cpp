@@ -37,4 +37,9 @@ std::time_t stringToDateTime(const std::string& text) {
     return std::mktime(&local);
 }
 
+std::string durationToClock(std::time_t seconds) {
+    const std::chrono::hh_mm_ss time{std::chrono::seconds(seconds)};
+    return fmt::format("{:02}:{:02}:{:02}", time.hours().count(), time.minutes().count(), time.seconds().count());
+}
+
 } // namespace ferrowick

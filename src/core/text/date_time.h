@@ -19,4 +19,7 @@ std::string currentDateLastTime();
 /// A date alone is its midnight.
 std::time_t stringToDateTime(const std::string& text);
 
+/// A length of time as "01:02:03". The hours go on past 24.
+std::string durationToClock(std::time_t seconds);
+
 } // namespace ferrowick

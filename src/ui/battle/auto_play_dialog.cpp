@@ -2,6 +2,7 @@
 
 #include "core/events/battle_events.h"
 #include "core/math/measures.h"
+#include "core/text/date_time.h"
 #include "core/text/format_text.h"
 #include "game/brindor_game.h"
 #include "game/language_manager.h"
@@ -11,8 +12,6 @@
 #include "ui/framework/text_styles.h"
 
 #include <fmt/format.h>
-
-#include <chrono>
 
 namespace ferrowick {
 namespace {
@@ -94,9 +93,7 @@ void GLayerAutoPlay::showTime() const {
     const MerchandiseTypeData* booster = autoPlayBooster();
     if (!booster)
         return;
-    const std::chrono::hh_mm_ss time(std::chrono::seconds(truncateToInt(booster->getRemainingTime())));
-    main_.setText("Panel_Time/Text_Time", fmt::format("{:02}:{:02}:{:02}", time.hours().count(), time.minutes().count(),
-                                                      time.seconds().count()));
+    main_.setText("Panel_Time/Text_Time", durationToClock(truncateToInt(booster->getRemainingTime())));
 }
 
 void GLayerAutoPlay::start() {

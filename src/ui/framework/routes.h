@@ -16,6 +16,8 @@ struct Routes : Singleton<Routes, Lifetime::Application> {
     CallbackSlot<PackType> openShop;
     /// Opens the merchant on the goods of one booster type; the function is called after each purchase.
     CallbackSlot<int, std::function<void()>> openMerchant;
+    /// Asks the player to rate the game.
+    CallbackSlot<> openRating;
     /// Drops every screen and the game's singletons, and starts again from the save.
     CallbackSlot<> restartGame;
     /// Writes whatever a screen is holding back for a later save. The screen fills this one, and the

@@ -1,0 +1,50 @@
+#include "game/rules/merchant.h"
+
+#include "core/events/battle_events.h"
+#include "core/events/event_bus.h"
+#include "core/events/progress_events.h"
+#include "game/brindor_game.h"
+#include "game/database/transaction.h"
+#include "game/rules/item_use.h"
+
+namespace ferrowick {
+
+std::vector<MerchandiseData*> goodsOnOffer(int merchandiseType) {
+    BrindorGame& game = BrindorGame::instance();
+    std::vector<MerchandiseData*> goods;
+    for (MerchandiseData& good : game.merchandises) {
+        if (merchandiseType == kAllGoods ? good.getWaveUnlock() <= game.account.getWave()
+                                         : good.getMerchandiseType() == merchandiseType)
+            goods.push_back(&good);
+    }
+    return goods;
+}
+
+MerchantOutcome buyFromMerchant(MerchandiseData& good) {
+    BrindorGame& game = BrindorGame::instance();
+    if (game.account.getGem() < good.getPrice())
+        return MerchantOutcome::NoGems;
+    const MerchandiseTypeData* type = game.getMerchandiseType(good.getMerchandiseType());
+    CommonItemData* packed = game.getCommonItem(good.getItemId());
+    if (!type || (type->isItemPack() && !packed))
+        return MerchantOutcome::Undeliverable;
+
+    Transaction purchase;
+    game.account.addGem(-good.getPrice());
+    game.saveAccount();
+    if (!good.getIsUseAfterBuy()) {
+        good.setQuantity(good.getQuantity() + 1);
+        game.updateMerchandise(good);
+    } else if (type->isItemPack()) {
+        packed->setQuantity(packed->getQuantity() + good.getItemQuantity());
+        game.updateCommonItem(*packed);
+    } else {
+        addBoosterTime(good);
+    }
+    if (!purchase.commit())
+        return MerchantOutcome::Failed;
+    publish(ChangeCoinGemEvent{});
+    return MerchantOutcome::Bought;
+}
+
+} // namespace ferrowick
