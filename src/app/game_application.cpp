@@ -10,6 +10,7 @@
 #include "ui/framework/loading_screen.h"
 #include "ui/framework/notifications.h"
 #include "ui/framework/routes.h"
+#include "ui/world/town/merchant_screen.h"
 
 namespace ferrowick {
 namespace {
@@ -31,6 +32,9 @@ void connectFloors() {
     setNoticeHandler([](const std::string& text) { GLayerNotification::instance().showMesseage(text); });
     Routes& routes = Routes::instance();
     routes.openBattle.set([] { engine::makeRef<GLayerGamePlay>()->showOnNewScene(); });
+    routes.openMerchant.set([](int boosterType, std::function<void()> onBuy) {
+        openDialog<GLayerMerchant>(boosterType).onBuyCallback = std::move(onBuy);
+    });
     routes.restartGame.set(restartGame);
 }
 

@@ -4,6 +4,7 @@
 
 #include <fmt/chrono.h>
 
+#include <chrono>
 #include <cstdio>
 
 namespace ferrowick {

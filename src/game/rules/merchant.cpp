@@ -1,6 +1,5 @@
 #include "game/rules/merchant.h"
 
-#include "core/events/battle_events.h"
 #include "core/events/event_bus.h"
 #include "core/events/progress_events.h"
 #include "game/brindor_game.h"

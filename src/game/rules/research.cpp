@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "core/events/battle_events.h"
 #include "core/events/event_bus.h"
 #include "core/events/progress_events.h"
 #include "core/math/measures.h"
@@ -13,6 +12,8 @@
 
 namespace ferrowick {
 namespace {
+
+constexpr float kWholePercent = 100;
 
 bool isInStock(const MaterialsData& needed) {
     const MaterialsData* stock = BrindorGame::instance().getMaterial(needed.getId());
@@ -55,7 +56,7 @@ float Research::shareLeft() const {
     return left > 0 ? static_cast<float>(left) / static_cast<float>(blueprint_->getRequireTime()) : 0;
 }
 
-float Research::percentDone() const { return (1 - shareLeft()) * kFullPercent; }
+float Research::percentDone() const { return (1 - shareLeft()) * kWholePercent; }
 
 int Research::finishPrice() const { return truncateToInt(shareLeft() * static_cast<float>(blueprint_->getBoostUpGem())); }
 

@@ -9,7 +9,7 @@
 namespace ferrowick {
 namespace {
 
-constexpr int kSmallTalkPercent = 20;
+constexpr float kSmallTalkPercent = 20;
 
 } // namespace
 

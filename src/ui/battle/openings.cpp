@@ -6,6 +6,9 @@
 #include "ui/battle/menu.h"
 #include "ui/hero/fame/fame_screen.h"
 #include "ui/hero/inventory/inventory_screen.h"
+#include "ui/world/skill_point_screen.h"
+#include "ui/world/town/booster_detail.h"
+#include "ui/world/town/town_screen.h"
 
 namespace ferrowick {
 
@@ -19,7 +22,9 @@ void GLayerMenu::openFame() {
 
 void GLayerMenu::openInventory() { openDialog<GLayerInventory>(); }
 
-void GLayerMenu::openSkillPoints() {}
+void GLayerMenu::openSkillPoints() {
+    openDialog<GLayerSkillPoint>().reloadSkillPointCallback = [this] { reloadSkillPoint(); };
+}
 
 // The world map
 
@@ -31,13 +36,17 @@ void GLayerMenu::tellMapOfBattle() {}
 
 // The town and its trade
 
-void GLayerGamePlay::openTown() { onToBattleFieldTouch(); }
+void GLayerGamePlay::openTown() {
+    auto& town = openScreen<GLayerTown>({.modal = false, .z = 0});
+    town.toBattleFieldCallback = [this] { onToBattleFieldTouch(); };
+    town_ = &town;
+}
 
 void GLayerHUD::openShop(PackType) {}
 
 void GLayerMenu::openLuckyWheel() {}
 
-void GLayerMenu::openBoosterDetail(int) {}
+void GLayerMenu::openBoosterDetail(int typeId) { openOnce<GLayerMerchandiseDetail>(typeId, isPreBattle_); }
 
 // Battles
 

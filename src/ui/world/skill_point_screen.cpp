@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "core/text/format_text.h"
-#include "core/text/numbers.h"
+#include "core/text/number_text.h"
 #include "game/brindor_game.h"
 #include "game/descriptions.h"
 #include "game/language_manager.h"

@@ -4,7 +4,7 @@
 
 #include "core/math/measures.h"
 #include "core/text/date_time.h"
-#include "core/text/numbers.h"
+#include "core/text/number_text.h"
 #include "game/brindor_game.h"
 #include "game/descriptions.h"
 #include "game/language_manager.h"

@@ -4,7 +4,7 @@
 
 #include <chrono>
 
-#include "core/text/numbers.h"
+#include "core/text/number_text.h"
 #include "game/records/character.h"
 #include "ui/hero/inventory/item_picture.h"
 

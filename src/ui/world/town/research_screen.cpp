@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "core/text/date_time.h"
-#include "core/text/numbers.h"
+#include "core/text/number_text.h"
 #include "engine/actions/actions.h"
 #include "engine/base/clock.h"
 #include "engine/effects/particle_emitter.h"
