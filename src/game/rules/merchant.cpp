@@ -4,7 +4,7 @@
 #include "core/events/progress_events.h"
 #include "game/brindor_game.h"
 #include "game/database/transaction.h"
-#include "game/rules/item_use.h"
+#include "game/rules/stock.h"
 
 namespace ferrowick {
 
