@@ -216,8 +216,10 @@ TEST(WorldFeatures, AnEarlyBattleEndsWithTheWayToTheSkillPoints) {
 struct WorldTownLooks : testing::TestWithParam<engine::PixelSize> {
     void look(std::string_view name) const {
         player.expectReadableTexts();
-        if (language == 0 || localized("title_merchant") == "Händler" || localized("title_merchant") == "Торговец")
-            player.screenshot(fmt::format("town/{}_{}_{}", name, GetParam().width, language));
+        using enum LanguageTypez;
+        const LanguageTypez language = LanguageManager::instance().getLanguage();
+        if (language == English || language == German || language == Russian)
+            player.screenshot(fmt::format("town/{}_{}_{}", name, GetParam().width, static_cast<int>(language)));
     }
 
     void lookAtTown() {
@@ -264,7 +266,6 @@ struct WorldTownLooks : testing::TestWithParam<engine::PixelSize> {
     }
 
     Player player{{.draws = true, .window = GetParam()}};
-    int language = 0;
 };
 
 TEST_P(WorldTownLooks, EveryTextIsReadable) {
@@ -281,7 +282,6 @@ TEST_P(WorldTownLooks, EveryTextIsReadable) {
         player.tap("BackgroundProgressMerchandise_2");
         look("booster");
         player.back();
-        ++language;
     });
 
     player.tap("Button_ToTown");
