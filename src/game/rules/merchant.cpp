@@ -31,15 +31,12 @@ MerchantOutcome buyFromMerchant(MerchandiseData& good) {
     Transaction purchase;
     game.account.addGem(-good.getPrice());
     game.saveAccount();
-    if (!good.getIsUseAfterBuy()) {
-        good.setQuantity(good.getQuantity() + 1);
-        game.updateMerchandise(good);
-    } else if (type->isItemPack()) {
-        packed->setQuantity(packed->getQuantity() + good.getItemQuantity());
-        game.updateCommonItem(*packed);
-    } else {
+    if (!good.getIsUseAfterBuy())
+        addToStock(good, 1);
+    else if (type->isItemPack())
+        addToStock(*packed, good.getItemQuantity());
+    else
         addBoosterTime(good);
-    }
     if (!purchase.commit())
         return MerchantOutcome::Failed;
     publish(ChangeCoinGemEvent{});

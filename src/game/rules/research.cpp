@@ -9,6 +9,7 @@
 #include "engine/base/clock.h"
 #include "game/brindor_game.h"
 #include "game/database/transaction.h"
+#include "game/rules/stock.h"
 
 namespace ferrowick {
 namespace {
@@ -71,10 +72,8 @@ Research::Outcome Research::start() const {
 
     Transaction step;
     for (const MaterialsData& needed : blueprint_->materials) {
-        if (MaterialsData* stock = game.getMaterial(needed.getId())) {
-            stock->setQuantity(stock->getQuantity() - needed.getQuantity());
-            game.updateMaterial(*stock);
-        }
+        if (MaterialsData* stock = game.getMaterial(needed.getId()))
+            addToStock(*stock, -needed.getQuantity());
     }
     blueprint_->setStartTime(currentDateTime());
     blueprint_->setStatus(BlueprintStatus::Researching);

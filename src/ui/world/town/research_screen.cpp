@@ -6,13 +6,13 @@
 #include "core/text/number_text.h"
 #include "engine/actions/actions.h"
 #include "engine/base/clock.h"
-#include "engine/effects/particle_emitter.h"
 #include "game/brindor_game.h"
 #include "game/language_manager.h"
 #include "game/notices.h"
 #include "ui/framework/portrait.h"
 #include "ui/framework/routes.h"
 #include "ui/hero/inventory/item_picture.h"
+#include "ui/hero/sparkles.h"
 
 namespace ferrowick {
 namespace {
@@ -117,7 +117,7 @@ void GLayerResearch::reveal(const CharacterData& character) {
     const View stage = reveal_["Node_Stage"];
     stage.setText("Text_Character", character.getName());
     showPortrait(stage.sprite("Sprite/Sprite_Portrait"), character, PortraitMotion::Animated);
-    stage["Node_Stars"]->add<engine::ParticleEmitter>("particles/fame_star.plist")->setRemovesWhenDone(true);
+    addSparkles(stage.node("Node_Stars"), "particles/fame_star.plist", {0, 0});
     playTimeline();
 }
 
