@@ -33,6 +33,15 @@ struct WorldTown : testing::Test {
         player.tap(building);
     }
 
+    /// Also leaves the merchant, once his thanks are out of the back key's way.
+    void buyFirstGood() {
+        player.tap(cell("ListMerchandise", 0));
+        player.tap("Button_Buy");
+        lookAtNotice(localized("title_noti_buy_merchandise_success"));
+        player.wait(4);
+        player.back();
+    }
+
     void lookAtNotice(const std::string& expected) {
         player.wait(0.5f);
         EXPECT_EQ(player.notice(), expected);
@@ -108,11 +117,8 @@ TEST_F(WorldTown, ABoosterActsUntilItRunsOutAndCanBeToppedUpInBattle) {
     player.start();
     const float plain = archerDamage();
     visit("Button_Merchant");
-    player.tap(cell("ListMerchandise", 0));
-    player.tap("Button_Buy");
+    buyFirstGood();
     player.back();
-    player.back();
-    player.wait(4);
     EXPECT_GT(archerDamage(), plain);
 
     MerchandiseTypeData& booster = *game().getMerchandiseType(game().merchandises.front().getMerchandiseType());
@@ -123,9 +129,7 @@ TEST_F(WorldTown, ABoosterActsUntilItRunsOutAndCanBeToppedUpInBattle) {
     EXPECT_TRUE(game().isPause());
     const std::string before = player.text("MerchandiseDetailLayer/Text_Time");
     player.tap("Button_GetMore");
-    player.tap(cell("ListMerchandise", 0));
-    player.tap("Button_Buy");
-    player.back();
+    buyFirstGood();
     EXPECT_GT(player.text("MerchandiseDetailLayer/Text_Time"), before);
     player.back();
     EXPECT_FALSE(game().isPause());

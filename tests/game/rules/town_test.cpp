@@ -46,7 +46,7 @@ protected:
     BrindorGame& startWithGems(int gems) { return save.withGems(gems).start(); }
     static Research research(std::string_view id = "Kettle") { return Research(*BrindorGame::instance().getBlueprint(id)); }
     static MerchantOutcome buy(int id) { return buyFromMerchant(*BrindorGame::instance().getMerchandise(id)); }
-    std::string savedGems() const { return save.read("SELECT Gem FROM Account"); }
+    std::string savedGems() const { return save.read("SELECT CAST(Gem AS INTEGER) FROM Account"); }
 
     PreparedSave save{kTownDesign};
 };
