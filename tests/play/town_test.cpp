@@ -1,7 +1,9 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include "components/combat/energy.h"
 #include "components/combat/health.h"
+#include "components/combat/skill.h"
 #include "components/combat/stats.h"
 #include "core/ecs/game_manager.h"
 #include "core/text/date_time.h"
@@ -40,6 +42,20 @@ struct WorldTown : testing::Test {
         lookAtNotice(localized("title_noti_buy_merchandise_success"));
         player.wait(4);
         player.back();
+    }
+
+    /// Begins a battle and measures the army in it; more is better for each figure.
+    std::vector<float> armyStrengths() {
+        player.tap("Button_Battle");
+        player.wait(3);
+        auto& health = *first(Tag::Robot)->get<HealComp>();
+        auto& energy = *first(Tag::Robot)->get<EnergyComp>();
+        health.setCurrentHP(1);
+        energy.setCurrentEnergy(0);
+        player.wait(2);
+        const SkillComp& skill = *first(Tag::PlayerUnit)->get<SkillComp>();
+        return {archerDamage(),       health.getMaxHP(), health.getCurrentHP(), energy.getCurrentEnergy(),
+                -skill.getCoolDown(), -skill.getEnergy()};
     }
 
     void lookAtNotice(const std::string& expected) {
@@ -164,7 +180,7 @@ TEST_F(WorldTown, ASkillPointActsAtOnceAndAfterARestart) {
 TEST_F(WorldTown, EveryBonusHasItsNumberAndAllOfThemWorkTogether) {
     player.save.atWave(9);
     player.start();
-    const float plainHealth = first(Tag::Robot)->get<HealComp>()->getMaxHP();
+    const std::vector<float> plain = armyStrengths();
     for (SkillPointData& node : game().skillPoints) {
         node.setCurrentLevel(node.getMaxLevel());
         game().insertSkillPoint(node);
@@ -178,9 +194,8 @@ TEST_F(WorldTown, EveryBonusHasItsNumberAndAllOfThemWorkTogether) {
         EXPECT_THAT(describeBooster(booster), Not(HasSubstr("%g"))) << booster.getName();
     }
     player.restart();
-    player.tap("Button_Battle");
+    EXPECT_THAT(armyStrengths(), testing::Pointwise(testing::Gt(), plain));
     player.wait(15);
-    EXPECT_GT(first(Tag::Robot)->get<HealComp>()->getMaxHP(), plainHealth);
 }
 
 TEST(WorldFeatures, EachAppearsAtItsWaveWithItsTutorial) {
@@ -273,12 +288,16 @@ struct WorldTownLooks : testing::TestWithParam<engine::PixelSize> {
 };
 
 TEST_P(WorldTownLooks, EveryTextIsReadable) {
-    player.save.atWave(100).withAccount("CurrentSkillPoint", 12).withItem("Material", 1, 120).withItem("Material", 3, 5);
+    player.save.atWave(100)
+        .withAccount("CurrentSkillPoint", 12)
+        .withItem("Material", 1, 120)
+        .withItem("Material", 3, 5);
     player.save.with("INSERT INTO SkillPoint VALUES(1, 20), (2, 7)");
     player.save.with("INSERT INTO MerchandiseType(Id, RemainingTime, BaseTime, IsActive) VALUES(2, 400, 600, 1)");
-    player.save.with("INSERT INTO Blueprint VALUES('Gadget_Kettle', 2, ''), ('Hero_Builder', 1, ?), "
-                     "('Gadget_Windmill', 0, ''), ('Pet_Firefly', 0, ''), ('Hero_Witch', 0, '')",
-                     {dateTimeToString(engine::clock::now() - 700)});
+    player.save.with(
+        "INSERT INTO Blueprint VALUES('Gadget_Kettle', 2, ''), ('Hero_Builder', 1, ?), "
+        "('Gadget_Windmill', 0, ''), ('Pet_Firefly', 0, ''), ('Hero_Witch', 0, '')",
+        {dateTimeToString(engine::clock::now() - 700)});
     player.start();
     player.inEveryLanguage([&] {
         lookAtTown();

@@ -59,7 +59,9 @@ float Research::shareLeft() const {
 
 float Research::percentDone() const { return (1 - shareLeft()) * kWholePercent; }
 
-int Research::finishPrice() const { return truncateToInt(shareLeft() * static_cast<float>(blueprint_->getBoostUpGem())); }
+int Research::finishPrice() const {
+    return truncateToInt(shareLeft() * static_cast<float>(blueprint_->getBoostUpGem()));
+}
 
 Research::Outcome Research::start() const {
     BrindorGame& game = BrindorGame::instance();

@@ -44,7 +44,9 @@ protected:
     }
 
     BrindorGame& startWithGems(int gems) { return save.withGems(gems).start(); }
-    static Research research(std::string_view id = "Kettle") { return Research(*BrindorGame::instance().getBlueprint(id)); }
+    static Research research(std::string_view id = "Kettle") {
+        return Research(*BrindorGame::instance().getBlueprint(id));
+    }
     static MerchantOutcome buy(int id) { return buyFromMerchant(*BrindorGame::instance().getMerchandise(id)); }
     std::string savedGems() const { return save.read("SELECT CAST(Gem AS INTEGER) FROM Account"); }
 
@@ -75,7 +77,8 @@ TEST_F(WorldTownRules, TheTimeLeftAndItsPriceStayInBoundsHoweverTheClockIsSet) {
         std::time_t elapsed;
         std::time_t left;
         int price;
-    } cases[] = {{-99'999, 3600, 100}, {900, 2700, 75}, {901, 2699, 74}, {3599, 1, 0}, {3600, 0, 0}, {5'000'000'000, 0, 0}};
+    } cases[] = {{-99'999, 3600, 100}, {900, 2700, 75}, {901, 2699, 74},
+                 {3599, 1, 0},         {3600, 0, 0},    {5'000'000'000, 0, 0}};
     for (const auto& expected : cases) {
         engine::clock::set(started + expected.elapsed);
         save.start();

@@ -109,7 +109,8 @@ bool GLayerResearch::conclude(Research::Outcome outcome) {
 }
 
 void GLayerResearch::reveal(const CharacterData& character) {
-    run(engine::act::after(kRevealSeconds, [this, wasDetailShown = detail_->isVisible()] { endReveal(wasDetailShown); }));
+    run(engine::act::after(kRevealSeconds,
+                           [this, wasDetailShown = detail_->isVisible()] { endReveal(wasDetailShown); }));
     listPanel_->setVisible(false);
     detail_->setVisible(false);
     reveal_->setVisible(true);
