@@ -15,8 +15,9 @@ namespace {
 struct EquipmentInBattle : testing::Test {
     EquipmentInBattle() {
         player.save.atWave(100).withAccount("RobotLevel", 3).owning("Hero_Knight", 20);
-        player.save.with("INSERT INTO DeckCharacter(Deck, Character, CharacterType, StayIndex) "
-                         "VALUES(1, 'Hero_Knight', 7, 1)");
+        player.save.with(
+            "INSERT INTO DeckCharacter(Deck, Character, CharacterType, StayIndex) "
+            "VALUES(1, 'Hero_Knight', 7, 1)");
     }
 
     static GameObjectPtr first(Tag tag) { return GameManager::instance().getAllGameObjectsByTag(tag).at(0); }
@@ -25,12 +26,14 @@ struct EquipmentInBattle : testing::Test {
 
     /// Gives the knight an item whose only line is that ability at 50.
     void wear(int abilityId) {
-        player.save.with("INSERT OR REPLACE INTO CraftedEquipment(Id, EquipmentId, BilletId, Level, CharacterId, "
-                         "TrayIndex) VALUES(1, 1, 1, 1, 'Hero_Knight', 4)");
+        player.save.with(
+            "INSERT OR REPLACE INTO CraftedEquipment(Id, EquipmentId, BilletId, Level, CharacterId, "
+            "TrayIndex) VALUES(1, 1, 1, 1, 'Hero_Knight', 4)");
         player.save.with("DELETE FROM CraftedEquipmentAbility");
-        player.save.with("INSERT INTO CraftedEquipmentAbility(CraftedEquipmentId, EquipmentAbilityId, LineIndex, "
-                         "Value, ValuePerLevel, ValueAcceleration) VALUES(1, ?, 1, 50, 0, 0)",
-                         {abilityId});
+        player.save.with(
+            "INSERT INTO CraftedEquipmentAbility(CraftedEquipmentId, EquipmentAbilityId, LineIndex, "
+            "Value, ValuePerLevel, ValueAcceleration) VALUES(1, ?, 1, 50, 0, 0)",
+            {abilityId});
     }
 
     void restart() {

@@ -6,6 +6,8 @@
 #include "game/descriptions.h"
 #include "game/quests/quest_manager.h"
 #include "support/player.h"
+#include "ui/framework/routes.h"
+#include "ui/hero/character_chooser.h"
 #include "ui/hero/fame/fame_screen.h"
 #include "ui/hero/forge/forge_screen.h"
 #include "ui/hero/inventory/inventory_screen.h"
@@ -168,7 +170,7 @@ TEST(EquipmentGrid, GrowsByARowAndIgnoresEmptySquares) {
 
 TEST(EquipmentFame, AQuestFinishedInBattleIsClaimedAndRaisesTheRank) {
     Player player;
-    player.save.withAccount("IsUnlockedFame", 1).withAccount("IsRatedGame", 1).withAccount("ArcherLevel", 30);
+    player.save.withAccount("IsUnlockedFame", 1).withAccount("ArcherLevel", 30);
     player.start();
     QuestManager::instance().createEntryQuests();
     game().account.setCurrentFamePoint(game().currentFame->getPoint() - 1);
@@ -179,12 +181,15 @@ TEST(EquipmentFame, AQuestFinishedInBattleIsClaimedAndRaisesTheRank) {
     player.start();
 
     const std::int64_t coins = game().account.getCoin() + QuestManager::instance().getQuest(1)->getCoin();
+    int ratingPrompts = 0;
+    const SlotBinding rating = Routes::instance().openRating.bind([&] { ++ratingPrompts; });
     player.tap("Button_Fame");
     player.tap("Panel_Quest_1/Button_TakeReward");
     EXPECT_TRUE(player.sees("Panel_BlackBackGround"));
     player.wait(1.3f);
     EXPECT_FALSE(player.sees("Panel_BlackBackGround"));
     EXPECT_TRUE(player.sees("Panel_Quest_1/Button_Skip"));
+    EXPECT_EQ(ratingPrompts, 1);
     player.restart();
     EXPECT_EQ(game().account.getFame(), 2);
     EXPECT_EQ(game().account.getCoin(), coins);
@@ -242,6 +247,12 @@ void tour(Player& player, const std::function<void(const char*)>& look) {
     openDialog<GLayerFame>();
     player.step();
     look("fame");
+    player.tap("Button_Change");
+    player.wait(1);
+    EXPECT_FALSE(player.sees("Panel_QuestInfo"));
+    look("beasts");
+    player.screen<GLayerCharacter>()->close();
+    EXPECT_TRUE(player.sees("Panel_QuestInfo"));
     player.back();
 }
 

@@ -12,7 +12,9 @@
 #include "game/rules/fame.h"
 #include "render/animation/frame_animation_library.h"
 #include "ui/framework/notifications.h"
+#include "ui/framework/routes.h"
 #include "ui/framework/text_styles.h"
+#include "ui/hero/character_chooser.h"
 #include "ui/hero/sparkles.h"
 
 namespace ferrowick {
@@ -178,10 +180,24 @@ void GLayerFame::celebrateRank() {
     const Vec2 target = backdrop_->toLocal(fame_->toWorld(home.position()));
     badge.run(sequence(delay(kBadgeHoldSeconds),
                        parallel(scaleTo(kBadgeFlightSeconds, 1), moveTo(kBadgeFlightSeconds, target)),
-                       call([this] { backdrop_->setVisible(false); })));
+                       call([this] { endCelebration(); })));
 }
 
-void GLayerFame::changeBeast() {}
+void GLayerFame::endCelebration() {
+    backdrop_->setVisible(false);
+    if (!BrindorGame::instance().account.getIsRatedGame())
+        Routes::instance().openRating();
+}
+
+void GLayerFame::changeBeast() {
+    showPanels(false);
+    openDialog<GLayerCharacter>(CharacterType::FameBeast).closeCallback = [fame = ScreenRef<GLayerFame>(this)] {
+        if (!fame)
+            return;
+        fame->reloadFameBeast();
+        fame->showPanels(true);
+    };
+}
 
 void GLayerFame::showPanels(bool shown) {
     for (const View& panel : {quests_, fame_, beast_})

@@ -27,6 +27,7 @@ private:
     void skip(int slot);
     void showBonusFame(int points);
     void celebrateRank();
+    void endCelebration();
     void changeBeast();
     void showPanels(bool shown);
 
