@@ -188,7 +188,8 @@ void LayerCharacterDetail::confirmPromotion() {
     engine::Sprite& flash = main().sprite("popup_template");
     flash.setVisible(true);
     ShaderUIManager::instance().setCurrentShader(&flash, ShaderType::FlickeringOnceTime);
-    flash.run(after(kFlashSeconds, [&flash] { flash.setVisible(false); }));
+    flash.setOpacity(kOpaque);
+    flash.run(sequence(fadeOut(kFlashSeconds), call([&flash] { flash.setVisible(false); })));
 }
 
 void LayerCharacterDetail::switchToShownForm() {

@@ -15,6 +15,9 @@ namespace {
 using namespace engine::act;
 
 constexpr ListShape kShape{.viewSize = {431, 592}, .cellSize = {431, 102}};
+/// Where the name stands when a level or a price is under it.
+constexpr float kUpperLineY = 63;
+constexpr Size kEmblemSize{60, 60};
 constexpr float kNewBlinkSeconds = 0.2f;
 
 const char* titleKeyOf(CharacterType type) {
@@ -43,8 +46,10 @@ CharacterItemCell::CharacterItemCell() : card_(addPiece(*this, "character_card")
 void CharacterItemCell::setDataWiki(const CharacterData* character) {
     showPortrait(card_.sprite("Sprite_Avatar"), *character, PortraitMotion::Animated);
     card_.setText("Text_Name", character->getName());
+    card_.node("Text_Name").setPositionY(contentRect().center().y);
     card_.setVisible("Panel_Progress", false);
     card_.setVisible("Sprite_Owned", true);
+    showEmblem("res/icon/ui/question.png");
 }
 
 void CharacterItemCell::setData(const CharacterData* character) {
@@ -65,16 +70,24 @@ void CharacterItemCell::setData(const CharacterData* character) {
     progress.setVisible("Panel_ForSale", !isBeast && !isOwned);
     progress.setText("Panel_ForSale/Text_Coin", coinToString(character->getBuyCoin()));
 
-    const bool showsSkill = !isBeast && !isPet && !character->skills.empty();
-    progress.setVisible("Sprite_Skill", showsSkill);
-    if (showsSkill)
-        progress.setPicture("Sprite_Skill", character->skills.front().getAvatar());
+    if (isPet)
+        showEmblem("res/icon/ui/pet.png");
+    else
+        showEmblem(isBeast || character->skills.empty() ? "" : character->skills.front().getAvatar());
+    if (progress.node("Text_Level").isVisible() || progress.node("Panel_ForSale").isVisible())
+        card_.node("Text_Name").setPositionY(kUpperLineY);
 
     engine::Node& newMark = progress.node("Text_New");
     newMark.stopAllActions();
     newMark.setVisible(!isBeast && character->getIsNew());
     if (newMark.isVisible())
         newMark.run(forever(sequence(fadeIn(kNewBlinkSeconds), fadeOut(kNewBlinkSeconds))));
+}
+
+void CharacterItemCell::showEmblem(std::string_view picture) {
+    engine::Sprite& emblem = card_.sprite("Sprite_Emblem");
+    emblem.setPicture(picture);
+    emblem.setContentSize(kEmblemSize);
 }
 
 void CharacterItemCell::setHighlighted(bool highlighted) {

@@ -21,6 +21,9 @@ public:
     void setHighlighted(bool highlighted);
 
 private:
+    /// The picture at the card's right end; an empty name leaves that bare.
+    void showEmblem(std::string_view picture);
+
     View card_;
 };
 

@@ -13,16 +13,11 @@
 #include "ui/hero/inventory/item_picture.h"
 
 namespace ferrowick {
-namespace {
 
-// Opened for a hero, the windows lie over the hero's sheet and the chooser's list, and leave the trays free.
-constexpr float kCardFromRightEdge = 836;
-constexpr float kShelfFromRightEdge = 262;
+GLayerInventory::GLayerInventory() : GLayerInventory("InventoryLayer") {}
 
-} // namespace
-
-GLayerInventory::GLayerInventory()
-    : GUILayer("InventoryLayer"),
+GLayerInventory::GLayerInventory(std::string_view layoutName)
+    : GUILayer(layoutName),
       tabs_(
           shelf_,
           {{"Button_Tab_All", Tab::All},
@@ -42,12 +37,10 @@ GLayerInventory::GLayerInventory()
     changeTab(Tab::All);
 }
 
-GLayerInventory::GLayerInventory(const CharacterData& hero) : GLayerInventory() {
+GLayerInventory::GLayerInventory(const CharacterData& hero) : GLayerInventory("HeroInventoryLayer") {
+    setName("InventoryLayer");
     hero_ = &hero;
     tabs_.forEach([](engine::Button& tab, Tab /*value*/) { tab.setVisible(false); });
-    const float rightEdge = view()->contentSize().width;
-    info_->setPositionX(rightEdge - kCardFromRightEdge);
-    shelf_->setPositionX(rightEdge - kShelfFromRightEdge);
 }
 
 void GLayerInventory::showTray(CraftedEquipmentData* worn, bool isWeaponTray) {

@@ -37,6 +37,8 @@ public:
 private:
     enum class Tab { All, Consumables, Equipment, Materials };
 
+    explicit GLayerInventory(std::string_view layoutName);
+
     static std::vector<InventoryData*> itemsOf(Tab tab);
 
     void changeTab(Tab tab);
