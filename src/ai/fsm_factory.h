@@ -1,9 +1,11 @@
 #pragma once
 
+#include "core/data/type_names.h"
 #include "core/singleton.h"
 
 #include <map>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -15,8 +17,8 @@ class IStateLogic;
 class FSMFactory : public Singleton<FSMFactory, Lifetime::Application> {
 public:
     template <class T>
-    void add(std::string_view name) {
-        makers_.emplace(name, []() -> std::unique_ptr<IStateLogic> { return std::make_unique<T>(); });
+    void add() {
+        makers_.emplace(typeName<T>(), []() -> std::unique_ptr<IStateLogic> { return std::make_unique<T>(); });
     }
     bool isEmpty() const { return makers_.empty(); }
 
@@ -26,7 +28,7 @@ public:
     std::vector<std::string_view> getAllStateNames() const;
 
 private:
-    std::map<std::string_view, std::unique_ptr<IStateLogic> (*)()> makers_;
+    std::map<std::string, std::unique_ptr<IStateLogic> (*)(), std::less<>> makers_;
 };
 
 } // namespace ferrowick

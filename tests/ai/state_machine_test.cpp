@@ -26,7 +26,7 @@ public:
 
 struct AiMachine : test::AiArena {
     AiMachine() {
-        FSMFactory::instance().add<Spy>("Spy");
+        FSMFactory::instance().add<Spy>();
         Spy::journal.clear();
         Spy::whenEntered = nullptr;
     }

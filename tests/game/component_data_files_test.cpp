@@ -37,8 +37,8 @@ protected:
 
     GameUpgradeValues() {
         resetAllSingletons();
-        ComponentFactory::instance().add<SampleBlowComp>("Blow");
-        ComponentFactory::instance().add<SampleUpgradeComp>("SkillUpgradeComp");
+        ComponentFactory::instance().add<SampleBlowComp>();
+        ComponentFactory::instance().add<SampleUpgradeComp>();
     }
     ~GameUpgradeValues() override { resetAllSingletons(); }
 

@@ -83,7 +83,7 @@ TEST_F(CoreTables, EveryComponentKeepsItsFieldsThroughValuesJsonAndCloning) {
 
 TEST_F(CoreTables, SystemsRunOnceEachWithTheNamedOnesFirst) {
     const SystemFactory& factory = SystemFactory::instance();
-    ASSERT_EQ(factory.getRows().size(), 134u);
+    ASSERT_EQ(factory.getRows().size(), 135u);
     for (const char* name : {"PhysicsSystem", "PhysicsSystem", "LogicSystem", "actionsystem"})
         factory.addSystem(name);
     factory.loadAll();
@@ -91,8 +91,8 @@ TEST_F(CoreTables, SystemsRunOnceEachWithTheNamedOnesFirst) {
 
     std::vector<std::type_index> expected{typeid(PhysicsSystem)};
     for (const SystemFactory::Row& row : factory.getRows()) {
-        if (row.systemClass && row.name != "PhysicsSystem" && row.name != "LogicSystem")
-            expected.push_back(row.systemClass->key);
+        if (row.name != "PhysicsSystem" && row.name != "LogicSystem")
+            expected.push_back(row.systemClass.key);
     }
     std::vector<std::type_index> running;
     for (const auto& system : SystemManager::instance().getSystems()) {

@@ -4,9 +4,9 @@
 
 namespace ferrowick {
 
-void ComponentFactory::append(std::string_view name, const ComponentClass* componentClass) {
-    names_.push_back(name);
-    classes_.push_back(componentClass);
+void ComponentFactory::append(const ComponentClass& componentClass) {
+    names_.push_back(componentClass.name);
+    classes_.push_back(&componentClass);
 }
 
 ComponentPtr ComponentFactory::createComponent(int typeNumber) const {

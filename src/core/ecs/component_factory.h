@@ -14,10 +14,9 @@ class ComponentFactory : public Singleton<ComponentFactory, Lifetime::Applicatio
 public:
     /// Appends the class of the next type number.
     template <class T>
-    void add(std::string_view name) {
-        append(name, &T::staticClass());
+    void add() {
+        append(T::staticClass());
     }
-    void reserve(std::string_view name) { append(name, nullptr); }
     bool isEmpty() const { return names_.empty(); }
 
     /// A new component with its start values; empty for a number that no class has.
@@ -32,7 +31,7 @@ public:
     const std::vector<std::string_view>& getAllComponentsName() const { return names_; }
 
 private:
-    void append(std::string_view name, const ComponentClass* componentClass);
+    void append(const ComponentClass& componentClass);
 
     std::vector<std::string_view> names_;
     std::vector<const ComponentClass*> classes_;

@@ -6,15 +6,13 @@ namespace ferrowick {
 
 void SystemFactory::addSystem(std::string_view name) const {
     const auto row = std::ranges::find(rows_, name, &Row::name);
-    if (row != rows_.end() && row->systemClass)
-        SystemManager::instance().addSystem(*row->systemClass);
+    if (row != rows_.end())
+        SystemManager::instance().addSystem(row->systemClass);
 }
 
 void SystemFactory::loadAll() const {
-    for (const Row& row : rows_) {
-        if (row.systemClass)
-            SystemManager::instance().addSystem(*row.systemClass);
-    }
+    for (const Row& row : rows_)
+        SystemManager::instance().addSystem(row.systemClass);
 }
 
 } // namespace ferrowick

@@ -1,9 +1,10 @@
 #pragma once
 
+#include "core/data/type_names.h"
 #include "core/ecs/system_manager.h"
 #include "core/singleton.h"
 
-#include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -14,15 +15,14 @@ namespace ferrowick {
 class SystemFactory : public Singleton<SystemFactory, Lifetime::Application> {
 public:
     struct Row {
-        std::string_view name;
-        std::optional<SystemClass> systemClass;
+        std::string name;
+        SystemClass systemClass;
     };
 
     template <class T>
-    void add(std::string_view name) {
-        rows_.push_back({name, SystemClass::of<T>()});
+    void add() {
+        rows_.push_back({typeName<T>(), SystemClass::of<T>()});
     }
-    void reserve(std::string_view name) { rows_.push_back({name, std::nullopt}); }
     bool isEmpty() const { return rows_.empty(); }
     const std::vector<Row>& getRows() const { return rows_; }
 

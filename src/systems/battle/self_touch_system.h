@@ -16,4 +16,8 @@ private:
     void onTouch(const TouchEvent& event) const;
 };
 
+/// Keeps the objects that data files mark with a `TouchManagerComp`. It routes nothing: their touches come from
+/// `SelfTouchSystem` like everyone's.
+class TouchManagerSystem final : public ComponentSystem<TouchManagerComp> {};
+
 } // namespace ferrowick
