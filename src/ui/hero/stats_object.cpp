@@ -1,5 +1,7 @@
 #include "ui/hero/stats_object.h"
 
+#include "ai/fsm_comp.h"
+#include "components/effects/creation.h"
 #include "core/ecs/game_manager.h"
 #include "core/prefab/spawn.h"
 #include "core/scene/render_comp.h"
@@ -10,6 +12,12 @@ namespace {
 
 /// Far outside the map area, where nobody aims at a preview and its shadow cannot be seen.
 constexpr Vec3 kOffStage{-3000, -3000, 0};
+
+/// A preview is there to be read. Left as it is, it would wander into a battle, or drop monsters between two.
+void keepFromActing(GameObject& preview) {
+    preview.removeAllComponents<FSMComp>();
+    preview.removeAllComponents<CreateMonsterInAirComp>();
+}
 
 } // namespace
 
@@ -24,6 +32,7 @@ void StatsObject::acquire(std::string_view prefabName, const std::function<void(
 
     isPreview_ = true;
     object_ = spawnAt(prefabName, kOffStage, [&](const GameObjectPtr& preview) {
+        keepFromActing(*preview);
         prepare(*preview);
         if (engine::Node* node = nodeOf(*preview))
             node->setVisible(false);

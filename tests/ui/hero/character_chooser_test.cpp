@@ -249,8 +249,10 @@ TEST_F(HeroChooser, ASkillShowsOnlyWhatItsKindHasAndNothingOfTheOneBefore) {
     };
 
     open("Button_Gadget_3", kBow);
-    for (const auto& [type, expected] : {std::pair{Automatic, "AUTOMATIC;-;8.0;"}, {Active, "ACTIVE;25.0%;8.0;"},
-                                         {Toggle, ";-;-;"}, {Active, "ACTIVE;25.0%;8.0;"}}) {
+    for (const auto& [type, expected] : {std::pair{Automatic, "AUTOMATIC;-;8.0;"},
+                                         {Active, "ACTIVE;25.0%;8.0;"},
+                                         {Toggle, ";-;-;"},
+                                         {Active, "ACTIVE;25.0%;8.0;"}}) {
         skill.setSkillType(type);
         player.tap("Button_Skill_1");
         EXPECT_EQ(head(), expected);

@@ -75,7 +75,8 @@ public:
     }
 
     std::string deck() const {
-        return save.read("SELECT Character, StayIndex FROM DeckCharacter WHERE Deck = 1 ORDER BY CharacterType, StayIndex");
+        return save.read(
+            "SELECT Character, StayIndex FROM DeckCharacter WHERE Deck = 1 ORDER BY CharacterType, StayIndex");
     }
 };
 
