@@ -10,6 +10,7 @@
 #include "ui/framework/loading_screen.h"
 #include "ui/framework/notifications.h"
 #include "ui/framework/routes.h"
+#include "ui/settings/prompts.h"
 #include "ui/world/town/merchant_screen.h"
 
 namespace ferrowick {
@@ -35,6 +36,7 @@ void connectFloors() {
     routes.openMerchant.set([](int boosterType, std::function<void()> onBuy) {
         openDialog<GLayerMerchant>(boosterType).onBuyCallback = std::move(onBuy);
     });
+    routes.openRating.set(GLayerRating::offer);
     routes.restartGame.set(restartGame);
 }
 

@@ -9,6 +9,7 @@
 #include "engine/base/key_value_store.h"
 #include "engine/base/log.h"
 #include "game/database/tables.h"
+#include "game/invitation_gifts.h"
 #include "game/language_manager.h"
 #include "game/notices.h"
 #include "game/progress/profile.h"
@@ -19,8 +20,6 @@ namespace ferrowick {
 namespace {
 
 constexpr int kPercent = 100;
-constexpr std::int64_t kReceiverGiftCoins = 2000;
-constexpr std::int64_t kGemsPerInvitation = 5;
 
 constexpr WaveCurve kCoinPackCurve{.step = 35000, .acceleration = 275, .lateStep = 90000};
 

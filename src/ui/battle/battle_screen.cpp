@@ -5,6 +5,7 @@
 #include "core/events/object_events.h"
 #include "core/prefab/spawn.h"
 #include "core/scene/layer_manager.h"
+#include "engine/audio/audio.h"
 #include "engine/base/key_value_store.h"
 #include "engine/runtime/device.h"
 #include "game/brindor_game.h"
@@ -16,13 +17,13 @@
 #include "platform/platforms_helper.h"
 #include "render/shaders/post_process.h"
 #include "render/shaders/shader_ui_manager.h"
-#include "render/sound/sound_manager.h"
 #include "ui/battle/backdrop.h"
 #include "ui/battle/deck_bar.h"
 #include "ui/battle/game_speed.h"
 #include "ui/battle/hud.h"
 #include "ui/battle/menu.h"
 #include "ui/framework/notifications.h"
+#include "ui/settings/volume.h"
 
 #include <limits>
 
@@ -30,7 +31,6 @@ namespace ferrowick {
 namespace {
 
 constexpr int kBackdropZ = std::numeric_limits<int>::min();
-constexpr float kFullVolume = 100;
 
 void applySettings() {
     BrindorGame& game = BrindorGame::instance();
@@ -39,8 +39,8 @@ void applySettings() {
         setting.setLanguage(static_cast<int>(languageForCode(engine::deviceLanguageCode())));
     game.saveSetting();
     LanguageManager::instance().loadLanguage(static_cast<LanguageTypez>(setting.getLanguage()));
-    SoundManager::instance().setEffectVolume(static_cast<float>(setting.getSoundVolume()) / kFullVolume);
-    SoundManager::instance().setMusicVolume(static_cast<float>(setting.getMusicVolume()) / kFullVolume);
+    applyVolume(AudioChannel::Effects, setting.getSoundVolume());
+    applyVolume(AudioChannel::Music, setting.getMusicVolume());
 }
 
 void startQuests() {

@@ -126,8 +126,7 @@ void GLayerMenu::bindNavigation() {
     });
     onClick("Button_Ranking", [this] {
         PlatformsHelper& host = PlatformsHelper::instance();
-        bindSlot(host.signInAuthCallback, [this, &host](bool isSignedIn) {
-            host.signInAuthCallback.clear();
+        bindSlotOnce(host.signInAuthCallback, [this](bool isSignedIn) {
             if (isSignedIn)
                 openLeaderboard();
         });

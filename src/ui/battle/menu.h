@@ -77,6 +77,8 @@ private:
     void markCurrentDeck();
     void handleAutoPlayButton();
     void handleTextSkillPointRemain();
+    /// Switches to the stored language, and has every open screen follow.
+    static void onChangeLanguage();
     void handleLanguageFont();
     void markFreeSpin();
 

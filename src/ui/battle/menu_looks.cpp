@@ -11,6 +11,7 @@
 #include "render/animation/frame_animation_library.h"
 #include "render/shaders/shader_ui_manager.h"
 #include "ui/framework/blink.h"
+#include "ui/framework/game_scene.h"
 
 #include <fmt/format.h>
 
@@ -80,6 +81,13 @@ void GLayerMenu::startDecorations() {
     for (int slot = 1; slot <= QuestManager::kSlotCount; ++slot)
         preBattle_[starPath(slot)]->run(bob());
     handleFameStar();
+}
+
+void GLayerMenu::onChangeLanguage() {
+    const auto language = static_cast<std::size_t>(BrindorGame::instance().setting.getLanguage());
+    if (language < kLanguageCount)
+        LanguageManager::instance().loadLanguage(static_cast<LanguageTypez>(language));
+    GameScene::getCurrentScene()->refreshTexts();
 }
 
 void GLayerMenu::refreshTexts() {

@@ -1,11 +1,15 @@
 // Every way from the battle screen, its menu and its HUD to the game's other screens.
 
 #include "ui/battle/auto_play_dialog.h"
+#include "ui/battle/battle_result.h"
 #include "ui/battle/battle_screen.h"
 #include "ui/battle/hud.h"
 #include "ui/battle/menu.h"
 #include "ui/hero/fame/fame_screen.h"
 #include "ui/hero/inventory/inventory_screen.h"
+#include "ui/settings/leaderboard_screen.h"
+#include "ui/settings/prompts.h"
+#include "ui/settings/settings_screen.h"
 #include "ui/world/skill_point_screen.h"
 #include "ui/world/town/booster_detail.h"
 #include "ui/world/town/town_screen.h"
@@ -54,14 +58,14 @@ void GLayerMenu::openAutoPlay() {
     openOnce<GLayerAutoPlay>().closeCallback = [this] { handleAutoPlayButton(); };
 }
 
-void GLayerMenu::openBattleResult() {}
+void GLayerMenu::openBattleResult() { openDialog<GLayerBattleResult>(); }
 
 // Settings and other players
 
-void GLayerMenu::openSettings() {}
+void GLayerMenu::openSettings() { openDialog<GLayerSetting>().callbackChangeLanguage = onChangeLanguage; }
 
-void GLayerMenu::openLeaderboard() {}
+void GLayerMenu::openLeaderboard() { openDialog<GLayerRanking>(); }
 
-void GLayerMenu::openInvite() {}
+void GLayerMenu::openInvite() { openScreen<GLayerInvite>({.z = kOverlayZ}); }
 
 } // namespace ferrowick

@@ -92,6 +92,15 @@ protected:
         slots_.emplace_back(&slot, slot.bind(std::move(callback)));
     }
 
+    /// The same for one answer: the slot is empty again by the time `callback` runs.
+    template <class... Arguments, class Callback>
+    void bindSlotOnce(CallbackSlot<Arguments...>& slot, Callback callback) {
+        bindSlot(slot, [&slot, callback = std::move(callback)](Arguments... arguments) {
+            slot.clear();
+            callback(arguments...);
+        });
+    }
+
     /// The in-transition has ended.
     virtual void onLayerEnter() {}
     /// The screen is closing.

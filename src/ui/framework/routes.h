@@ -16,7 +16,7 @@ struct Routes : Singleton<Routes, Lifetime::Application> {
     CallbackSlot<PackType> openShop;
     /// Opens the merchant on the goods of one booster type; the function is called after each purchase.
     CallbackSlot<int, std::function<void()>> openMerchant;
-    /// Asks the player to rate the game.
+    /// Asks the player to rate the game, unless they have answered for good.
     CallbackSlot<> openRating;
     /// Drops every screen and the game's singletons, and starts again from the save.
     CallbackSlot<> restartGame;

@@ -185,8 +185,7 @@ void GLayerFame::celebrateRank() {
 
 void GLayerFame::endCelebration() {
     backdrop_->setVisible(false);
-    if (!BrindorGame::instance().account.getIsRatedGame())
-        Routes::instance().openRating();
+    Routes::instance().openRating();
 }
 
 void GLayerFame::changeBeast() {

@@ -126,8 +126,7 @@ void GLayerResearch::endReveal(bool wasDetailShown) const {
     reveal_->setVisible(false);
     listPanel_->setVisible(true);
     detail_->setVisible(wasDetailShown);
-    if (!BrindorGame::instance().account.getIsRatedGame())
-        Routes::instance().openRating();
+    Routes::instance().openRating();
 }
 
 } // namespace ferrowick
