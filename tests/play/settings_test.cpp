@@ -3,6 +3,7 @@
 #include "support/player.h"
 #include "ui/battle/end_dialog.h"
 #include "ui/framework/loading_screen.h"
+#include "ui/framework/notifications.h"
 #include "ui/settings/prompts.h"
 
 #include <fmt/format.h>
@@ -43,8 +44,9 @@ struct SettingsOnTheDesktop : testing::Test {
         ASSERT_TRUE(player.waitUntil([&] { return player.screen<GLayerEndGame>(); }, 300));
         ASSERT_TRUE(player.waitUntil([&] { return player.sees("Button_Battle"); }));
         player.wait(5);
-        if (player.sees("NotificationWatchAdsLayer/Button_Close"))
-            player.tryTap("NotificationWatchAdsLayer/Button_Close");
+        // The offer of a video waits for an answer, on top of the menu's buttons.
+        if (GLayerNotificationWatchAds::instance().isUp())
+            player.back();
         player.wait(1);
     }
 
