@@ -11,6 +11,7 @@
 #include "ui/framework/notifications.h"
 #include "ui/framework/routes.h"
 #include "ui/settings/prompts.h"
+#include "ui/world/shop_screen.h"
 #include "ui/world/town/merchant_screen.h"
 
 namespace ferrowick {
@@ -37,6 +38,7 @@ void connectFloors() {
         openDialog<GLayerMerchant>(boosterType).onBuyCallback = std::move(onBuy);
     });
     routes.openRating.set(GLayerRating::offer);
+    routes.openShop.set([](PackType tab) { openDialog<GLayerShop>(tab, true); });
     routes.restartGame.set(restartGame);
 }
 

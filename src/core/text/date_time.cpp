@@ -35,7 +35,15 @@ std::time_t stringToDateTime(const std::string& text) {
     local.tm_year -= kFirstYear;
     local.tm_mon -= 1;
     local.tm_isdst = -1; // The time zone knows whether daylight saving was in force.
-    return std::mktime(&local);
+    std::tm winter = local;
+    winter.tm_isdst = 0;
+    const std::time_t moment = std::mktime(&local);
+
+    // The hour in which summer time ends comes twice. Taking its second pass for the first would age a timer by an
+    // hour.
+    const std::time_t secondPass = std::mktime(&winter);
+    const bool comesTwice = dateTimeToString(secondPass) == dateTimeToString(moment);
+    return comesTwice && secondPass > moment ? secondPass : moment;
 }
 
 std::string durationToClock(std::time_t seconds) {

@@ -16,7 +16,7 @@ std::string currentDateTime();
 /// The last second of today.
 std::string currentDateLastTime();
 
-/// A date alone is its midnight.
+/// A date alone is its midnight. Of two moments that read the same, it gives the later.
 std::time_t stringToDateTime(const std::string& text);
 
 /// A length of time as "01:02:03". The hours go on past 24.

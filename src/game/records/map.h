@@ -1,9 +1,12 @@
 #pragma once
 
+#include <cstdint>
+#include <ctime>
 #include <string>
 #include <vector>
 
 #include "core/property.h"
+#include "core/text/date_time.h"
 #include "game/database/columns.h"
 #include "game/records/items.h"
 
@@ -33,11 +36,22 @@ public:
     PROPERTY(int, TaxTime);
     PROPERTY(std::string, BlueprintId);
     PROPERTY(int, TreasureId);
-    PROPERTY(std::string, StartTime);
     /// 0 until it is captured.
     PROPERTY(int, CurrentLevel);
-    /// Its timer has run out; never saved.
-    PROPERTY(bool, IsCompleteTaxTime);
+
+    READONLY_PROPERTY(std::string, StartTime);
+    void setStartTime(std::string moment);
+
+    /// Until its timer runs out, by the clock as it stands now. A start that cannot be read is long past.
+    std::time_t getSecondsLeft() const;
+    bool getIsCompleteTaxTime() const { return getSecondsLeft() == 0; }
+
+    bool isCaptured() const { return getCurrentLevel() > 0; }
+    /// There is nothing more to win here. A forest never gets that far.
+    bool isAtMaxLevel() const { return getType() != MapType::Forest && getCurrentLevel() == getMaxLevel(); }
+    /// At its present level.
+    std::int64_t getCurrentPower() const { return getPower() + std::int64_t{getCurrentLevel()} * getPowerIncrease(); }
+    std::int64_t getTax() const { return getCoin() + std::int64_t{getCurrentLevel()} * getCoinIncrease(); }
 
     /// What its monsters drop.
     std::vector<MaterialsData> materials;
@@ -46,6 +60,10 @@ public:
                  COLUMN(RequireMap), COLUMN(PositionX), COLUMN(PositionY), COLUMN(Power), COLUMN(PowerIncrease),
                  COLUMN(Coin), COLUMN(CoinIncrease), COLUMN(TaxTime), COLUMN(BlueprintId), COLUMN(TreasureId));
     SAVE_TABLE("Map", COLUMN(Id), COLUMN_AS(CurrentLevel, "Level"), COLUMN(StartTime));
+
+private:
+    /// `StartTime`, parsed.
+    std::time_t startedAt_ = kNoDateTime;
 };
 
 } // namespace ferrowick

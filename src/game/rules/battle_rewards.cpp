@@ -7,6 +7,8 @@
 #include "game/brindor_game.h"
 #include "game/merchandise_manager.h"
 #include "game/quests/quest_manager.h"
+#include "game/rules/stock.h"
+#include "game/rules/world_map.h"
 
 namespace ferrowick {
 namespace {
@@ -21,29 +23,39 @@ constexpr double kVideoBend = 0.00000012;
 constexpr double kVideoSpread = 0.2;
 constexpr int kVideoBoosterFactor = 2;
 
-} // namespace
-
-const CharacterData* awardMapBlueprint() {
+const CharacterData* awardBlueprint(const MapData& forest) {
     BrindorGame& game = BrindorGame::instance();
-    BlueprintData* blueprint = game.currentMap ? game.getBlueprint(game.currentMap->getBlueprintId()) : nullptr;
+    BlueprintData* blueprint = game.getBlueprint(forest.getBlueprintId());
     if (!blueprint || blueprint->getIsCollected())
         return nullptr;
-    Transaction award;
     blueprint->setIsCollected(true);
     game.insertBlueprint(*blueprint);
-    return award.commit() ? game.getCharacterData(blueprint->getId()) : nullptr;
+    return blueprint->characterData;
 }
 
-const TreasureData* awardMapTreasure() {
-    BrindorGame& game = BrindorGame::instance();
-    TreasureData* treasure = game.currentMap ? game.getTreasure(game.currentMap->getTreasureId()) : nullptr;
+const TreasureData* awardTreasure(const MapData& dungeon) {
+    TreasureData* treasure = BrindorGame::instance().getTreasure(dungeon.getTreasureId());
     if (!treasure)
         return nullptr;
-    Transaction award;
-    treasure->setQuantity(treasure->getQuantity() + 1);
-    game.updateTreasure(*treasure);
+    addToStock(*treasure, 1);
     publish(CollectTreasureEvent{});
-    return award.commit() ? treasure : nullptr;
+    return treasure;
+}
+
+} // namespace
+
+MapPrize claimMapVictory() {
+    MapData* map = BrindorGame::instance().currentMap;
+    if (!map)
+        return {};
+    Transaction victory;
+    captureMap(*map);
+    MapPrize prize;
+    if (map->getType() == MapType::Forest)
+        prize.blueprintOf = awardBlueprint(*map);
+    else if (map->getType() == MapType::Dungeon)
+        prize.treasure = awardTreasure(*map);
+    return victory.commit() ? prize : MapPrize{};
 }
 
 float getAdsMultiplier() {

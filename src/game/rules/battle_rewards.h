@@ -10,12 +10,16 @@ namespace ferrowick {
 class CharacterData;
 class TreasureData;
 
-/// Awards the blueprint of the current map, unless the player has it. Gives the character that it researches; null when
-/// there is nothing to announce.
-const CharacterData* awardMapBlueprint();
+/// What a victory on the world map has to announce.
+struct MapPrize {
+    /// The character that a forest's blueprint researches, unless the player had that already.
+    const CharacterData* blueprintOf = nullptr;
+    /// The chest that a dungeon gives each time.
+    const TreasureData* treasure = nullptr;
+};
 
-/// Adds one of the current map's treasure to the stock. Null when the map has none, or it could not be saved.
-const TreasureData* awardMapTreasure();
+/// Captures the current map and awards its prize, in one transaction. Empty when that could not be saved.
+MapPrize claimMapVictory();
 
 /// What a video multiplies a battle's coins by: about 3 at first and 6 from wave 5000, with a little chance in it.
 float getAdsMultiplier();

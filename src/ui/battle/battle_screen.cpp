@@ -14,6 +14,7 @@
 #include "game/quests/quest_manager.h"
 #include "game/rules/battle_rewards.h"
 #include "game/rules/upgrades.h"
+#include "game/rules/world_map.h"
 #include "platform/platforms_helper.h"
 #include "render/shaders/post_process.h"
 #include "render/shaders/shader_ui_manager.h"
@@ -54,10 +55,6 @@ void startQuests() {
 
 void publishTouch(const engine::Node& field, const engine::Touch& touch, TouchPhase phase) {
     publish(TouchEvent{.touch = &touch, .position = field.toLocal(touch.location), .phase = phase});
-}
-
-bool isOnWorldMap(BattleMode mode) {
-    return mode == BattleMode::Castle || mode == BattleMode::Forest || mode == BattleMode::Dungeon;
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "game/brindor_game.h"
 #include "game/language_manager.h"
 #include "game/rules/battle_rewards.h"
+#include "game/rules/world_map.h"
 #include "render/shaders/shader_ui_manager.h"
 #include "render/sound/sound_manager.h"
 #include "ui/framework/notifications.h"
@@ -41,18 +42,13 @@ bool GLayerEndGame::awardPrize(BattleMode battleMode) {
     if (battleMode == BattleMode::Wave) {
         if (CharacterData* unlocked = BrindorGame::instance().checkUnlockCharacter())
             GLayerNotificationNewCharacter::instance().showMesseage(*unlocked);
-    } else if (battleMode == BattleMode::Forest) {
-        if (const CharacterData* character = awardMapBlueprint()) {
-            showBlueprint(*character);
-            return true;
-        }
-    } else if (battleMode == BattleMode::Dungeon) {
-        if (const TreasureData* treasure = awardMapTreasure()) {
-            showTreasure(*treasure);
-            return true;
-        }
     }
-    return false;
+    const MapPrize prize = isOnWorldMap(battleMode) ? claimMapVictory() : MapPrize{};
+    if (prize.blueprintOf)
+        showBlueprint(*prize.blueprintOf);
+    else if (prize.treasure)
+        showTreasure(*prize.treasure);
+    return prize.blueprintOf || prize.treasure;
 }
 
 void GLayerEndGame::showBlueprint(const CharacterData& character) {

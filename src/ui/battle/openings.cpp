@@ -10,6 +10,9 @@
 #include "ui/settings/leaderboard_screen.h"
 #include "ui/settings/prompts.h"
 #include "ui/settings/settings_screen.h"
+#include "ui/world/lucky_wheel_screen.h"
+#include "ui/world/map/map_screen.h"
+#include "ui/world/shop_screen.h"
 #include "ui/world/skill_point_screen.h"
 #include "ui/world/town/booster_detail.h"
 #include "ui/world/town/town_screen.h"
@@ -32,11 +35,23 @@ void GLayerMenu::openSkillPoints() {
 
 // The world map
 
-void GLayerMenu::openMap() {}
+void GLayerMenu::openMap() {
+    openOnce<GLayerMap>().onFightCallback = [this] { battleCallback(); };
+}
 
-void GLayerMenu::showMap(BattleEnd) {}
+void GLayerMenu::showMap(BattleEnd result) {
+    auto* map = GameScene::getCurrentScene()->findScreen<GLayerMap>();
+    if (!map)
+        return;
+    if (result == BattleEnd::Victory)
+        map->checkUnlockMap();
+    map->setVisible(true);
+}
 
-void GLayerMenu::tellMapOfBattle() {}
+void GLayerMenu::tellMapOfBattle() {
+    if (auto* map = GameScene::getCurrentScene()->findScreen<GLayerMap>())
+        map->setIsPreBattle(isPreBattle_);
+}
 
 // The town and its trade
 
@@ -46,9 +61,9 @@ void GLayerGamePlay::openTown() {
     town_ = &town;
 }
 
-void GLayerHUD::openShop(PackType) {}
+void GLayerHUD::openShop(PackType tab) { openDialog<GLayerShop>(tab, isPreBattle_); }
 
-void GLayerMenu::openLuckyWheel() {}
+void GLayerMenu::openLuckyWheel() { openOnce<GLayerLuckyWheel>(); }
 
 void GLayerMenu::openBoosterDetail(int typeId) { openOnce<GLayerMerchandiseDetail>(typeId, isPreBattle_); }
 
