@@ -23,14 +23,14 @@ constexpr double kVideoBend = 0.00000012;
 constexpr double kVideoSpread = 0.2;
 constexpr int kVideoBoosterFactor = 2;
 
-const CharacterData* awardBlueprint(const MapData& forest) {
+const BlueprintData* awardBlueprint(const MapData& forest) {
     BrindorGame& game = BrindorGame::instance();
     BlueprintData* blueprint = game.getBlueprint(forest.getBlueprintId());
     if (!blueprint || blueprint->getIsCollected())
         return nullptr;
     blueprint->setIsCollected(true);
     game.insertBlueprint(*blueprint);
-    return blueprint->characterData;
+    return blueprint->characterData ? blueprint : nullptr;
 }
 
 const TreasureData* awardTreasure(const MapData& dungeon) {
@@ -52,7 +52,7 @@ MapPrize claimMapVictory() {
     captureMap(*map);
     MapPrize prize;
     if (map->getType() == MapType::Forest)
-        prize.blueprintOf = awardBlueprint(*map);
+        prize.blueprint = awardBlueprint(*map);
     else if (map->getType() == MapType::Dungeon)
         prize.treasure = awardTreasure(*map);
     return victory.commit() ? prize : MapPrize{};

@@ -7,13 +7,13 @@
 /// What a finished battle gives besides its loot.
 namespace ferrowick {
 
-class CharacterData;
+class BlueprintData;
 class TreasureData;
 
 /// What a victory on the world map has to announce.
 struct MapPrize {
-    /// The character that a forest's blueprint researches, unless the player had that already.
-    const CharacterData* blueprintOf = nullptr;
+    /// A forest's blueprint, unless the player had it already or it researches nobody.
+    const BlueprintData* blueprint = nullptr;
     /// The chest that a dungeon gives each time.
     const TreasureData* treasure = nullptr;
 };

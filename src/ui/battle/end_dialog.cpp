@@ -5,10 +5,9 @@
 #include "game/language_manager.h"
 #include "game/rules/battle_rewards.h"
 #include "game/rules/world_map.h"
-#include "render/shaders/shader_ui_manager.h"
 #include "render/sound/sound_manager.h"
 #include "ui/framework/notifications.h"
-#include "ui/framework/portrait.h"
+#include "ui/hero/inventory/item_picture.h"
 
 namespace ferrowick {
 namespace {
@@ -21,8 +20,6 @@ constexpr float kDefeatSeconds = 1.1f;
 constexpr float kEntrySeconds = 0.4f;
 constexpr float kNameDelay = 0.5f;
 constexpr float kPictureScale = 1.4f;
-/// A character is drawn on its blueprint this much smaller than elsewhere.
-constexpr float kSketchShrink = 0.2f;
 
 } // namespace
 
@@ -44,32 +41,25 @@ bool GLayerEndGame::awardPrize(BattleMode battleMode) {
             GLayerNotificationNewCharacter::instance().showMesseage(*unlocked);
     }
     const MapPrize prize = isOnWorldMap(battleMode) ? claimMapVictory() : MapPrize{};
-    if (prize.blueprintOf)
-        showBlueprint(*prize.blueprintOf);
+    if (prize.blueprint)
+        showBlueprint(*prize.blueprint);
     else if (prize.treasure)
         showTreasure(*prize.treasure);
-    return prize.blueprintOf || prize.treasure;
+    return prize.blueprint || prize.treasure;
 }
 
-void GLayerEndGame::showBlueprint(const CharacterData& character) {
+void GLayerEndGame::showBlueprint(const BlueprintData& blueprint) {
     constexpr AwardStaging kStaging{.titleHeight = 220, .nameHeight = 170, .pictureDelay = 0.9f, .seconds = 3.7f};
-    showAward("title_noti_receiveblueprint", character.getName(), "res/icon/blueprint.png", kStaging);
-
-    const View paper = view("Node_Award/Node_Prize/Sprite_Prize");
-    engine::Sprite& sketch = paper.sprite("Sprite_Sketch");
-    showPortrait(sketch, character, PortraitMotion::Still);
-    sketch.setPosition(paper->contentRect().center());
-    sketch.setScale(character.getScale() - kSketchShrink);
-    ShaderUIManager::instance().setCurrentShader(&sketch, ShaderType::PaperBrown);
+    showAward("title_noti_receiveblueprint", nameOf(blueprint), blueprint, kStaging);
 }
 
 void GLayerEndGame::showTreasure(const TreasureData& treasure) {
     constexpr AwardStaging kStaging{.titleHeight = 190, .nameHeight = 110, .pictureDelay = 0.5f, .seconds = 3.2f};
     const std::string name = treasure.getName() + " " + localized("title_snowflake");
-    showAward("title_noti_receive", name, treasure.getAvatar(), kStaging);
+    showAward("title_noti_receive", name, treasure, kStaging);
 }
 
-void GLayerEndGame::showAward(const std::string& titleKey, std::string_view name, std::string_view picture,
+void GLayerEndGame::showAward(const std::string& titleKey, std::string_view name, const InventoryData& prize,
                               const AwardStaging& staging) {
     view().setVisible("Panel_Victory", false);
     const View award = view("Node_Award");
@@ -83,7 +73,7 @@ void GLayerEndGame::showAward(const std::string& titleKey, std::string_view name
     award["Text_Name"]->setPositionY(staging.nameHeight);
     award["Text_Name"]->run(sequence(delay(kNameDelay), scaleTo(kEntrySeconds, 1)));
 
-    award.setPicture("Node_Prize/Sprite_Prize", picture);
+    showItem(award.sprite("Node_Prize/Sprite_Prize"), prize);
     award["Node_Prize"]->run(sequence(delay(staging.pictureDelay), scaleTo(kEntrySeconds, kPictureScale)));
 
     run(after(staging.seconds, [this] { close(); }));

@@ -7,7 +7,8 @@
 
 namespace ferrowick {
 
-class CharacterData;
+class BlueprintData;
+class InventoryData;
 class TreasureData;
 
 /// The banner of a victory or a defeat, and after it the prize of a battle on the world map. It closes by itself.
@@ -26,9 +27,9 @@ private:
 
     /// Hands out what a victory brings; true when there is a prize to show.
     bool awardPrize(BattleMode battleMode);
-    void showBlueprint(const CharacterData& character);
+    void showBlueprint(const BlueprintData& blueprint);
     void showTreasure(const TreasureData& treasure);
-    void showAward(const std::string& titleKey, std::string_view name, std::string_view picture,
+    void showAward(const std::string& titleKey, std::string_view name, const InventoryData& prize,
                    const AwardStaging& staging);
 };
 

@@ -73,9 +73,9 @@ TEST_F(WorldRules, ACastleRisesToItsLastLevelAndKeepsItsPeriod) {
 
 TEST_F(WorldRules, AForestHasNoLastLevelAndADungeonRestsAfterEachVictory) {
     save.start();
-    EXPECT_TRUE(win(3).blueprintOf);
+    EXPECT_TRUE(win(3).blueprint);
     EXPECT_FALSE(map(3).isAtMaxLevel());
-    EXPECT_FALSE(win(3).blueprintOf);
+    EXPECT_FALSE(win(3).blueprint);
 
     for (int victory = 0; victory < 2; ++victory) {
         EXPECT_TRUE(map(4).getIsCompleteTaxTime());
@@ -170,7 +170,7 @@ TEST_F(WorldRules, AFailedWriteUndoesTheWholeAction) {
     rigWheel(3);
     const std::function<bool()> actions[] = {
         [] { return collectTaxes(readyCastles()); },
-        [] { return win(3).blueprintOf != nullptr; },
+        [] { return win(3).blueprint != nullptr; },
         [] { return win(4).treasure != nullptr; },
         [] { return spinWheel(SpinPayment::Ticket).has_value(); },
         [] { return spinWheel(SpinPayment::Free).has_value(); },
