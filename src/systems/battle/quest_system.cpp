@@ -74,7 +74,11 @@ void QuestSystem::onBeginBattle(const BeginBattleEvent& event) {
 
 void QuestSystem::onEndBattle(const EndBattleEvent& event) {
     isInBattle_ = false;
-    const BattleData& statistics = BrindorGame::instance().battleData;
+    // A battle without a game root has no quests either, and making one here would open a save.
+    const BrindorGame* game = BrindorGame::existingInstance();
+    if (!game)
+        return;
+    const BattleData& statistics = game->battleData;
 
     if (event.typeEnd == BattleEnd::Defeat)
         count(Counter::Defeat, 1);

@@ -19,7 +19,7 @@ private:
 };
 
 /// Gives an object its collision box after a delay, so that it begins to touch others only then.
-class CreateCollisionBoxSystem final : public ComponentSystem<CreateCollisionBoxComp, Listed::FirstOfObject> {
+class CreateCollisionBoxSystem final : public ComponentSystem<CreateCollisionBoxComp> {
 public:
     void update(float dt) override;
 };

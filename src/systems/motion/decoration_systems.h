@@ -8,7 +8,7 @@ namespace ferrowick {
 
 /// Scatters effect objects around an object, in one burst each time its GenerateFxComp is activated. It does not keep
 /// track of them: they end by their own prefab, or with the object's area effect.
-class GenerateFxSystem final : public ComponentSystem<GenerateFxComp, Listed::FirstOfObject> {
+class GenerateFxSystem final : public ComponentSystem<GenerateFxComp> {
 public:
     void update(float dt) override;
 
@@ -17,7 +17,7 @@ private:
 };
 
 /// Pops a coin over each object with an FxLootComp whenever coins are taken.
-class FxLootSystem final : public ComponentSystem<FxLootComp, Listed::FirstOfObject> {
+class FxLootSystem final : public ComponentSystem<FxLootComp> {
 public:
     void onStart() override { subscribe(&FxLootSystem::onTakeLoot); }
 

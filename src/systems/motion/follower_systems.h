@@ -8,7 +8,7 @@ namespace ferrowick {
 
 /// Moves followers toward their targets, announces in every frame that they have arrived, and ends those that have
 /// nothing left to follow.
-class FollowerSystem final : public ComponentSystem<FollowerComp, Listed::FirstOfObject> {
+class FollowerSystem final : public ComponentSystem<FollowerComp> {
 public:
     void update(float dt) override;
 };

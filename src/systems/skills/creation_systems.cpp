@@ -38,8 +38,7 @@ void BuffCreateObjectSystem::onAdded(BuffCreateObjectComp& creation, const GameO
     const std::vector<std::string>& prefabs = creation.getObjectPrefabs();
     if (prefabs.empty())
         return;
-    const bool isPassedOn = creation.getIsSetOwnerFromOwner() && carrier->get<OwnerComp>();
-    const GameObjectPtr owner = isPassedOn ? ownerOf(*carrier) : carrier;
+    const GameObjectPtr owner = creation.getIsSetOwnerFromOwner() ? ownerOrSelf(carrier) : carrier;
 
     for (int made = 0; made < creation.getObjectNumber(); ++made) {
         const std::string& prefab = pickOne(prefabs);

@@ -1,8 +1,10 @@
+#include "engine/base/files.h"
 #include "game/quests/quest_manager.h"
 #include "support/battlefield.h"
 
 #include <fmt/format.h>
 
+#include <filesystem>
 #include <map>
 
 namespace ferrowick {
@@ -133,6 +135,14 @@ TEST_F(BattleQuests, DeedsOnTheScreensAreSavedAtOnce) {
                  {VideoWatched, 1},
                  {StoneUpgraded, 1},
                  {TreasureCollected, 1}});
+}
+
+using BattleWithoutGame = test::Arena;
+
+TEST_F(BattleWithoutGame, ItsEndOpensNoSave) {
+    publish(BeginBattleEvent{});
+    publish(EndBattleEvent{.typeEnd = BattleEnd::Victory});
+    EXPECT_TRUE(std::filesystem::is_empty(engine::files::writableFolder()));
 }
 
 } // namespace

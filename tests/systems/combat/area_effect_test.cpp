@@ -73,6 +73,16 @@ TEST_F(EffectArea, ABoxReachesWhatItTouchesOnceItHasComeIntoBeing) {
     EXPECT_EQ(victims(), Objects{touched});
 }
 
+TEST_F(EffectArea, EachDelayedBoxComesOnItsOwnTime) {
+    const auto object = makeObject();
+    for (const float delay : {0.3f, 0.1f})
+        object->add<CreateCollisionBoxComp>()->setDelayTime(delay);
+    step(0.2f);
+    EXPECT_EQ(object->getComponentCount<CollisionBoxComp>(), 1);
+    step(0.2f);
+    EXPECT_EQ(object->getComponentCount<CollisionBoxComp>(), 2);
+}
+
 TEST_F(EffectArea, ItEndsByChargesOrByTimeEvenWithALaterEndAlreadySet) {
     struct Case {
         EffectComp::ExpireType expiry;

@@ -72,6 +72,10 @@ TEST_F(SkillCreation, ObjectsGetTheirOwnerAndItsTeamAndTheBuffLeaves) {
     passedOn->as<BuffCreateObjectComp>()->setIsSetOwnerFromOwner(true);
     cubs[1]->addComponent(passedOn);
     EXPECT_EQ(ownerOf(*passedOn->as<BuffCreateObjectComp>()->createdObjects.at(0)), carrier);
+    cubs[1]->get<OwnerComp>()->setOwner(nullptr);
+    const ComponentPtr kept = passedOn->clone();
+    cubs[1]->addComponent(kept);
+    EXPECT_EQ(ownerOf(*kept->as<BuffCreateObjectComp>()->createdObjects.back()), cubs[1]);
 
     EXPECT_TRUE(
         carrier->add<BuffCreateObjectComp>([](auto& buff) { buff.setObjectNumber(3); })->createdObjects.empty());
