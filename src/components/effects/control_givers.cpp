@@ -29,7 +29,7 @@ void AreaControl::afflictAround(const GameObjectPtr& holder, int limit) const {
     }
 }
 
-void BuffTauntComp::taunt() { afflictAround<TakeTauntComp>(getGameObject(), getLimitSizeTaunt()); }
+void BuffTauntComp::skillTaunt() { afflictAround<TakeTauntComp>(getGameObject(), getLimitSizeTaunt()); }
 
 bool BuffCharmComp::onAttach(const GameObjectPtr& holder) {
     afflictAround<TakeCharmComp>(holder,

@@ -107,7 +107,7 @@ public:
     PROPERTY(int, LimitSizeTaunt);
     DATA_FIELDS(Range, Duration, IsAllTag, AffectTags, LimitSizeTaunt);
 
-    void taunt();
+    void skillTaunt();
 };
 
 /// Charms the enemies around its holder at the moment it is added.

@@ -163,4 +163,9 @@ void setAnimatorFlag(const GameObject& object, std::string_view name, bool value
         animator->setBool(name, value);
 }
 
+void setAnimatorTrigger(const GameObject& object, std::string_view name) {
+    if (auto* animator = object.get<AnimatorComp>())
+        animator->setTrigger(name);
+}
+
 } // namespace ferrowick

@@ -78,5 +78,7 @@ private:
 
 /// Sets a bool parameter of the object's animator, if it has one.
 void setAnimatorFlag(const GameObject& object, std::string_view name, bool value);
+/// Raises a trigger of the object's animator, if it has one.
+void setAnimatorTrigger(const GameObject& object, std::string_view name);
 
 } // namespace ferrowick

@@ -14,11 +14,9 @@ constexpr Vec3 kDropVelocity{-200, 0, 500};
 } // namespace
 
 void CreateMonsterInAirSystem::update(float dt) {
-    for (const auto& cargo : components()) {
-        auto* animator = cargo->sibling<AnimatorComp>();
-        if (cargo->waitOut(dt) && animator)
-            animator->setTrigger(kDropTrigger);
-    }
+    for (const auto& cargo : components())
+        if (cargo->waitOut(dt))
+            setAnimatorTrigger(*cargo->getGameObject(), kDropTrigger);
 }
 
 void CreateMonsterInAirSystem::onAnimateTrigger(const AnimateTriggerEvent& event) const {

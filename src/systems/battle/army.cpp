@@ -47,11 +47,6 @@ const Stature* currentStature() {
     return index < kStatures.size() ? &kStatures[index] : nullptr;
 }
 
-void dismiss(const GameObjectPtr& object) {
-    if (object)
-        object->selfRemove();
-}
-
 void createFameBeast(const AccountData& account) {
     spawnAt(account.getFameBeast(), kFameBeastEntry, [&account](const GameObjectPtr& beast) {
         if (auto* level = beast->get<LevelComp>()) {
@@ -73,7 +68,7 @@ void removeAllTagged(Tag tag) {
 Army::Army(BrindorManagerComp& manager) : manager_(manager), robotLooks_(loadRobotLooks()) {}
 
 void Army::reloadRobot(int level) {
-    dismiss(manager_.getRobot());
+    removeFromPlay(manager_.getRobot());
     createRobot(level);
 
     const int look = std::min(BrindorGame::instance().account.getRobotLevel(), static_cast<int>(robotLooks_.size()));
@@ -120,7 +115,7 @@ void Army::onReloadArcher(const ReloadArcherEvent& event) {
 std::string Army::getArcherId() const { return ArcherFormation::prefabName(archerTier_ + 1); }
 
 GameObject* Army::replaceHolder(GameObjectPtr& holder, std::string_view prefabName) {
-    dismiss(holder);
+    removeFromPlay(holder);
     holder = spawn(prefabName);
     return holder.get();
 }
@@ -221,10 +216,8 @@ void Army::beginBattle() {
         createFameBeast(account);
     if (const GameObjectPtr robot = manager_.getRobot())
         robot->forEach<SubSpriteComp>([](SubSpriteComp& part) { part.pauseAnim(/*byPauseGame=*/false); });
-    for (const auto& [slot, gadget] : gadgets_) {
-        if (auto* animator = gadget->get<AnimatorComp>())
-            animator->setTrigger(kBeginBattleTrigger);
-    }
+    for (const auto& [slot, gadget] : gadgets_)
+        setAnimatorTrigger(*gadget, kBeginBattleTrigger);
 }
 
 bool Army::isEveryHeroAlive() const {

@@ -70,23 +70,34 @@ void enlist(GameObject& character, const CharacterData* record, int slotIndex) {
     character.add<IndexComp>([slotIndex](IndexComp& slot) { slot.setIndex(slotIndex); });
 }
 
+void addGadget(GameObject& gadget, const AddCharacterEvent& event) {
+    enlist(gadget, BrindorGame::instance().getCharacterData(event.characterId), event.slotIndex);
+    placeGadget(gadget, event.position);
+}
+
+void addHero(GameObject& hero, const AddCharacterEvent& event) {
+    const CharacterData* record = BrindorGame::instance().getCharacterData(event.characterId);
+    enlist(hero, record, event.slotIndex);
+    hero.forEach<SkillComp>([](SkillComp& skill) { skill.getCoolDownBar().setVisible(false); });
+    placeHero(hero, event.position);
+    addEquipmentHero(hero, record);
+}
+
+void addPet(GameObject& pet, const AddCharacterEvent& event) {
+    setSkillLevels(pet, 1);
+    moveTo(pet, {event.position.x, 0, event.position.y});
+}
+
 } // namespace
 
 GameObjectPtr createDeckCharacter(const AddCharacterEvent& event) {
     return spawn(event.characterId, [&event](const GameObjectPtr& character) {
-        const CharacterData* record = BrindorGame::instance().getCharacterData(event.characterId);
-        if (event.slotType == SlotType::Gadget) {
-            enlist(*character, record, event.slotIndex);
-            placeGadget(*character, event.position);
-        } else if (event.slotType == SlotType::Hero) {
-            enlist(*character, record, event.slotIndex);
-            character->forEach<SkillComp>([](SkillComp& skill) { skill.getCoolDownBar().setVisible(false); });
-            placeHero(*character, event.position);
-            addEquipmentHero(*character, record);
-        } else {
-            setSkillLevels(*character, 1);
-            moveTo(*character, {event.position.x, 0, event.position.y});
-        }
+        if (event.slotType == SlotType::Gadget)
+            addGadget(*character, event);
+        else if (event.slotType == SlotType::Hero)
+            addHero(*character, event);
+        else
+            addPet(*character, event);
         setSlotOrder(*character, event.slotType, event.slotIndex);
     });
 }
@@ -106,10 +117,8 @@ void dragDeckCharacter(GameObject& character, const ChangeCharacterPositionEvent
 }
 
 void setSkillLevels(const GameObject& character, int level) {
-    if (const auto* skills = character.get<SkillManagerComp>()) {
-        for (const auto& skill : skills->getSkillComps())
-            skill->setSkillLevel(level);
-    }
+    for (const auto& skill : skillsOf(character))
+        skill->setSkillLevel(level);
 }
 
 void levelCharacter(GameObject& character, int level) {

@@ -12,11 +12,6 @@
 namespace ferrowick {
 namespace {
 
-void showCoinsOver(const GameObject& body, float amount) {
-    if (const auto* transform = body.get<TransformComp>())
-        showCoinDrop(transform->getRenderedPosition(), amount);
-}
-
 void takeShare(const LootByHitComp& share, const LootComp& loot, const GameObject& carrier) {
     const float whole = buffedValueOf(loot);
     const float amount = share.getBuffType() == AmountType::Percent ? percentOf(whole, share.getLoot()) : whole;
@@ -24,7 +19,7 @@ void takeShare(const LootByHitComp& share, const LootComp& loot, const GameObjec
     switch (loot.getLootType()) {
     case LootType::GiftCoin: break;
     case LootType::Material: throwPickUp(loot, Toss::Far); break;
-    case LootType::Coin: showCoinsOver(carrier, amount); [[fallthrough]];
+    case LootType::Coin: onLootCoin(carrier, amount); [[fallthrough]];
     default: publish(TakeLootEvent{.lootId = loot.getLootId(), .lootType = loot.getLootType(), .value = amount});
     }
 }
@@ -49,7 +44,7 @@ void BuffGiveLootWhenDeadSystem::onDead(const DeadEvent& death) {
         return;
     const float amount = percentOf(health->getMaxHP(), buff->getValue());
     publish(TakeLootEvent{.lootId = LootComp::kNoLootId, .lootType = buff->getLootType(), .value = amount});
-    showCoinsOver(*death.object, percentOf(std::trunc(health->getMaxHP()), buff->getValue()));
+    onLootCoin(*death.object, percentOf(std::trunc(health->getMaxHP()), buff->getValue()));
 }
 
 void LootByHitSystem::onHit(const HitEvent& hit) {
@@ -57,6 +52,14 @@ void LootByHitSystem::onHit(const HitEvent& hit) {
         for (const auto* loot : componentsOf<LootComp>(hit.target))
             if (share->getBuffType() != AmountType::Flat && share->getLootType() == loot->getLootType())
                 takeShare(*share, *loot, *hit.target);
+}
+
+void FxLootSystem::onTakeLoot(const TakeLootEvent& loot) {
+    if (loot.lootType != LootType::Coin || loot.value <= 0)
+        return;
+    for (const auto& holder : components())
+        if (const auto* transform = holder->sibling<TransformComp>())
+            showCoinPop(transform->getRenderedPosition());
 }
 
 } // namespace ferrowick

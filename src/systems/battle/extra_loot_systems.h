@@ -1,6 +1,7 @@
 #pragma once
 
 #include "components/effects/loot.h"
+#include "components/effects/visual_effects.h"
 #include "core/ecs/game_system.h"
 #include "core/events/combat_events.h"
 #include "core/events/progress_events.h"
@@ -34,6 +35,15 @@ public:
 
 private:
     void onHit(const HitEvent& hit);
+};
+
+/// Shows a loot bonus at work: pops a coin over each object with an FxLootComp whenever coins are taken.
+class FxLootSystem final : public ComponentSystem<FxLootComp> {
+public:
+    void onStart() override { subscribe(&FxLootSystem::onTakeLoot); }
+
+private:
+    void onTakeLoot(const TakeLootEvent& loot);
 };
 
 } // namespace ferrowick

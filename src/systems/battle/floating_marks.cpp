@@ -47,6 +47,7 @@ struct NumberLook {
 
 constexpr IconLook kCoinIcon{.offset = {0, 50}, .scale = 0.6f};
 constexpr NumberLook kCoinNumber{.offset = {20, 55}, .size = 25};
+constexpr IconLook kPopIcon{.offset = {0, 40}, .scale = 0.6f};
 constexpr IconLook kPickUpIcon{.offset = {0, 10}, .scale = 0.8f};
 constexpr NumberLook kPickUpNumber{
     .offset = {0, 55}, .size = 32, .anchor = engine::kAnchorMiddle, .color = engine::kWhite};
@@ -65,6 +66,8 @@ constexpr float kCoinShowerEndScale = 0.5f;
 Action riseAndFade() { return sequence(moveBy(0.4f, {0, 40}), parallel(moveBy(0.3f, {0, 30}), fadeOut(0.3f))); }
 
 Action riseThenFade() { return sequence(moveBy(0.9f, {0, 80}), fadeOut(0.2f)); }
+
+Action hopThenFade() { return sequence(moveBy(0.4f, {0, 30}), fadeOut(0.2f)); }
 
 Action shakeThenFade() {
     constexpr float kSwingTime = 0.08f;
@@ -119,6 +122,8 @@ void showCoinDrop(Vec2 position, float amount) {
     showIcon(kCoinPicture, position, kCoinIcon, riseAndFade());
     showNumber(wholeNumber(amount), position, kCoinNumber, riseAndFade());
 }
+
+void showCoinPop(Vec2 position) { showIcon(kCoinPicture, position, kPopIcon, hopThenFade()); }
 
 void showPickUp(Vec2 position, std::string_view picture) {
     showIcon(picture, position, kPickUpIcon, riseAndFade());

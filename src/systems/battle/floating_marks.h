@@ -11,6 +11,9 @@ namespace ferrowick {
 
 void showCoinDrop(Vec2 position, float amount);
 
+/// A coin without a number.
+void showCoinPop(Vec2 position);
+
 /// A collected material or item.
 void showPickUp(Vec2 position, std::string_view picture);
 

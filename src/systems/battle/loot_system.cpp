@@ -96,16 +96,17 @@ void throwPickUp(const LootComp& loot, Toss toss) {
     });
 }
 
+void onLootCoin(const GameObject& body, float amount) {
+    if (const auto* transform = body.get<TransformComp>())
+        showCoinDrop(transform->getRenderedPosition(), amount);
+}
+
 void dropLoot(const LootComp& loot, float amount) {
-    const auto* transform = loot.sibling<TransformComp>();
     switch (loot.getLootType()) {
     case LootType::GiftCoin: break;
     case LootType::Material: throwPickUp(loot, Toss::IntoView); break;
     case LootType::CommonItem: throwPickUp(loot, Toss::Far); break;
-    case LootType::Coin:
-        if (transform)
-            showCoinDrop(transform->getRenderedPosition(), amount);
-        [[fallthrough]];
+    case LootType::Coin: onLootCoin(*loot.getGameObject(), amount); [[fallthrough]];
     default: publish(TakeLootEvent{.lootType = loot.getLootType(), .value = amount});
     }
 }

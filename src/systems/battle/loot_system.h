@@ -22,6 +22,9 @@ private:
 /// The loot's value after the bonuses in play.
 float buffedValueOf(const LootComp& loot);
 
+/// Shows the coins that a body yields rising from it, if it has a position.
+void onLootCoin(const GameObject& body, float amount);
+
 /// Hands out the loot as its carrier's death does. Coins and experience are given as `amount`; a pick-up carries the
 /// loot's own value, and gift coins wait for a touch.
 void dropLoot(const LootComp& loot, float amount);

@@ -57,8 +57,8 @@ void explode(const ExplosionComp& explosion, const GameObjectPtr& bomb) {
 
     if (explosion.getIsDestroyObject())
         destroyWithin(*bomb, 0);
-    if (auto* animator = bomb->get<AnimatorComp>(); animator && !explosion.getAnimTrigger().empty())
-        animator->setTrigger(explosion.getAnimTrigger());
+    if (!explosion.getAnimTrigger().empty())
+        setAnimatorTrigger(*bomb, explosion.getAnimTrigger());
 }
 
 void launchFragment(GameObject& fragment, const GameObject& bomb, float damagePercent, Vec3 velocity) {

@@ -80,8 +80,7 @@ void sendBeatenFollowerHome(GameObject& unit) {
     follower->setTarget(ownerOf(unit));
     follower->setIsActive(true);
     unit.removeAllComponents(ComponentType::Physics);
-    if (auto* animator = unit.get<AnimatorComp>())
-        animator->setTrigger(kHomewardTrigger);
+    setAnimatorTrigger(unit, kHomewardTrigger);
     unit.removeAllComponents(ComponentType::FSM);
     if (auto* transform = unit.get<TransformComp>())
         transform->setIsFliped(true);

@@ -51,8 +51,7 @@ void KnockOutSystem::update(float dt) {
             knockOut->removeFromObject();
         } else if (knockOut->getIsJumping() && countDown(*knockOut, &KnockOutComp::getCurrentDurationJump,
                                                          &KnockOutComp::setCurrentDurationJump, dt)) {
-            if (auto* animator = knockOut->sibling<AnimatorComp>())
-                animator->setTrigger(kStrikeTrigger);
+            setAnimatorTrigger(*knockOut->getGameObject(), kStrikeTrigger);
         }
     }
 }

@@ -102,8 +102,7 @@ void LightningStrikeSystem::update(float) {
         if (!transform || candidates.empty())
             continue;
 
-        if (auto* animator = caster->get<AnimatorComp>())
-            animator->setTrigger(kCastTrigger);
+        setAnimatorTrigger(*caster, kCastTrigger);
         const GameObjectPtr& victim = pickOne(candidates);
         showBolt(kStrikeBolt, castingPoint(*caster, *transform), victim);
         publish(EffectExcutedEvent{.attacker = caster, .target = victim});

@@ -4,11 +4,8 @@
 #include "components/effects/lifetime.h"
 #include "core/math/pick.h"
 #include "core/prefab/spawn.h"
-#include "core/scene/layer_manager.h"
 #include "core/scene/transform_comp.h"
-#include "engine/actions/actions.h"
 #include "engine/base/random.h"
-#include "engine/scene/sprite.h"
 
 #include <algorithm>
 #include <cmath>
@@ -24,14 +21,6 @@ constexpr int kTriesPerPoint = 6;
 constexpr float kFarAway = 10000;
 /// A row or a column always has both of its ends.
 constexpr int kShortestLine = 2;
-
-constexpr const char* kCoinFrame = "res/icon/icon_coin.png";
-constexpr Vec2 kCoinStart{0, 40};
-constexpr Vec2 kCoinRise{0, 30};
-constexpr float kCoinScale = 0.6f;
-constexpr float kCoinRiseTime = 0.4f;
-constexpr float kCoinFadeTime = 0.2f;
-constexpr int kCoinZ = 9999;
 
 float anywhereIn(float range) { return engine::random::real(-range / 2, range / 2); }
 
@@ -95,15 +84,6 @@ void setOut(GameObject& effect, const GenerateFxComp& burst, Vec2 place) {
         destroyAfter(effect, area->getDuration());
 }
 
-void popCoin(engine::Node& layer, Vec2 over) {
-    using namespace engine::act;
-    const auto coin = engine::makeRef<engine::Sprite>(kCoinFrame);
-    coin->setPosition(over + kCoinStart);
-    coin->setScale(kCoinScale);
-    layer.addChild(coin, kCoinZ);
-    coin->run(sequence(moveBy(kCoinRiseTime, kCoinRise), fadeOut(kCoinFadeTime), removeSelf()));
-}
-
 } // namespace
 
 void GenerateFxSystem::update(float) {
@@ -124,15 +104,6 @@ void GenerateFxSystem::generateFx(const GenerateFxComp& burst) {
     for (const Vec2 offset : layOut(burst))
         if (const GameObjectPtr effect = spawn(pickOne(burst.getListFxName())))
             setOut(*effect, burst, centre->getRenderedPosition() + offset);
-}
-
-void FxLootSystem::onTakeLoot(const TakeLootEvent& loot) {
-    engine::Node* layer = LayerManager::instance().getLayer();
-    if (!layer || loot.lootType != LootType::Coin || loot.value <= 0)
-        return;
-    for (const auto& holder : components())
-        if (const auto* transform = holder->sibling<TransformComp>())
-            popCoin(*layer, transform->getRenderedPosition());
 }
 
 } // namespace ferrowick

@@ -2,7 +2,6 @@
 
 #include "components/effects/visual_effects.h"
 #include "core/ecs/game_system.h"
-#include "core/events/progress_events.h"
 
 namespace ferrowick {
 
@@ -14,15 +13,6 @@ public:
 
 private:
     static void generateFx(const GenerateFxComp& burst);
-};
-
-/// Pops a coin over each object with an FxLootComp whenever coins are taken.
-class FxLootSystem final : public ComponentSystem<FxLootComp> {
-public:
-    void onStart() override { subscribe(&FxLootSystem::onTakeLoot); }
-
-private:
-    void onTakeLoot(const TakeLootEvent& loot);
 };
 
 } // namespace ferrowick

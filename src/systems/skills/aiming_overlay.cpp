@@ -49,8 +49,7 @@ void AimingOverlay::show(std::function<void()> onCancel) {
 }
 
 void AimingOverlay::hide() {
-    if (marker_)
-        marker_->selfRemove();
+    removeFromPlay(marker_);
     if (shade_)
         shade_->removeFromParent();
     if (cancelButton_)
@@ -58,7 +57,7 @@ void AimingOverlay::hide() {
     *this = {};
 }
 
-void AimingOverlay::moveMarker(Vec2 finger) const {
+void AimingOverlay::setSkillRepresentPosition(Vec2 finger) const {
     if (auto* transform = componentOf<TransformComp>(marker_))
         transform->setPosition(aimOnLane(finger.x));
 }

@@ -20,7 +20,7 @@ public:
     void hide();
 
     /// Only the x of the finger counts.
-    void moveMarker(Vec2 finger) const;
+    void setSkillRepresentPosition(Vec2 finger) const;
     /// The middle of the field when there is no marker.
     Vec2 getAim() const;
     bool isOverCancelButton(Vec2 finger) const;

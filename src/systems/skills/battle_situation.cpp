@@ -88,14 +88,15 @@ BattleSituation BattleSituation::survey(const AutoPlayComp& weights, const GameO
 
 float BattleSituation::highest() const { return std::max({general, robot, ground, air}); }
 
-float findBestTarget(const WalkList<GameObject>& enemies) {
+float findBestTarget(const WalkList<GameObject>& enemies, bool groundOnly) {
     float bestSpot = kFirstSpot;
     int bestWorth = 0;
     for (int step = 0; step < kSpots; ++step) {
         const float spot = kFirstSpot + kSpotSpacing * static_cast<float>(step);
         int worth = 0;
         for (const GameObjectPtr& enemy : enemies)
-            worth += worthAt(spot, *enemy);
+            if (!groundOnly || enemy->containTag(Tag::Ground))
+                worth += worthAt(spot, *enemy);
         // With nobody in reach this ends on the farthest spot, where the enemies will come from.
         if (worth > bestWorth || bestWorth == 0) {
             bestSpot = spot;

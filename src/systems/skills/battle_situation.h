@@ -23,6 +23,6 @@ struct BattleSituation {
 };
 
 /// The x around which most enemies stand. Unseen ones count for more, since only an area can reach them.
-float findBestTarget(const WalkList<GameObject>& enemies);
+float findBestTarget(const WalkList<GameObject>& enemies, bool groundOnly = false);
 
 } // namespace ferrowick

@@ -83,7 +83,7 @@ void SkillManagerSystem::onTouch(const TouchEvent& event) {
         isDragging_ = true;
     if (!isDragging_)
         return;
-    overlay_.moveMarker(event.position);
+    overlay_.setSkillRepresentPosition(event.position);
     if (event.phase == TouchPhase::Ended)
         release(event.position);
 }

@@ -19,13 +19,7 @@ void coolDown(SkillComp& skill, float dt) {
 }
 
 /// A passive skill is carried out once for each switching-on, and then stays in force.
-void updatePassiveSkill(SkillComp& skill) {
-    const auto* status = skill.sibling<StatusComp>();
-    if ((!status || status->isAllowActivePassiveSkill()) && skill.getTriggerActiveConditions().empty())
-        skill.setIsActive(true);
-    if (!skill.getIsActive())
-        return;
-
+void activePasiveSkill(SkillComp& skill) {
     if (!skill.getIsAlreadyActivePassive()) {
         skill.skill();
         // Being carried out does not switch it off, as it does the other kinds.
@@ -33,6 +27,14 @@ void updatePassiveSkill(SkillComp& skill) {
         skill.setIsAlreadyActivePassive(true);
     }
     skill.onAura();
+}
+
+void updatePasiveSkill(SkillComp& skill) {
+    const auto* status = skill.sibling<StatusComp>();
+    if ((!status || status->isAllowActivePassiveSkill()) && skill.getTriggerActiveConditions().empty())
+        skill.setIsActive(true);
+    if (skill.getIsActive())
+        activePasiveSkill(skill);
 }
 
 void recharge(SkillComp& skill) {
@@ -57,14 +59,17 @@ bool channel(SkillComp& skill, float dt) {
     return false;
 }
 
+void activeActiveSkill(SkillComp& skill) {
+    skill.skill();
+    skill.spendCharge();
+}
+
 void updateActiveSkill(SkillComp& skill, float dt) {
     coolDown(skill, dt);
-    if (!skill.getIsActive()) {
+    if (!skill.getIsActive())
         recharge(skill);
-    } else if (channel(skill, dt)) {
-        skill.skill();
-        skill.spendCharge();
-    }
+    else if (channel(skill, dt))
+        activeActiveSkill(skill);
 }
 
 void updateAutoSkill(SkillComp& skill, float dt) {
@@ -126,7 +131,7 @@ void SkillSystem::update(float dt) {
             continue;
         skill->updateAddComp(dt);
         switch (skill->getSkillType()) {
-        case SkillType::Passive: updatePassiveSkill(*skill); break;
+        case SkillType::Passive: updatePasiveSkill(*skill); break;
         case SkillType::Active: updateActiveSkill(*skill, dt); break;
         case SkillType::Automatic: updateAutoSkill(*skill, dt); break;
         case SkillType::Toggle:

@@ -35,8 +35,6 @@ void jitterAim(const BuffContinuousShotComp& buff) {
         transform->setPosition(Vec3(buff.getAttackPosition() + offset, 0));
 }
 
-void setWindingUp(const GameObject& unit, bool isWindingUp) { setAnimatorFlag(unit, kWindUpFlag, isWindingUp); }
-
 void stepAnimationSpeed(ChangeAnimDurationComp& change) {
     auto* animator = change.sibling<AnimatorComp>();
     AnimateData* animation = animator ? animator->getAnimateData(change.getAnimName()) : nullptr;
@@ -74,8 +72,7 @@ void BuffContinuousShotSystem::onAdded(BuffContinuousShotComp& buff, const GameO
 }
 
 void BuffContinuousShotSystem::onRemoved(BuffContinuousShotComp& buff, const GameObjectPtr& holder) {
-    if (const GameObjectPtr aimPoint = buff.getFakeTarget())
-        aimPoint->selfRemove();
+    removeFromPlay(buff.getFakeTarget());
     aimAt(*holder, nullptr);
     GrantSystem::onRemoved(buff, holder);
 }
@@ -116,10 +113,10 @@ void BuffKOSystem::onStart() {
     subscribe(&BuffKOSystem::onSkill);
 }
 
-void BuffKOSystem::onAdded(BuffKOComp&, const GameObjectPtr& holder) { setWindingUp(*holder, true); }
+void BuffKOSystem::onAdded(BuffKOComp&, const GameObjectPtr& holder) { setAnimatorFlag(*holder, kWindUpFlag, true); }
 
 void BuffKOSystem::onRemoved(BuffKOComp&, const GameObjectPtr& holder) {
-    setWindingUp(*holder, keepsAnother<BuffKOComp>(*holder));
+    setAnimatorFlag(*holder, kWindUpFlag, keepsAnother<BuffKOComp>(*holder));
 }
 
 void BuffKOSystem::onHit(const HitEvent& hit) {

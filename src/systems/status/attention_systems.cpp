@@ -39,13 +39,12 @@ void drawToCharmer(const TakeCharmComp& charm) {
 } // namespace
 
 void BuffTauntSystem::onAdded(BuffTauntComp&, const GameObjectPtr& holder) {
-    if (auto* animator = holder->get<AnimatorComp>())
-        animator->setTrigger(kSkillTrigger);
+    setAnimatorTrigger(*holder, kSkillTrigger);
 }
 
 void BuffTauntSystem::onSkill(const AnimateTriggerEvent& trigger) {
     if (auto* buff = componentOf<BuffTauntComp>(trigger.object); buff && trigger.name == kTauntAnimation) {
-        buff->taunt();
+        buff->skillTaunt();
         buff->removeFromObject();
     }
 }

@@ -17,8 +17,7 @@ constexpr float kFadeInTime = 0.01f;
 void showRising(const GameObject& unit) {
     using namespace engine::act;
 
-    if (auto* animator = unit.get<AnimatorComp>())
-        animator->setTrigger(kReviveTrigger);
+    setAnimatorTrigger(unit, kReviveTrigger);
     if (auto* health = unit.get<HealComp>())
         health->getHealBar().setVisible(true);
     if (engine::Node* node = nodeOf(unit)) {

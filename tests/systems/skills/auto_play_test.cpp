@@ -133,6 +133,8 @@ TEST_F(SkillAutoPlay, AimsAtTheCrowdUnlessSomeoneIsUnseen) {
     enemies.front()->add<InvisibleComp>();
     enemies.front()->removeAllComponents<TargetableComp>();
     EXPECT_EQ(findBestTarget(enemies), 650);
+    enemies.front()->removeTag(Tag::Ground);
+    EXPECT_EQ(findBestTarget(enemies, /*groundOnly=*/true), 1025);
 }
 
 TEST_F(SkillAutoPlay, CollectsEachPickUpOnceOldestFirst) {
