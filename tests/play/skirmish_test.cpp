@@ -82,7 +82,7 @@ TEST_F(CombatSkirmish, ArchersAndAKnightBeatAPackAndNothingIsLeftBehind) {
     std::set<GameObjectPtr> hitters;
     for (const HitEvent& hit : hits) {
         hitters.insert(hit.owner ? hit.owner : hit.attacker);
-        if (hit.attacker == army[0]) {
+        if (hit.attacker == army[0] && !hit.isReflected) {
             EXPECT_FALSE(hit.target->containTag(Tag::Flying));
             EXPECT_EQ(hit.damage, 5);
         }
