@@ -149,7 +149,7 @@ struct ShippedBattle {
         ASSERT_TRUE(player.waitUntil([this] { return end.has_value(); }, 180));
         EXPECT_EQ(end, BattleEnd::Victory);
         player.wait(1);
-        EXPECT_TRUE(GameManager::instance().getAllGameObjectsByTag(Tag::BattleOnly).empty());
+        EXPECT_TRUE(GameManager::instance().getAllGameObjectsByTag(Tag::Monster).empty());
     }
 
     Player player{{.draws = true}};
