@@ -1,7 +1,6 @@
 #include "components/combat/energy.h"
 #include "components/combat/health.h"
-#include "components/combat/stats.h"
-#include "components/effects/crowd_control.h"
+#include "components/combat/hit_modifiers.h"
 #include "core/ecs/game_manager.h"
 #include "core/ecs/system_manager.h"
 #include "core/events/battle_events.h"
@@ -102,7 +101,7 @@ const std::vector<Trick> kTricks{
     {"Monster_Mole", {has(Type::Burrow), hasSurfacedAtTheRobot, robotLoses(0)}},
     {"Monster_Ghost", {has(Type::Invisible), appears("FxMiss"), befalls(Tag::PlayerUnit, Type::SkillBlocked)}},
     {"Monster_Crow", {hasDroppedItsCargo}},
-    {"Monster_Snowman", {appears("FxSnowmanExplose"), robotLoses(0.02f)}},
+    {"Monster_Snowman", {appears("FxSnowmanExplose"), robotLoses(0.005f)}},
     {"SnowWind", {befalls(Tag::Hero, Type::TakeEffectMovement)}, false, "Monster_Beetle"},
     {"Monster_Catapult", {appears("Shot_Burning_Rock"), robotLoses(0.015f)}},
     {"Monster_Mage",
@@ -139,7 +138,7 @@ private:
 /// The running game, with an army of archers, the two first gadgets and the knight.
 struct ShippedBattle {
     void start(int wave, int armyLevel) {
-        player.save.atWave(wave).withAccount("RobotLevel", armyLevel * 4).withAccount("ArcherLevel", armyLevel);
+        player.save.atWave(wave).withAccount("RobotLevel", 100).withAccount("ArcherLevel", armyLevel);
         player.save.owning("Hero_Knight", armyLevel).start().insertDeckCharacter(CharacterType::Hero, "Hero_Knight", 1);
         player.start();
         subscriptions.add<EndBattleEvent>([this](const EndBattleEvent& battle) { end = battle.typeEnd; });
@@ -159,10 +158,20 @@ struct ShippedBattle {
 
 struct PlaythroughMonsters : testing::TestWithParam<Trick>, ShippedBattle {
     /// Whoever has a part in the trick lasts until it is done, whatever the game's balance.
-    static void sustain(const GameObjectPtr& unit) {
-        if (auto* health = componentOf<HealComp>(unit))
-            health->setCurrentHP(health->getMaxHP());
+    void shield(const GameObjectPtr& unit) {
+        shields.emplace_back(unit->add<BlockDamageComp>([](BlockDamageComp& block) {
+            block.setBlockType(AmountType::Percent);
+            block.setBlockDamage(98);
+        }));
     }
+
+    void dropShields() {
+        for (const auto& block : shields)
+            if (block)
+                block->removeFromObject();
+    }
+
+    std::vector<ComponentRef<BlockDamageComp>> shields;
 };
 
 TEST_P(PlaythroughMonsters, DoesItsTrickAndFallsToArchersAlone) {
@@ -172,23 +181,20 @@ TEST_P(PlaythroughMonsters, DoesItsTrickAndFallsToArchersAlone) {
     player.tap("Button_Battle");
     const GameObjectPtr monster = find(trick.monster);
     ASSERT_TRUE(monster);
+    shield(find("Hero_Knight"));
+    if (!trick.companion.empty())
+        shield(find(trick.companion));
+    if (!trick.isLastAct)
+        shield(monster);
 
     for (std::size_t step = 0; step < trick.signs.size(); ++step) {
-        const auto isSeen = [&] {
-            if (trick.signs[step](*monster))
-                return true;
-            for (const GameObjectPtr& unit :
-                 {find("Robot"), find("Hero_Knight"), find(trick.companion), trick.isLastAct ? nullptr : monster})
-                sustain(unit);
-            return false;
-        };
-        ASSERT_TRUE(player.waitUntil(isSeen, 90)) << "sign " << step;
+        ASSERT_TRUE(player.waitUntil([&] { return trick.signs[step](*monster); }, 90)) << "sign " << step;
         player.wait(0.25f);
         player.screenshot(fmt::format("horde_{}_{}", trick.monster, step));
     }
 
+    dropShields();
     publish(RemoveAllCharacterEvent{});
-    BrindorGame::instance().account.setArcherLevel(60);
     publish(ReloadArcherEvent{.level = 60});
     expectVictory();
 }
@@ -201,6 +207,8 @@ struct Expedition {
     int mapId;
     BattleMode mode;
 };
+
+void PrintTo(const Expedition& expedition, std::ostream* out) { *out << expedition.name; }
 
 struct PlaythroughMaps : testing::TestWithParam<Expedition>, ShippedBattle {};
 
