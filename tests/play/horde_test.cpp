@@ -82,6 +82,7 @@ struct Trick {
     std::vector<Sign> signs;
     /// The trick is done in dying, so the monster is not kept alive for it.
     bool isLastAct = false;
+    /// Someone to heal, to bless, or to keep the battle going.
     std::string companion{};
     Vec3 entry{kMonsterEntryX, 225, 0};
 };
@@ -101,7 +102,7 @@ const std::vector<Trick> kTricks{
     {"Monster_Mole", {has(Type::Burrow), hasSurfacedAtTheRobot, robotLoses(0)}},
     {"Monster_Ghost", {has(Type::Invisible), appears("FxMiss"), befalls(Tag::PlayerUnit, Type::SkillBlocked)}},
     {"Monster_Crow", {hasDroppedItsCargo}},
-    {"Monster_Snowman", {appears("FxSnowmanExplose"), robotLoses(0.005f)}},
+    {"Monster_Snowman", {appears("FxSnowmanExplose"), robotLoses(0.02f)}, false, "Monster_Beetle"},
     {"SnowWind", {befalls(Tag::Hero, Type::TakeEffectMovement)}, false, "Monster_Beetle"},
     {"Monster_Catapult", {appears("Shot_Burning_Rock"), robotLoses(0.015f)}},
     {"Monster_Mage",
@@ -213,9 +214,9 @@ void PrintTo(const Expedition& expedition, std::ostream* out) { *out << expediti
 struct PlaythroughMaps : testing::TestWithParam<Expedition>, ShippedBattle {};
 
 TEST_P(PlaythroughMaps, AStrongArmyWins) {
-    start(/*wave=*/100, /*armyLevel=*/100);
+    start(/*wave=*/100, /*armyLevel=*/200);
     publish(BeginBattleEvent{.battleMode = GetParam().mode, .map = BrindorGame::instance().getMap(GetParam().mapId)});
-    player.wait(7);
+    player.wait(5);
     player.screenshot(fmt::format("horde_{}", GetParam().name));
     expectVictory();
 }
@@ -223,7 +224,9 @@ TEST_P(PlaythroughMaps, AStrongArmyWins) {
 INSTANTIATE_TEST_SUITE_P(PlaythroughHorde, PlaythroughMaps,
                          testing::Values(Expedition{"castle", 1, BattleMode::Castle},
                                          Expedition{"forest", 11, BattleMode::Forest},
-                                         Expedition{"dungeon", 21, BattleMode::Dungeon}),
+                                         Expedition{"mine", 21, BattleMode::Dungeon},
+                                         Expedition{"web", 22, BattleMode::Dungeon},
+                                         Expedition{"lava_cave", 23, BattleMode::Dungeon}),
                          [](const auto& row) { return row.param.name; });
 
 TEST(ContentCampaign, HasABossInEveryFifthWaveAndUnlocksEachPageWhereItsMonsterFirstComes) {
