@@ -1,5 +1,7 @@
 #include "render/drawables/node_contents.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <utility>
 
 namespace ferrowick {
@@ -36,8 +38,12 @@ void TextContent::setFontName(std::string font) {
 }
 
 engine::Ref<engine::Label> TextContent::makeLabel() const {
-    return engine::makeRef<engine::Label>(String_,
-                                          engine::TextStyle{.font = FontName_, .size = static_cast<float>(FontSize_)});
+    static constexpr float kFullChannel = 255;
+    const auto label = engine::makeRef<engine::Label>(
+        String_, engine::TextStyle{.font = FontName_, .size = static_cast<float>(FontSize_)});
+    const auto channel = [](float value) { return static_cast<std::uint8_t>(std::clamp(value, 0.f, kFullChannel)); };
+    label->setTextColor({channel(Color3B_.x), channel(Color3B_.y), channel(Color3B_.z)});
+    return label;
 }
 
 void BitmapTextContent::setString(std::string text) {

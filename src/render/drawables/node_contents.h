@@ -37,7 +37,7 @@ public:
     READONLY_PROPERTY(std::string, String);
     READONLY_PROPERTY(int, FontSize);
     READONLY_PROPERTY(std::string, FontName);
-    /// Kept for the data files; the text is drawn white.
+    /// Red, green and blue from 0 to 255, read when the label is made.
     PROPERTY(Vec3, Color3B, 0.0f);
 
     void setString(std::string text);
