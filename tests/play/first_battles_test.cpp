@@ -13,7 +13,7 @@ namespace ferrowick::test {
 namespace {
 
 /// A new player's first minutes, in a window of either shape.
-struct BattleFirstSession : testing::TestWithParam<engine::PixelSize> {
+struct BattleFirstSteps : testing::TestWithParam<engine::PixelSize> {
     static AccountData& account() { return BrindorGame::instance().account; }
 
     void look(std::string_view name) const {
@@ -38,7 +38,7 @@ struct BattleFirstSession : testing::TestWithParam<engine::PixelSize> {
     Player player{{.draws = true, .window = GetParam(), .isNew = true}};
 };
 
-TEST_P(BattleFirstSession, LeadsFromAnEmptySaveThroughVictoryAndDefeat) {
+TEST_P(BattleFirstSteps, LeadsFromAnEmptySaveThroughVictoryAndDefeat) {
     player.start();
     const Vec2 gadget = player.centreOf("Button_Gadget_3");
     player.step();
@@ -82,7 +82,7 @@ TEST_P(BattleFirstSession, LeadsFromAnEmptySaveThroughVictoryAndDefeat) {
     EXPECT_EQ(player.save.read("SELECT Wave, ArcherLevel, RobotLevel FROM Account"), "2,2,2");
 }
 
-INSTANTIATE_TEST_SUITE_P(, BattleFirstSession, testing::Values(engine::kDefaultFrame, kWideWindow),
+INSTANTIATE_TEST_SUITE_P(, BattleFirstSteps, testing::Values(engine::kDefaultFrame, kWideWindow),
                          [](const auto& window) { return std::to_string(window.param.width); });
 
 } // namespace
