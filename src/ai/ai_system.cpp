@@ -179,14 +179,14 @@ const Objects& AISystem::enemiesOf(const GameObjectPtr& seeker) const {
 
 Objects AISystem::seekEnemies(const GameObjectPtr& seeker, const SeekingWeightComp* weights, const TagMasks& include,
                               const TagMasks& exclude, bool needsTargetable, int count) const {
-    return rank(enemiesOf(seeker), false, componentOf<AIComp>(seeker), weights, {include, exclude, needsTargetable},
-                count);
+    return rank(enemiesOf(seeker), /*isOfAllies=*/false, componentOf<AIComp>(seeker), weights,
+                {include, exclude, needsTargetable}, count);
 }
 
 Objects AISystem::seekAllies(const GameObjectPtr& seeker, const SeekingWeightComp* weights, const TagMasks& include,
                              const TagMasks& exclude, bool needsTargetable, int count) const {
-    return rank(alliesOf(seeker), true, componentOf<AIComp>(seeker), weights, {include, exclude, needsTargetable},
-                count);
+    return rank(alliesOf(seeker), /*isOfAllies=*/true, componentOf<AIComp>(seeker), weights,
+                {include, exclude, needsTargetable}, count);
 }
 
 Objects AISystem::getAllEnemies(const GameObjectPtr& seeker, bool needsTargetable) const {

@@ -1,6 +1,5 @@
 #include "ai/body.h"
 
-#include "components/combat/health.h"
 #include "render/size_comp.h"
 
 namespace ferrowick {
@@ -28,11 +27,6 @@ Vec3 withDeadZone(Vec3 aim, Vec3 unit, float deadZone) {
     if (glm::abs(aim.x - unit.x) < deadZone)
         aim.x = unit.x;
     return aim;
-}
-
-bool isDead(const GameObject& object) {
-    const auto* health = object.get<HealComp>();
-    return health && health->getIsDead();
 }
 
 bool isAhead(const TransformComp& transform, float x) {

@@ -36,9 +36,6 @@ struct Body {
 /// Leaves the x of the aim at the unit's when they differ by less than `deadZone`, so that the unit does not jitter.
 Vec3 withDeadZone(Vec3 aim, Vec3 unit, float deadZone);
 
-/// Whether the object has a health component that says so.
-bool isDead(const GameObject& object);
-
 /// Whether an x lies on the side that the transform faces. Its own x counts as lying to the right.
 bool isAhead(const TransformComp& transform, float x);
 

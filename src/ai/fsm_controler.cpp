@@ -70,7 +70,8 @@ void FSMControler::readTransitions(FSMState& state, JsonValue transitions, const
         FSMTransition transition;
         transition.setNextState(&states_[target]);
         transition.setIsMultiCase(json["isMultiCase"].asBool());
-        transition.setConditions(parameters_.readConditions(json["conditions"]));
+        for (FSMCondition& condition : parameters_.readConditions(json["conditions"]))
+            transition.addCondition(std::move(condition));
         state.addTransitions(std::move(transition));
     }
 }

@@ -27,7 +27,9 @@ public:
     PROPERTY(FSMState*, NextState);
     /// The state's behaviour decides whether it fires, and may try the conditions with several sets of values.
     PROPERTY(bool, IsMultiCase);
-    PROPERTY(std::vector<FSMCondition>, Conditions);
+    READONLY_PROPERTY(std::vector<FSMCondition>, Conditions);
+
+    void addCondition(FSMCondition condition) { Conditions_.push_back(std::move(condition)); }
 
     /// Whether all conditions hold; true without any.
     bool check() const;

@@ -53,12 +53,20 @@ float TargetScorer::getPlaceWeight(const GameObject& target) const {
     const auto body = Body::of(target);
     if (!body)
         return 0;
-    const float distanceError =
-        seeker_ ? std::abs(glm::distance(seeker_->getPosition(), body->position) - weights_.getPreferDistance()) : 0;
-    const float laneError = target.get<TargetableComp>() ? std::max(body->depthGap(idleDepth_), 0.0f)
-                                                         : std::abs(idleDepth_ - body->position.y);
-    return (mapLeft_ - body->position.x) * weights_.getRobotDistanceWeight() -
-           distanceError * weights_.getDistanceWeight() - laneError * weights_.getYWeight();
+    return getRobotDistanceWeight(*body) * weights_.getRobotDistanceWeight() +
+           getDistanceWeight(*body) * weights_.getDistanceWeight() +
+           getYWeight(*body, target.get<TargetableComp>() != nullptr) * weights_.getYWeight();
+}
+
+float TargetScorer::getRobotDistanceWeight(const Body& body) const { return mapLeft_ - body.position.x; }
+
+float TargetScorer::getDistanceWeight(const Body& body) const {
+    return seeker_ ? -std::abs(glm::distance(seeker_->getPosition(), body.position) - weights_.getPreferDistance()) : 0;
+}
+
+/// What can be attacked is measured to its edge, anything else to its middle.
+float TargetScorer::getYWeight(const Body& body, bool isTargetable) const {
+    return -(isTargetable ? std::max(body.depthGap(idleDepth_), 0.0f) : std::abs(idleDepth_ - body.position.y));
 }
 
 float TargetScorer::getNumAttackerWeight(const GameObject& target) const {

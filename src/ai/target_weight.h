@@ -6,6 +6,8 @@
 
 namespace ferrowick {
 
+struct Body;
+
 /// Scores the candidates of one search: a sum of terms, each times one of the seeker's weights. Higher is better.
 class TargetScorer {
 public:
@@ -15,6 +17,9 @@ public:
 
 private:
     float getPlaceWeight(const GameObject& target) const;
+    float getRobotDistanceWeight(const Body& body) const;
+    float getDistanceWeight(const Body& body) const;
+    float getYWeight(const Body& body, bool isTargetable) const;
     float getNumAttackerWeight(const GameObject& target) const;
 
     const SeekingWeightComp& weights_;

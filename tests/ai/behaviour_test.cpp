@@ -4,7 +4,9 @@
 #include "components/combat/skill_manager.h"
 #include "components/combat/stat_modifiers.h"
 #include "components/effects/lifetime.h"
+#include "components/effects/markers.h"
 #include "components/effects/movement.h"
+#include "components/effects/status.h"
 #include "core/physics/physics_comp.h"
 #include "core/tween/action_comp.h"
 #include "support/ai_arena.h"
@@ -216,6 +218,14 @@ TEST_F(AiBehaviour, TakingOffSwapsTagsAndGravity) {
     step();
     EXPECT_EQ(unit->getObjectTag(), tagSetOf({Tag::Ground}));
     EXPECT_EQ(body.getGravityScale(), 1);
+}
+
+TEST_F(AiBehaviour, ComingUpEndsABurrowersImmunity) {
+    const auto unit = addActor("AIUnburrow");
+    unit->add<BurrowComp>();
+    ASSERT_TRUE(resists(*unit, Resistance::HealthLoss));
+    step();
+    EXPECT_FALSE(unit->has<BurrowComp>() || resists(*unit, Resistance::HealthLoss));
 }
 
 TEST_F(AiBehaviour, ABuilderMakesOnlyTheEnemiesAheadThinkAgain) {

@@ -2,6 +2,7 @@
 
 #include "ai/body.h"
 #include "components/combat/attack.h"
+#include "components/combat/health.h"
 #include "components/combat/ranged_attack.h"
 #include "components/effects/movement.h"
 #include "components/effects/status.h"
@@ -33,15 +34,10 @@ void CountingAttackState::onEnter() {
     report(fsm_param::kNumAttack, attackCount_);
 }
 
-const IAttack* CountingAttackState::currentAttack() const {
-    const auto* attacks = own<AttackComp>();
-    return attacks ? attacks->getAttack() : nullptr;
-}
-
 void CountingAttackState::engage(const GameObjectPtr& target, float targetX, float distance) {
     auto* transform = own<TransformComp>();
     transform->setIsFliped(targetX < transform->getPosition().x);
-    if (canStrike(currentAttack(), distance)) {
+    if (canStrike(currentAttackOf(*unit()), distance)) {
         own<AttackComp>()->attack(target);
         report(fsm_param::kNumAttack, ++attackCount_);
     }
@@ -63,7 +59,7 @@ void AIAttackMelee::update(float dt) {
     report(fsm_param::kDistanceY, body->depthGap(here->y));
     report(fsm_param::kDistance, isOnGround ? glm::length(Vec2(way)) : glm::length(way));
 
-    const IAttack* attack = currentAttack();
+    const IAttack* attack = currentAttackOf(*unit());
     if (const auto* movement = own<MovementComp>(); movement && attack)
         report(fsm_param::kRange,
                attack->getRange() + movement->getSpeed() * attack->getCurrentCoolDown() + kMeleeRangeSlack);
@@ -97,11 +93,14 @@ void AIAttackRangeAhead::update(float) {
     report(fsm_param::kDistance, distance);
     if (!isAhead(*here, there->getPosition().x))
         reportTargetLost();
-    if (auto* attack = own<RangeAttackComp>(); canStrike(attack, distance)) {
-        attack->attack();
-        if (auto* targets = own<TargetComp>())
-            targets->setTarget(target);
-    }
+    if (canStrike(own<RangeAttackComp>(), distance))
+        attack(target);
+}
+
+void AIAttackRangeAhead::attack(const GameObjectPtr& target) const {
+    own<RangeAttackComp>()->attack();
+    if (auto* targets = own<TargetComp>())
+        targets->setTarget(target);
 }
 
 } // namespace ferrowick

@@ -7,8 +7,6 @@
 
 namespace ferrowick {
 
-class IAttack;
-
 /// What the three attack states share.
 class AttackState : public IStateLogic {
 protected:
@@ -22,8 +20,6 @@ public:
     void onEnter() override;
 
 protected:
-    const IAttack* currentAttack() const;
-
     /// Faces the target, and attacks it if that is possible at this distance.
     void engage(const GameObjectPtr& target, float targetX, float distance);
 
@@ -48,6 +44,10 @@ public:
 class AIAttackRangeAhead final : public AttackState {
 public:
     void update(float dt) override;
+
+private:
+    /// Uses the ranged attack, whether or not it is the current one.
+    void attack(const GameObjectPtr& target) const;
 };
 
 } // namespace ferrowick

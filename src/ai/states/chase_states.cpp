@@ -3,6 +3,7 @@
 #include "ai/body.h"
 #include "ai/fsm_controler.h"
 #include "components/combat/attack.h"
+#include "components/combat/health.h"
 #include "components/combat/ranged_attack.h"
 
 #include <cmath>
@@ -121,7 +122,9 @@ bool LaneChaseState::checkMultiCase(const FSMTransition& transition) {
     return false;
 }
 
-void LaneChaseState::turnOn(const GameObjectPtr& attacker) const { own<AIComp>()->setTarget(attacker, false, true); }
+void LaneChaseState::turnOn(const GameObjectPtr& attacker) const {
+    own<AIComp>()->setTarget(attacker, /*asAttacker=*/false, /*isMelee=*/true);
+}
 
 void AIChaseMonster::onEnter() { reportRange(mainAttack()); }
 

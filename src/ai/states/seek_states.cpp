@@ -1,8 +1,9 @@
 #include "ai/states/seek_states.h"
 
-#include "ai/body.h"
 #include "components/combat/attack.h"
+#include "components/combat/health.h"
 #include "components/combat/target_seeking.h"
+#include "core/scene/transform_comp.h"
 #include "game/play_areas.h"
 
 namespace ferrowick {
@@ -33,12 +34,11 @@ void SeekState::seek() const {
 }
 
 GameObjectPtr SeekState::findForAttack(const ITargetSeeking& service) const {
-    const auto* attacks = own<AttackComp>();
-    const IAttack* attack = attacks ? attacks->getAttack() : nullptr;
+    const IAttack* attack = currentAttackOf(*unit());
     if (!attack)
         return nullptr;
     return firstOf(service.seekEnemies(unit(), attack->getSeekingWeight(), attack->getTargetTags(),
-                                       attack->getExcludeTags(), true, 1));
+                                       attack->getExcludeTags(), /*needsTargetable=*/true, /*count=*/1));
 }
 
 void AISeek::update(float) {
@@ -47,8 +47,9 @@ void AISeek::update(float) {
 }
 
 void AISeek::chooseTarget(const ITargetSeeking& service) const {
-    if (const GameObjectPtr found = firstOf(service.seekEnemies(unit(), nullptr, {}, {}, true, 1)))
-        own<AIComp>()->setTarget(found, false, false);
+    if (const GameObjectPtr found =
+            firstOf(service.seekEnemies(unit(), nullptr, {}, {}, /*needsTargetable=*/true, /*count=*/1)))
+        own<AIComp>()->setTarget(found, /*asAttacker=*/false, /*isMelee=*/false);
 }
 
 void AISeekAhead::update(float dt) {
@@ -59,7 +60,7 @@ void AISeekAhead::update(float dt) {
 
 void AISeekAhead::chooseTarget(const ITargetSeeking& service) const {
     if (const GameObjectPtr found = findForAttack(service))
-        own<AIComp>()->setTarget(found, false, false);
+        own<AIComp>()->setTarget(found, /*asAttacker=*/false, /*isMelee=*/false);
 }
 
 void AISeekMelee::onEnter() {
@@ -75,7 +76,7 @@ void AISeekMelee::update(float dt) {
 
 void AISeekMelee::chooseTarget(const ITargetSeeking& service) const {
     if (const GameObjectPtr found = findForAttack(service); found && !isDead(*found))
-        own<AIComp>()->setTarget(found, true, true);
+        own<AIComp>()->setTarget(found, /*asAttacker=*/true, /*isMelee=*/true);
 }
 
 void AISeekRange::onEnter() {
@@ -91,7 +92,7 @@ void AISeekRange::update(float dt) {
 
 void AISeekRange::chooseTarget(const ITargetSeeking& service) const {
     if (const GameObjectPtr found = findForAttack(service); found && !isDead(*found))
-        own<AIComp>()->setTarget(found, true, false);
+        own<AIComp>()->setTarget(found, /*asAttacker=*/true, /*isMelee=*/false);
 }
 
 void AISeekSkill::onEnter() {
@@ -116,10 +117,11 @@ void AISeekSkill::chooseTarget(const ITargetSeeking& service) const {
                                                                                          : &ITargetSeeking::seekAllies;
     const GameObjectPtr self = unit();
     const SeekingWeightComp* weights = skill->getSeekingWeight();
-    const GameObjectPtr found = firstOf((service.*search)(
-        self, weights, skill->getAffectTags(), skill->getExcludeAffectTags(), skill->getIsTargetableRequire(), 1));
+    const GameObjectPtr found =
+        firstOf((service.*search)(self, weights, skill->getAffectTags(), skill->getExcludeAffectTags(),
+                                  skill->getIsTargetableRequire(), /*count=*/1));
     if (found && found != self)
-        ai->setTarget(found, false, false);
+        ai->setTarget(found, /*asAttacker=*/false, /*isMelee=*/false);
 }
 
 } // namespace ferrowick

@@ -6,6 +6,7 @@
 #include "components/combat/stat_modifiers.h"
 #include "components/combat/target_seeking.h"
 #include "core/events/object_events.h"
+#include "core/math/pick.h"
 #include "core/scene/transform_comp.h"
 #include "core/tween/action_comp.h"
 #include "game/play_areas.h"
@@ -87,7 +88,7 @@ void AIActiveSkill::update(float dt) {
     reportTime(dt);
     if (const SkillComp* skill = heldSkill(); skill && !skill->getIsChanneling()) {
         if (skill->isReady())
-            activate(true);
+            activate(/*facesTarget=*/true);
         else
             releaseSkill();
     }
@@ -101,6 +102,9 @@ void ChannellingState::onEnter() {
 }
 
 void ChannellingState::update(float dt) {
+    if (!own<AIComp>())
+        return;
+
     const SkillComp* skill = heldSkill();
     if (!skill)
         report(fsm_param::kIsSkillReady, false);
@@ -130,22 +134,22 @@ AIGrowAlly::AIGrowAlly() : ChannellingState(kFirstGrowthDelay, kGrowthInterval) 
 
 void AIGrowAlly::begin() {
     stand();
-    activate(false);
+    activate(/*facesTarget=*/false);
 }
 
 bool AIGrowAlly::prepareDeed() {
     const ITargetSeeking* service = PlayAreas::getTargetSeeking();
-    auto allies = service ? service->getAllAllies(unit(), true) : ITargetSeeking::Objects();
+    auto allies = service ? service->getAllAllies(unit(), /*needsTargetable=*/true) : ITargetSeeking::Objects();
     std::erase(allies, unit());
     if (allies.empty())
         return false;
-    ally_ = allies[static_cast<std::size_t>(engine::random::between(0, static_cast<int>(allies.size()) - 1))];
+    ally_ = pickOne(allies);
     return true;
 }
 
-void AIGrowAlly::performDeed() {
+void AIGrowAlly::growAlly() {
     const GameObjectPtr ally = std::exchange(ally_, nullptr);
-    if (!isInPlay(ally))
+    if (!isInPlay(ally) || !position())
         return;
     ally->add<ActionComp>([](ActionComp& growth) {
         growth.setDuration(kGrowthSeconds);
@@ -164,10 +168,10 @@ void AIThrowRock::onEnter() {
 
 void AIThrowRock::begin() {
     if (position() && approach(spot_, kSpotTolerance) == 0)
-        activate(true);
+        activate(/*facesTarget=*/true);
 }
 
-void AIThrowRock::performDeed() {
+void AIThrowRock::throwRock() const {
     if (const auto here = position()) {
         const Vec3 start = *here + Vec3(0, kRockScatter.draw(), -kRockDrop);
         publish(CreateMonsterEvent{.prefabName = kRockPrefab, .position = start, .idlePosition = Vec3(0, start.y, 0)});

@@ -70,7 +70,8 @@ public:
 private:
     void begin() override;
     bool prepareDeed() override;
-    void performDeed() override;
+    void performDeed() override { growAlly(); }
+    void growAlly();
 
     GameObjectPtr ally_;
 };
@@ -83,7 +84,8 @@ public:
 
 private:
     void begin() override;
-    void performDeed() override;
+    void performDeed() override { throwRock(); }
+    void throwRock() const;
 
     Vec3 spot_{0};
 };

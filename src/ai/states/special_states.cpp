@@ -71,8 +71,11 @@ void AIRandomRun::update(float dt) {
         swerve(ai, *here);
     } else {
         ai.setMovingTarget(straightAhead(*here));
-        if (timer_ <= 0 && here->z <= 0)
-            manner_ == Manner::Dash ? dash(*here) : hop(*here);
+        const bool isLeapDue = timer_ <= 0 && here->z <= 0;
+        if (isLeapDue && manner_ == Manner::Dash)
+            dash(*here);
+        else if (isLeapDue)
+            hop(*here);
     }
     if (here->x < kBurstX && !own<DestroyComp>())
         burst(*here);
@@ -132,7 +135,7 @@ void AIBuilderTurretCreate::onExit() {
     const auto* here = own<TransformComp>();
     if (!service || !here)
         return;
-    for (const GameObjectPtr& enemy : service->getAllEnemies(unit(), true)) {
+    for (const GameObjectPtr& enemy : service->getAllEnemies(unit(), /*needsTargetable=*/true)) {
         if (auto* fsm = enemy->get<FSMComp>(); fsm && isAhead(*here, enemy->get<TransformComp>()->getPosition().x))
             fsm->setParam(fsm_param::kHasTarget, false);
     }

@@ -112,6 +112,11 @@ void AttackComp::removeProjectileAssign(const GameComponent& component) {
         ProjectileAssignComps_.erase(found);
 }
 
+IAttack* currentAttackOf(const GameObject& unit) {
+    const auto* attacks = unit.get<AttackComp>();
+    return attacks ? attacks->getAttack() : nullptr;
+}
+
 void MeleeAttackComp::attack() { beginAttack(getGameObject(), kMeleeAttackAnimation); }
 
 void MeleeAttackComp::onAttack() {

@@ -105,6 +105,9 @@ private:
     std::vector<IAttack*> attacks_;
 };
 
+/// Null for a unit that has no attack, or whose index names none.
+IAttack* currentAttackOf(const GameObject& unit);
+
 /// Strikes the unit's current target directly, wherever it stands when the blow lands.
 class MeleeAttackComp final : public RoleComponent<MeleeAttackComp, ComponentType::MeleeAttack, IAttack> {
 public:

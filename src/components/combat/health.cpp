@@ -57,4 +57,9 @@ void HealComp::setHealBarOffset(Vec2 offset) {
     bar_.setOffset(offset);
 }
 
+bool isDead(const GameObject& object) {
+    const auto* health = object.get<HealComp>();
+    return health && health->getIsDead();
+}
+
 } // namespace ferrowick

@@ -60,6 +60,9 @@ private:
     UnitBar bar_;
 };
 
+/// False for an object without hit points.
+bool isDead(const GameObject& object);
+
 /// Adds hit points on every tick, or takes them when the amount is negative, which is how poison works.
 class HealRegenComp final : public Component<HealRegenComp, ComponentType::HealRegen>, public Ticking {
 public:

@@ -153,16 +153,15 @@ void SkillComp::onSkill() {
 void SkillComp::applyLists(const Lists& lists) {
     lists.forEach(std::mem_fn(&SkillComponentData::reset));
     findTargets();
-    applyList(lists.self.get(), {getGameObject()});
-    applyList(lists.target.get(), targets_);
+    addCompSelf(lists);
+    addCompTarget(lists);
     targets_.clear();
 }
 
-void SkillComp::applyList(SkillComponentData* list, const std::vector<GameObjectPtr>& objects) {
+void SkillComp::applyList(SkillComponentData* list, std::vector<GameObjectPtr> objects) {
     if (!list)
         return;
-    // A copy, because what the list adds may be the end of the owner, and so of the skill's targets.
-    for (const GameObjectPtr& object : std::vector(objects)) {
+    for (const GameObjectPtr& object : objects) {
         if (!isInPlay(object))
             continue;
         list->reset();

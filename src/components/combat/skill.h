@@ -154,6 +154,8 @@ public:
     // Targets.
 
     void findTargets();
+    /// The deck slots that stand next to one; none for a number that is no slot.
+    static std::vector<int> getBesideIndex(int index);
     /// What the last search found; empty again once the lists have been applied.
     const std::vector<GameObjectPtr>& getFoundTargets() const { return targets_; }
     /// The weights by which the AI aims this skill, or null.
@@ -196,7 +198,10 @@ private:
     const Lists& currentLists() const { return getIsChanneling() ? channelingLists_ : skillLists_; }
     void loadList(std::unique_ptr<SkillComponentData>& list, const std::string& path) const;
     void applyLists(const Lists& lists);
-    void applyList(SkillComponentData* list, const std::vector<GameObjectPtr>& objects);
+    void addCompSelf(const Lists& lists) { applyList(lists.self.get(), {getGameObject()}); }
+    void addCompTarget(const Lists& lists) { applyList(lists.target.get(), targets_); }
+    /// Takes a copy of the objects, because what the list adds may be the end of the owner, and so of `targets_`.
+    void applyList(SkillComponentData* list, std::vector<GameObjectPtr> objects);
     void carryOutSwitch();
     void removeSwitchedOutComponents();
     void showChanneling(bool isChanneling) const;

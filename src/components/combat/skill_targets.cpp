@@ -26,10 +26,7 @@ constexpr std::array<std::pair<int, int>, 6> kNeighbouringSlots{{{1, 2}, {2, 3},
 bool areNeighbours(const GameObject& first, const GameObject& second) {
     const auto* one = first.get<IndexComp>();
     const auto* other = second.get<IndexComp>();
-    if (!one || !other)
-        return false;
-    const std::pair<int, int> slots = std::minmax({one->getIndex(), other->getIndex()});
-    return std::ranges::count(kNeighbouringSlots, slots) > 0;
+    return one && other && std::ranges::count(SkillComp::getBesideIndex(one->getIndex()), other->getIndex()) > 0;
 }
 
 /// Behind a projectile stands its shooter.
@@ -47,6 +44,14 @@ bool hasCreated(const GameObject& unit, const GameObjectPtr& object) {
 }
 
 } // namespace
+
+std::vector<int> SkillComp::getBesideIndex(int index) {
+    std::vector<int> neighbours;
+    for (const auto& [one, other] : kNeighbouringSlots)
+        if (one == index || other == index)
+            neighbours.push_back(one == index ? other : one);
+    return neighbours;
+}
 
 void SkillComp::findTargets() {
     targets_.clear();
@@ -85,15 +90,12 @@ void SkillComp::pushTarget(const GameObjectPtr& object) {
 }
 
 void SkillComp::findTargetsByTag(const GameObjectPtr& owner) {
-    const ITargetSeeking* seeking = PlayAreas::getTargetSeeking();
-    if (!seeking)
-        return;
-
+    const Among among = getIsTargetableRequire() ? Among::Targetable : Among::All;
     std::vector<GameObjectPtr> candidates;
     if (getUnitAffectType() == UnitAffectType::Allies)
-        candidates = seeking->getAlliesByTag(owner, AffectTags_, ExcludeAffectTags_, IsTargetableRequire_);
+        candidates = alliesByTag(owner, AffectTags_, ExcludeAffectTags_, among);
     else if (getUnitAffectType() == UnitAffectType::Enemies)
-        candidates = seeking->getEnemiesByTag(owner, AffectTags_, ExcludeAffectTags_, IsTargetableRequire_);
+        candidates = enemiesByTag(owner, AffectTags_, ExcludeAffectTags_, among);
 
     for (const GameObjectPtr& candidate : candidates) {
         if (checkTargetElement(*candidate) && checkTargetPosition(*candidate) &&
@@ -167,7 +169,7 @@ void SkillComp::onAura() {
             checkTargetElement(*candidate) && checkTargetPosition(*candidate))
             pushTarget(candidate);
     }
-    applyList(currentLists().target.get(), targets_);
+    addCompTarget(currentLists());
     targets_.clear();
 }
 

@@ -3,7 +3,6 @@
 #include "components/combat/radius_filter.h"
 #include "components/combat/target_seeking.h"
 #include "components/effects/crowd_control.h"
-#include "game/play_areas.h"
 
 #include <limits>
 
@@ -11,10 +10,7 @@ namespace ferrowick {
 
 template <class Receiver>
 void AreaControl::afflictAround(const GameObjectPtr& holder, int limit) const {
-    const ITargetSeeking* seeking = PlayAreas::getTargetSeeking();
-    if (!seeking)
-        return;
-    auto victims = seeking->getEnemiesByTag(holder, getAffectTags(), {}, /*needsTargetable=*/false);
+    auto victims = enemiesByTag(holder, getAffectTags(), {}, Among::All);
     RadiusFilter{
         .radius = getRange(), .space = RadiusFilter::Space::Ground, .includesRim = false, .reachesUnplaced = true}
         .apply(*holder, victims);

@@ -21,8 +21,8 @@ class BuffElementComp final : public Component<BuffElementComp, ComponentType::B
                               public TimedBuff,
                               public ElementData {
 public:
+    /// It works for a holder of any element, not only for one of ElementType.
     PROPERTY(bool, IsBuffAll, true);
-    /// Does not change the holder's element.
     PROPERTY(ElementType, ElementType, ElementType::None);
     DATA_FIELDS(IsAffectForever, Duration, CurrentDuration, IsBuffAll, AS_INT(ElementType), GeneratedBuffPercent,
                 AdvantageDamage, DisadvantageDamage, ThunderStunChance, ThunderStunDuration, PoisonArmorReduction,

@@ -96,7 +96,7 @@ void TransferPositionComp::shoot(const GameObject& carrier, Vec3 position, const
         muzzle = barrel->aim(screenRotation(aim - position - muzzle), muzzle);
 
     const Vec3 start = position + muzzle;
-    const Vec3 direction = aim == start ? Vec3(0) : glm::normalize(aim - start);
+    const Vec3 direction = engine::unit(aim - start);
     for (const GameObjectPtr& object : objects) {
         moveTo(*object, start);
         if (auto* flight = object->get<CurveMoveComp>())

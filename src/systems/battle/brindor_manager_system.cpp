@@ -18,10 +18,7 @@ constexpr std::string_view kPreBattleMusic = "prebattle_music";
 constexpr std::string_view kBattleMusic = "battle_music";
 constexpr int kGemsPerVictory = 1;
 
-bool isDead(const GameObjectPtr& unit) {
-    const auto* health = componentOf<HealComp>(unit);
-    return health && health->getIsDead();
-}
+bool hasFallen(const GameObjectPtr& unit) { return unit && isDead(*unit); }
 
 bool isUnhurt(const GameObjectPtr& unit) {
     const auto* health = componentOf<HealComp>(unit);
@@ -185,7 +182,7 @@ void BrindorManagerSystem::checkVictory() {
     const BattleMode mode = wave->getBattleMode();
     const bool isCleared = enemies_.empty() && wave->getIsFinishSpawn();
     const bool isWon = ((mode == BattleMode::Wave || mode == BattleMode::Forest) && isCleared) ||
-                       ((mode == BattleMode::Castle || mode == BattleMode::Dungeon) && isDead(manager_->getBoss()));
+                       ((mode == BattleMode::Castle || mode == BattleMode::Dungeon) && hasFallen(manager_->getBoss()));
     if (!isWon)
         return;
     if (mode == BattleMode::Wave)
@@ -202,7 +199,7 @@ void BrindorManagerSystem::advanceWave(SpawnWaveComp& wave) const {
 }
 
 void BrindorManagerSystem::checkDefeat() {
-    if (isDead(manager_->getRobot()))
+    if (hasFallen(manager_->getRobot()))
         markEnd(BattleEnd::Defeat);
 }
 

@@ -16,8 +16,7 @@ void AttackSystem::update(float dt) {
 void AttackSystem::onAttack(const AnimateTriggerEvent& trigger) {
     if (trigger.name != kMeleeAttackAnimation && trigger.name != kRangeAttackAnimation)
         return;
-    const auto* attacks = componentOf<AttackComp>(trigger.object);
-    IAttack* attack = attacks ? attacks->getAttack() : nullptr;
+    IAttack* attack = currentAttackOf(*trigger.object);
     if (!attack)
         return;
 

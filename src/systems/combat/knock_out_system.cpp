@@ -33,7 +33,7 @@ void letGo(KnockOutComp& knockOut, GameObject& victim) {
     victim.removeComponent(knockOut.getTargetStun().get());
     victim.removeComponent(knockOut.getTargetResistance().get());
     knockOut.targetLift.drop(victim);
-    if (const auto* health = victim.get<HealComp>(); knockOut.getWasTargetable() && !(health && health->getIsDead()))
+    if (knockOut.getWasTargetable() && !isDead(victim))
         victim.getOrAdd<TargetableComp>();
 }
 
@@ -74,12 +74,14 @@ void KnockOutSystem::onAdded(KnockOutComp& knockOut, const GameObjectPtr& unit) 
     knockOut.setResistance(grantResistance(*unit, resistancesUpTo(Resistance::Break)));
     haltStateMachine(*unit, true);
     face(*unit, *victim);
+    setAnimatorFlag(*unit, kOverFlag, false);
 }
 
 void KnockOutSystem::onRemoved(KnockOutComp& knockOut, const GameObjectPtr& unit) {
     knockOut.setIsJumping(false);
     knockOut.leap.drop(*unit);
     haltStateMachine(*unit, false);
+    setAnimatorFlag(*unit, kOverFlag, true);
     unit->removeComponent(knockOut.getSpeedBonus().get());
     unit->removeComponent(knockOut.getResistance().get());
     if (isInPlay(knockOut.getTarget()))

@@ -97,8 +97,7 @@ bool isRideOver(CreateObjectFollowComp& request, float dt) {
         if (request.getCurrentTime() >= request.getDuration())
             return true;
     }
-    const auto* health = request.sibling<HealComp>();
-    return request.getIsDeleteWhenOwnerDead() && health && health->getIsDead();
+    return request.getIsDeleteWhenOwnerDead() && isDead(*request.getGameObject());
 }
 
 } // namespace

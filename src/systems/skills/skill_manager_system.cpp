@@ -11,15 +11,6 @@
 #include <vector>
 
 namespace ferrowick {
-namespace {
-
-/// A copy, because using one skill may add or remove others.
-std::vector<std::shared_ptr<SkillComp>> skillsOf(const GameObjectPtr& unit) {
-    const auto* manager = componentOf<SkillManagerComp>(unit);
-    return manager ? manager->getSkillComps() : std::vector<std::shared_ptr<SkillComp>>{};
-}
-
-} // namespace
 
 void SkillManagerSystem::onStart() {
     subscribe(&SkillManagerSystem::onSelfTouch);
@@ -51,7 +42,7 @@ void SkillManagerSystem::onEndBattle() {
 void SkillManagerSystem::onSelfTouch(const SelfTouchEvent& event) {
     if (!getIsEnable() || isTargeting() || event.phase != TouchPhase::Began)
         return;
-    for (const auto& skill : skillsOf(event.object)) {
+    for (const auto& skill : skillsOf(*event.object)) {
         if (skill->getSkillType() == SkillComp::SkillType::Toggle)
             skill->setIsToggleOn(!skill->getIsToggleOn());
         else if (skill->sibling<StatusComp>() && isUsable(*skill, EnergyWarning::Shown))
@@ -111,7 +102,7 @@ void SkillManagerSystem::stopAiming() {
 void SkillManagerSystem::onSkill(const AnimateTriggerEvent& event) const {
     if (!getIsEnable())
         return;
-    for (const auto& skill : skillsOf(event.object))
+    for (const auto& skill : skillsOf(*event.object))
         if (skill->getIsWaitAnimFinish() && skill->getAnimName() == event.name)
             skill->onSkill();
 }

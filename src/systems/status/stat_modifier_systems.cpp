@@ -7,11 +7,6 @@
 namespace ferrowick {
 namespace {
 
-IAttack* currentAttackOf(const GameObjectPtr& unit) {
-    const auto* attacks = componentOf<AttackComp>(unit);
-    return attacks ? attacks->getAttack() : nullptr;
-}
-
 void extend(LifeTimeComp& life, float seconds) {
     life.setTime(life.getTime() + seconds);
     life.setCurrentTime(life.getCurrentTime() + seconds);
@@ -20,14 +15,14 @@ void extend(LifeTimeComp& life, float seconds) {
 } // namespace
 
 void ExtraAttackSpeedSystem::onAdded(ExtraAttackSpeedComp& modifier, const GameObjectPtr& unit) {
-    if (IAttack* attack = currentAttackOf(unit)) {
+    if (IAttack* attack = currentAttackOf(*unit)) {
         modifier.begin(attack->getBaseAttackSpeed());
         attack->reloadAttackSpeed();
     }
 }
 
 void ExtraAttackSpeedSystem::onSwitchAttack(const SwitchAttackEvent& change) {
-    IAttack* attack = currentAttackOf(change.object);
+    IAttack* attack = currentAttackOf(*change.object);
     if (!attack)
         return;
     change.object->forEach<ExtraAttackSpeedComp>([attack](ExtraAttackSpeedComp& modifier) {

@@ -175,6 +175,28 @@ TEST_F(EffectKnockOut, BothRiseAndStayUpUntilTheTargetIsGone) {
     EXPECT_EQ(positionOf(unit).z, 0);
 }
 
+TEST_F(EffectKnockOut, TheAnimatorHearsOfTheBeginningAndTheEnd) {
+    const std::string file = writeFile("brawler.animator", R"({
+        "animateParams": [{"name": "enemyDead", "type": 2, "value": true}],
+        "animations": [
+            {"id": 0, "name": "free", "animate": "pose", "default": true, "isLoop": true, "transitions": [
+                {"endAnimateId": 1, "conditions": [{"name": "enemyDead", "type": 2, "value": false}]}]},
+            {"id": 1, "name": "holding", "animate": "pose", "isLoop": true, "transitions": [
+                {"endAnimateId": 0, "conditions": [{"name": "enemyDead", "type": 2, "value": true}]}]}]
+    })");
+    unit->removeFirst<AnimatorComp>();
+    const auto* animator = unit->add<AnimatorComp>([&](AnimatorComp& made) { made.setFileUrl(file); });
+    runFor(0.1f);
+    ASSERT_EQ(animator->getCurrentAnimate()->getName(), "free");
+
+    seize();
+    runFor(0.1f);
+    EXPECT_EQ(animator->getCurrentAnimate()->getName(), "holding");
+    victim->selfRemove();
+    runFor(0.1f);
+    EXPECT_EQ(animator->getCurrentAnimate()->getName(), "free");
+}
+
 TEST_F(EffectKnockOut, ALivingTargetIsSetFreeWhenTheHoldEndsEarly) {
     seize();
     runFor(0.1f);
