@@ -3,9 +3,10 @@
 PRESET ?= release
 JOBS ?= $(shell nproc)
 BIN := build/$(PRESET)/bin
+SCREENSHOTS := build/$(PRESET)/screenshots
 SOURCES = $(shell find src tools tests bench -name '*.h' -o -name '*.cpp')
 
-.PHONY: build run test bench format check-format packages clean
+.PHONY: build run test bench screenshots format check-format packages clean
 
 build: packages
 	@test -f build/$(PRESET)/build.ninja || cmake --preset $(PRESET)
@@ -21,6 +22,12 @@ test: build
 bench: TARGETS = ferrowick_bench
 bench: build
 	$(BIN)/ferrowick_bench $(ARGS)
+
+screenshots: TARGETS = ferrowick_tests assets
+screenshots: build
+	rm -rf $(SCREENSHOTS)
+	FERROWICK_SCREENSHOTS=$(abspath $(SCREENSHOTS)) ctest --preset $(PRESET) --parallel $(JOBS) \
+		$(or $(ARGS),-R 'Tour.*/(english|german|russian|wide)|FirstSteps')
 
 format: packages
 	@clang-format -i $(SOURCES)

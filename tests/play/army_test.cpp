@@ -285,7 +285,7 @@ struct PlaythroughArmy : testing::TestWithParam<Row> {
     }
 
     const Row& row = GetParam();
-    Player player{{.draws = true}};
+    Player player;
     Subscriptions heard;
     Account account;
     std::vector<GameObjectPtr> hardened;

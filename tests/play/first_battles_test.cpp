@@ -18,7 +18,7 @@ struct BattleFirstSteps : testing::TestWithParam<engine::PixelSize> {
 
     void look(std::string_view name) const {
         player.expectReadableTexts();
-        player.screenshot(fmt::format("first_{}_{}", GetParam().width, name));
+        player.screenshot(fmt::format("first_steps/{}_{}", GetParam().width, name));
     }
 
     void followBalloon(std::string_view target) {
@@ -35,7 +35,7 @@ struct BattleFirstSteps : testing::TestWithParam<engine::PixelSize> {
         ASSERT_TRUE(player.waitUntil([&] { return player.sees("Button_Battle"); }));
     }
 
-    Player player{{.draws = true, .window = GetParam(), .isNew = true}};
+    Player player{{.window = GetParam(), .isNew = true}};
 };
 
 TEST_P(BattleFirstSteps, LeadsFromAnEmptySaveThroughVictoryAndDefeat) {

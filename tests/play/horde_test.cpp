@@ -152,7 +152,7 @@ struct ShippedBattle {
         EXPECT_TRUE(GameManager::instance().getAllGameObjectsByTag(Tag::Monster).empty());
     }
 
-    Player player{{.draws = true}};
+    Player player;
     Subscriptions subscriptions;
     std::optional<BattleEnd> end;
 };
@@ -191,7 +191,7 @@ TEST_P(PlaythroughMonsters, DoesItsTrickAndFallsToArchersAlone) {
     for (std::size_t step = 0; step < trick.signs.size(); ++step) {
         ASSERT_TRUE(player.waitUntil([&] { return trick.signs[step](*monster); }, 90)) << "sign " << step;
         player.wait(0.25f);
-        player.screenshot(fmt::format("horde_{}_{}", trick.monster, step));
+        player.screenshot(fmt::format("horde/{}_{}", trick.monster, step));
     }
 
     dropShields();
@@ -217,7 +217,7 @@ TEST_P(PlaythroughMaps, AStrongArmyWins) {
     start(/*wave=*/100, /*armyLevel=*/200);
     publish(BeginBattleEvent{.battleMode = GetParam().mode, .map = BrindorGame::instance().getMap(GetParam().mapId)});
     player.wait(5);
-    player.screenshot(fmt::format("horde_{}", GetParam().name));
+    player.screenshot(fmt::format("horde/{}", GetParam().name));
     expectVictory();
 }
 

@@ -4,9 +4,7 @@
 #include "ui/battle/end_dialog.h"
 #include "ui/framework/loading_screen.h"
 #include "ui/framework/notifications.h"
-#include "ui/settings/prompts.h"
 
-#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 namespace ferrowick::test {
@@ -14,7 +12,7 @@ namespace {
 
 /// The whole game on the desktop's own host.
 struct SettingsOnTheDesktop : testing::Test {
-    explicit SettingsOnTheDesktop(const PlayerOptions& options = {}) : player(options) {
+    SettingsOnTheDesktop() {
         setHost(std::make_unique<DesktopHost>(player.save.folder().path(), machine.path()));
         player.save.atWave(3).withCoins(50'000).withAccount("ArcherLevel", 30).withAccount("RobotLevel", 30);
     }
@@ -103,68 +101,6 @@ TEST_F(SettingsOnTheDesktop, ThePlayerPostsAScoreRenamesAndReadsTheResult) {
     player.tap("Button_BattleResult");
     EXPECT_GT(std::stof(player.text("TableViewCell_0/Text_Damage")), 0);
 }
-
-struct SettingsLooks : SettingsOnTheDesktop, testing::WithParamInterface<engine::PixelSize> {
-    SettingsLooks() : SettingsOnTheDesktop({.draws = true, .window = GetParam()}) {}
-
-    void look(std::string_view name) const {
-        using enum LanguageTypez;
-        player.expectReadableTexts();
-        const LanguageTypez language = LanguageManager::instance().getLanguage();
-        if (language == English || language == German || language == Russian)
-            player.screenshot(fmt::format("settings/{}_{}_{}", GetParam().width, static_cast<int>(language), name));
-    }
-
-    void lookAt(std::string_view button) {
-        ask(button);
-        look(button);
-    }
-};
-
-TEST_P(SettingsLooks, EveryScreenIsReadableInEveryLanguage) {
-    int wave = 4000;
-    for (const char* name : {"Mittens", "Барсик", "Sir Reginald of Whiskerby", "Mèo Mướp"})
-        addRival(name, {.wave = wave /= 3, .gold = wave * 987'654'321LL, .fameLevel = 3});
-    player.start();
-    player.wait(5);
-
-    player.inEveryLanguage([&] {
-        openSettings();
-        look("Button_Setting");
-        for (const char* page : {"Button_Credit", "Button_Language"}) {
-            lookAt(page);
-            player.tap("Button_Back");
-        }
-        lookAt("Button_Load");
-        player.back();
-        player.back();
-        lookAt("Button_InviteFriend");
-        player.back();
-
-        for (const char* button : {"Button_Ranking", "Button_Tab_Gold", "Button_My"})
-            lookAt(button);
-        player.tap("Panel_ListPlayer/Button_Close");
-
-        BrindorGame& game = BrindorGame::instance();
-        game.resetBattleData();
-        lookAt("Button_BattleResult");
-        float damage = 9e8f;
-        for (const char* id : {"Gadget_ArrowShooter_Siege", "Hero_Knight_Paladin", "Archer_1", "Fame_Drake", "Pet_Owl",
-                               "Gadget_Windmill", "Hero_Witch"})
-            game.battleData.updateDamage(id, damage /= 3);
-        game.battleData.setCoinEarn(1'234'567);
-        for (const char* tab : {"Button_Tab_All", "Button_Tab_Coin"})
-            lookAt(tab);
-        player.back();
-
-        openDialog<GLayerRating>();
-        look("Rating");
-        player.screen<GLayerRating>()->close();
-    });
-}
-
-INSTANTIATE_TEST_SUITE_P(, SettingsLooks, testing::Values(engine::kDefaultFrame, kWideWindow),
-                         [](const auto& window) { return std::to_string(window.param.width); });
 
 } // namespace
 } // namespace ferrowick::test

@@ -187,7 +187,7 @@ INSTANTIATE_TEST_SUITE_P(EffectCast, EffectShipped, testing::ValuesIn(kShows),
 
 class EffectPictures : public ShippedEffects {
 protected:
-    EffectPictures() : ShippedEffects({.mode = engine::DisplayMode::Offscreen}) {
+    EffectPictures() : ShippedEffects({.mode = displayMode(wantsScreenshots())}) {
         for (const char* picture : {"res/bg/bg1.png", "res/bg/bg2.png", "res/bg/bg3.png"}) {
             const auto scenery = engine::makeRef<engine::Sprite>(picture);
             scenery->setAnchor({0, 0});
@@ -201,12 +201,12 @@ TEST_F(EffectPictures, EachEffectIsDrawnInFullSwing) {
     for (const Show& show : kShows) {
         begin(show);
         runFor(show.peak);
-        saveScreenshot("effect_" + show.name);
+        saveScreenshot("effects/" + show.name);
     }
     caster()->add<FxLootComp>();
     publish(TakeLootEvent{.value = 1});
     runFor(0.3f);
-    saveScreenshot("effect_loot_pop");
+    saveScreenshot("effects/loot_pop");
     EXPECT_EQ(log.warnings(), std::vector<std::string>{});
 }
 

@@ -50,7 +50,7 @@ struct SkillPlay : testing::Test {
 };
 
 struct SkillAiming : SkillPlay {
-    SkillAiming() : SkillPlay({.draws = true, .window = kWideWindow}) {
+    SkillAiming() : SkillPlay({.window = kWideWindow}) {
         player.save.atWave(8).withAccount("IsAlreadyInitital", 1);
         equip(kMortar, 1);
         beginBattle();
@@ -107,7 +107,7 @@ TEST_F(SkillAiming, WithoutEnergyNothingIsAimed) {
 }
 
 struct SkillTutorial : SkillPlay {
-    SkillTutorial() : SkillPlay({.draws = true, .isNew = true}) {}
+    SkillTutorial() : SkillPlay({.isNew = true}) {}
 };
 
 TEST_F(SkillTutorial, WaitsForTheTapThatUsesAGadget) {
@@ -124,7 +124,7 @@ TEST_F(SkillTutorial, WaitsForTheTapThatUsesAGadget) {
 }
 
 struct SkillAutoPlayDialog : SkillPlay {
-    SkillAutoPlayDialog() : SkillPlay({.draws = true}) { player.save.atWave(100); }
+    SkillAutoPlayDialog() { player.save.atWave(100); }
 
     void giveTime(double seconds) {
         player.save.with("INSERT INTO MerchandiseType(Id, RemainingTime, BaseTime, IsActive) VALUES(8, ?, ?, 0)",
@@ -149,18 +149,9 @@ TEST_F(SkillAutoPlayDialog, SavesOnlyTheOptionsThatFameHasUnlocked) {
     beginBattle();
     open();
     EXPECT_EQ(player.text("AutoPlayLayer/Text_Time"), "01:02:05");
-    player.screenshot("skills/auto_play");
     player.tap("CheckBox_UseSkill");
     player.tryTap("CheckBox_UseSkillBetter");
     EXPECT_EQ(player.save.read("SELECT IsUseSkill, IsUseSkillBetter FROM AutoConfig"), "0,1");
-    player.tap("AutoPlayLayer/Button_Close");
-    player.wait(10);
-
-    player.inEveryLanguage([&] {
-        open();
-        player.expectReadableTexts();
-        player.back();
-    });
 }
 
 TEST_F(SkillAutoPlayDialog, StartedAutoPlayUsesSkillsCollectsAndChainsBattles) {

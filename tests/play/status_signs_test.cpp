@@ -32,7 +32,7 @@ int countOf(std::string_view prefab) {
 
 // The player fails the test for any picture, animation, shader or prefab that is missing.
 TEST(StatusSigns, EverySignHasItsArtAndTheFloatingOnesGoByThemselves) {
-    Player player({.draws = true});
+    Player player;
     player.start();
     player.screen<GLayerMenu>()->setVisible(false);
 

@@ -199,7 +199,7 @@ TEST_F(WorldTown, EveryBonusHasItsNumberAndAllOfThemWorkTogether) {
 }
 
 TEST(WorldFeatures, EachAppearsAtItsWaveWithItsTutorial) {
-    Player player({.draws = true});
+    Player player;
     player.start();
     for (const UnlockFeatureData& feature : std::vector(game().unlockFeatures)) {
         player.save.atWave(feature.getWave() - 1);
@@ -218,7 +218,7 @@ TEST(WorldFeatures, EachAppearsAtItsWaveWithItsTutorial) {
 }
 
 TEST(WorldFeatures, AnEarlyBattleEndsWithTheWayToTheSkillPoints) {
-    Player player({.draws = true});
+    Player player;
     player.save.atWave(3).withAccount("ArcherLevel", 30);
     player.save.with("DELETE FROM Tutorial WHERE Id = ?", {tutorial_id::kSkillPoints});
     player.start();
@@ -230,92 +230,6 @@ TEST(WorldFeatures, AnEarlyBattleEndsWithTheWayToTheSkillPoints) {
     EXPECT_TRUE(player.sees("SkillPointLayer"));
     EXPECT_FALSE(isTutorialRunning());
 }
-
-/// Walks through every screen in every language, in a window of either shape.
-struct WorldTownLooks : testing::TestWithParam<engine::PixelSize> {
-    void look(std::string_view name) const {
-        player.expectReadableTexts();
-        using enum LanguageTypez;
-        const LanguageTypez language = LanguageManager::instance().getLanguage();
-        if (language == English || language == German || language == Russian)
-            player.screenshot(fmt::format("town/{}_{}_{}", name, GetParam().width, static_cast<int>(language)));
-    }
-
-    void lookAtTown() {
-        player.tap("Button_ToTown");
-        ASSERT_TRUE(player.waitUntil([&] { return player.sees("Panel_Tip"); }));
-        look("town");
-        auto& balloon = dynamic_cast<engine::Label&>(*player.find("Panel_Tip/Text_Message"));
-        for (const TipData& tip : game().tips) {
-            balloon.setText(localized(tip.getDescription()));
-            player.expectReadableTexts();
-        }
-
-        player.tap("Button_Merchant");
-        look("shelf");
-        chooseEach("ListMerchandise", static_cast<int>(game().merchandises.size()));
-        player.tap(cell("ListMerchandise", 10));
-        look("merchant");
-        player.back();
-
-        player.tap("Button_ResearchCenter");
-        look("lab");
-        player.tap(cell("ListResearchCharacter", 2));
-        look("research");
-        player.back();
-        player.back();
-    }
-
-    void lookAtSkillPoints() {
-        player.tap("Button_SkillPoint");
-        look("skills");
-        for (const char* tab : {"Button_Group_2", "Button_Group_1"}) {
-            player.tap(tab);
-            chooseEach("ListSkillPoint", 9);
-        }
-        look("skill");
-        player.back();
-    }
-
-    void chooseEach(std::string_view list, int count) {
-        for (int index = 0; index < count; ++index) {
-            player.tap(cell(list, index));
-            player.expectReadableTexts();
-        }
-    }
-
-    Player player{{.draws = true, .window = GetParam()}};
-};
-
-TEST_P(WorldTownLooks, EveryTextIsReadable) {
-    player.save.atWave(100)
-        .withAccount("CurrentSkillPoint", 12)
-        .withItem("Material", 1, 120)
-        .withItem("Material", 3, 5);
-    player.save.with("INSERT INTO SkillPoint VALUES(1, 20), (2, 7)");
-    player.save.with("INSERT INTO MerchandiseType(Id, RemainingTime, BaseTime, IsActive) VALUES(2, 400, 600, 1)");
-    player.save.with(
-        "INSERT INTO Blueprint VALUES('Gadget_Kettle', 2, ''), ('Hero_Builder', 1, ?), "
-        "('Gadget_Windmill', 0, ''), ('Pet_Firefly', 0, ''), ('Hero_Witch', 0, '')",
-        {dateTimeToString(engine::clock::now() - 700)});
-    player.start();
-    player.inEveryLanguage([&] {
-        lookAtTown();
-        lookAtSkillPoints();
-        player.tap("BackgroundProgressMerchandise_2");
-        look("booster");
-        player.back();
-    });
-
-    player.tap("Button_ToTown");
-    player.tap("Button_ResearchCenter");
-    player.tap("ListResearchCharacter/Button_Get");
-    player.wait(1.8f);
-    player.screenshot(fmt::format("town/reveal_{}", GetParam().width));
-}
-
-INSTANTIATE_TEST_SUITE_P(, WorldTownLooks, testing::Values(engine::kDefaultFrame, kWideWindow),
-                         [](const auto& window) { return std::to_string(window.param.width); });
 
 } // namespace
 } // namespace ferrowick::test

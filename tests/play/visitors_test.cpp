@@ -29,7 +29,7 @@ struct BattleVisitors : testing::Test {
     }
     static Vec2 drawnAt(const GameObjectPtr& object) { return object->get<TransformComp>()->getRenderedPosition(); }
 
-    Player player{{.draws = true}};
+    Player player;
 };
 
 TEST_F(BattleVisitors, TheFirstBalloonDriftsByAndGivesItsCoinsForATap) {

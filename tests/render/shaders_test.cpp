@@ -107,7 +107,7 @@ TEST_F(RenderShaderPixels, AShockWaveBendsThePictureUntilItsTimeIsUp) {
         effects.addPostProcess(wave);
     }
     effects.update(0.25f);
-    const engine::Image bent = test::saveScreenshot("shock_wave");
+    const engine::Image bent = stage.capture();
     EXPECT_FALSE(bent.rgba == plain.rgba);
     EXPECT_EQ(bent.at(20, 20), plain.at(20, 20));
 

@@ -12,7 +12,6 @@
 #include "engine/text/utf8.h"
 #include "engine/ui/input_dispatcher.h"
 #include "game/brindor_game.h"
-#include "support/screenshot.h"
 #include "ui/framework/loading_screen.h"
 #include "ui/framework/notifications.h"
 #include "ui/framework/routes.h"
@@ -110,8 +109,7 @@ void Player::startBare() {
 }
 
 void Player::launch() {
-    const auto mode = options_.draws ? engine::DisplayMode::Offscreen : engine::DisplayMode::Headless;
-    stage_ = std::make_unique<engine::Stage>(engine::StageOptions{mode, options_.window},
+    stage_ = std::make_unique<engine::Stage>(engine::StageOptions{displayMode(options_.draws), options_.window},
                                              std::make_unique<GameApplication>());
     EXPECT_TRUE(stage_->launch());
 }

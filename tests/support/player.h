@@ -15,6 +15,7 @@
 #include "support/captured_log.h"
 #include "support/fake_host.h"
 #include "support/prepared_save.h"
+#include "support/screenshot.h"
 #include "ui/framework/game_scene.h"
 
 namespace ferrowick::test {
@@ -22,8 +23,8 @@ namespace ferrowick::test {
 inline constexpr engine::PixelSize kWideWindow{1624, 750};
 
 struct PlayerOptions {
-    /// Whether the game really draws, which screenshots need.
-    bool draws = false;
+    /// Whether the game really draws.
+    bool draws = wantsScreenshots();
     engine::PixelSize window = engine::kDefaultFrame;
     std::uint32_t seed = 1;
     /// Where the calendar stands still; `engine::clock::advance` moves it. This is noon UTC on 15 June 2021.
@@ -109,7 +110,7 @@ public:
         return GameScene::getCurrentScene()->findScreen<Screen>();
     }
 
-    /// Saves "screenshots/<name>.png" in the build folder. Does nothing unless the game `draws`.
+    /// Does nothing unless the run `wantsScreenshots`.
     void screenshot(std::string_view name) const;
 
     /// Switches the language and has the open screens follow.

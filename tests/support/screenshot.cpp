@@ -3,19 +3,26 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
-#include "engine/base/files.h"
+#include <cstdlib>
+#include <filesystem>
+
 #include "engine/runtime/stage.h"
 
 namespace ferrowick::test {
+namespace {
 
-engine::Image saveScreenshot(std::string_view name) {
-    engine::Image picture = engine::stage().capture();
-    if (!picture.empty()) {
-        const auto file = engine::files::programFolder().parent_path() / fmt::format("screenshots/{}.png", name);
-        std::filesystem::create_directories(file.parent_path());
-        EXPECT_TRUE(picture.savePng(file.string())) << file;
-    }
-    return picture;
+const char* folder() { return std::getenv("FERROWICK_SCREENSHOTS"); }
+
+} // namespace
+
+bool wantsScreenshots() { return folder() != nullptr; }
+
+void saveScreenshot(std::string_view name) {
+    if (!wantsScreenshots())
+        return;
+    const auto file = std::filesystem::path(folder()) / fmt::format("{}.png", name);
+    std::filesystem::create_directories(file.parent_path());
+    EXPECT_TRUE(engine::stage().capture().savePng(file.string())) << file;
 }
 
 } // namespace ferrowick::test

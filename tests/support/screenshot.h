@@ -2,12 +2,19 @@
 
 #include <string_view>
 
-#include "engine/graphics/image.h"
+#include "engine/runtime/stage_options.h"
 
+/// Pictures for a person to look at. They are taken only when FERROWICK_SCREENSHOTS names a folder for them, so an
+/// ordinary test run draws nothing but what it asserts on.
 namespace ferrowick::test {
 
-/// Draws the open stage and saves it as "screenshots/<name>.png" in the build folder, for a person
-/// to look at. A headless stage saves nothing and gives an empty picture.
-engine::Image saveScreenshot(std::string_view name);
+bool wantsScreenshots();
+
+inline engine::DisplayMode displayMode(bool draws) {
+    return draws ? engine::DisplayMode::Offscreen : engine::DisplayMode::Headless;
+}
+
+/// Draws the open stage and saves it as "<name>.png" in that folder.
+void saveScreenshot(std::string_view name);
 
 } // namespace ferrowick::test

@@ -140,7 +140,8 @@ TEST(EngineLabel, DrawsAllEightLanguagesInOneCall) {
     stage.replaceScene(scene);
     stage.step();
 
-    const Image picture = ferrowick::test::saveScreenshot("engine/text");
+    ferrowick::test::saveScreenshot("engine/text");
+    const Image picture = stage.capture();
     int whitePixels = 0;
     for (int x = 0; x < picture.width; ++x)
         whitePixels += picture.at(x, 50).r == 255;

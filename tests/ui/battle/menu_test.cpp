@@ -199,18 +199,5 @@ TEST_F(BattleMenu, CopesWithASaveWhoseDecksAreOdd) {
     EXPECT_EQ(player.save.read("SELECT CurrentDeck FROM Account"), "2");
 }
 
-TEST_F(BattleMenu, ReadsWellInEveryLanguage) {
-    player.save.atWave(100).withCoins(1'000'000).withAccount("RobotLevel", 500);
-    start();
-    const auto look = [&] { player.inEveryLanguage([&] { player.expectReadableTexts(); }); };
-    player.tap("Button_Deck");
-    player.back();
-    look();
-    player.back();
-    player.tap("Button_Battle");
-    player.back();
-    look();
-}
-
 } // namespace
 } // namespace ferrowick::test

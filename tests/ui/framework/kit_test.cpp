@@ -55,7 +55,7 @@ protected:
         return list;
     }
 
-    Player player_{{.draws = true}};
+    Player player_;
     engine::Ref<GUILayer> screen_;
 };
 

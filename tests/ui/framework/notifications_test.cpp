@@ -20,7 +20,7 @@ class BattlePopUps : public testing::Test {
 protected:
     BattlePopUps() { player_.startBare(); }
 
-    Player player_{{.draws = true}};
+    Player player_;
 };
 
 TEST_F(BattlePopUps, AMessageKeepsItsTimeWhenItsTextIsReplaced) {
@@ -94,23 +94,6 @@ TEST_F(BattlePopUps, APopUpFollowsThePlayerToANewScene) {
     player_.wait(0.3f);
     EXPECT_EQ(player_.text("NotificationLayer/Text_Message"), "new scene");
     EXPECT_EQ(heightOf(GLayerNotification::instance()), 10);
-}
-
-TEST_F(BattlePopUps, EveryDialogReadsWellInEveryLanguage) {
-    GLayerFactor::open({1300, 30}, {1, 0}).stopAllActions();
-    GLayerConfirm& question = GLayerConfirm::ask({}, {});
-    question.view("Panel_Main")->setPosition(980, 460);
-    player_.inEveryLanguage([&] {
-        question.showMessage(localized("title_noti_fail"));
-        showNotice(localized("title_noti_fail"));
-        GLayerNotificationCoinGem::instance().showMesseage(PackType::Coin);
-        GLayerNotificationNewCharacter::instance().showMesseage(*BrindorGame::instance().gadgets.front());
-        GLayerNotificationRankUp::instance().showMesseage("Sir Whiskers", 128, 17);
-        GLayerNotificationWatchAds::instance().showMesseage(999'999);
-        player_.wait(0.3f);
-        player_.expectReadableTexts();
-        player_.screenshot(fmt::format("framework/pop_ups_{}", BrindorGame::instance().setting.getLanguage()));
-    });
 }
 
 } // namespace

@@ -23,9 +23,14 @@ constexpr Language kLanguages[] = {
 
 using Texts = std::map<std::string, Yaml>;
 
-std::string withLineBreaks(std::string text) {
-    for (std::size_t at = 0; (at = text.find("\\n", at)) != std::string::npos;)
-        text.replace(at, 2, "\n");
+/// How a text writes the characters that cannot be seen: the line break and the no-break space.
+constexpr std::pair<std::string_view, std::string_view> kEscapes[] = {{"\\n", "\n"}, {"~", "\u00A0"}};
+
+std::string unescaped(std::string text) {
+    for (const auto& [written, meant] : kEscapes) {
+        for (std::size_t at = 0; (at = text.find(written, at)) != std::string::npos;)
+            text.replace(at, written.size(), meant);
+    }
     return text;
 }
 
@@ -38,7 +43,7 @@ Texts readTexts(const Source& source, Output& output) {
             continue;
         const std::size_t equals = std::min(line.find('='), line.size());
         const std::string key(trim(std::string_view(line).substr(0, equals)));
-        const std::string text = withLineBreaks(std::string(trim(line.substr(std::min(equals + 1, line.size())))));
+        const std::string text = unescaped(std::string(trim(line.substr(std::min(equals + 1, line.size())))));
         if (key.empty() || key.find(' ') != std::string::npos || text.empty()) {
             output.fail(where, "expected 'key = text'");
             continue;

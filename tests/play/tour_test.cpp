@@ -1,0 +1,425 @@
+// A walk past every screen on one mid-game save. It checks that each is readable in every language and on the wide
+// screen, and takes the pictures of `make screenshots`.
+
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+
+#include "components/combat/skill.h"
+#include "core/ecs/game_manager.h"
+#include "core/scene/transform_comp.h"
+#include "core/text/date_time.h"
+#include "desktop/desktop_host.h"
+#include "engine/base/clock.h"
+#include "game/brindor_game.h"
+#include "game/quests/quest_manager.h"
+#include "ui/battle/end_dialog.h"
+#include "ui/framework/dialogs.h"
+#include "ui/framework/notifications.h"
+#include "ui/hero/chooser_player.h"
+#include "ui/settings/prompts.h"
+#include "ui/world/map/map_screen.h"
+
+namespace ferrowick::test {
+namespace {
+
+struct Edition {
+    const char* name;
+    LanguageTypez language;
+    engine::PixelSize window = engine::kDefaultFrame;
+};
+
+void PrintTo(const Edition& edition, std::ostream* out) { *out << edition.name; }
+
+const Edition kEditions[] = {
+    {"english", LanguageTypez::English},
+    {"german", LanguageTypez::German},
+    {"french", LanguageTypez::French},
+    {"spanish", LanguageTypez::Spanish},
+    {"portuguese", LanguageTypez::Portuguese},
+    {"polish", LanguageTypez::Polish},
+    {"russian", LanguageTypez::Russian},
+    {"vietnamese", LanguageTypez::Vietnamese},
+    {"wide", LanguageTypez::English, kWideWindow},
+};
+
+BrindorGame& game() { return BrindorGame::instance(); }
+
+std::string secondsAgo(int seconds) { return dateTimeToString(engine::clock::now() - seconds); }
+
+std::string cell(std::string_view list, int index) { return fmt::format("{}/TableViewCell_{}", list, index); }
+
+void prepareArmy(PreparedSave& save) {
+    using enum CharacterType;
+    const struct {
+        CharacterType type;
+        int slot;
+        const char* base;
+        int level;
+        const char* form = "";
+    } army[] = {
+        {Gadget, 1, "Gadget_CartonBox", 31, "Gadget_CartonBox_Fort"},
+        {Gadget, 2, "Gadget_IceBox", 24},
+        {Gadget, 3, "Gadget_FlameThrower", 35, "Gadget_FlameThrower_Drake"},
+        {Gadget, 4, "Gadget_Cauldron", 22},
+        {Gadget, 5, "Gadget_Cannon", 28},
+        {Gadget, 6, "Gadget_ArrowShooter", 42, "Gadget_ArrowShooter_Twin"},
+        {Gadget, 7, "Gadget_StormCoil", 26},
+        {Hero, 1, "Hero_Ranger", 27},
+        {Hero, 2, "Hero_Knight", 38, "Hero_Knight_Paladin"},
+        {Hero, 3, "Hero_Mage", 30},
+        {Pet, 1, "Pet_Owl", 1},
+        {Pet, 2, "Pet_Magpie", 1},
+    };
+    for (const auto& member : army) {
+        save.owning(member.base, member.level, member.form);
+        save.with("INSERT INTO DeckCharacter VALUES(1, ?, ?, ?)",
+                  {std::string(member.base), static_cast<int>(member.type), member.slot});
+    }
+    save.with("INSERT INTO CharacterUnlock VALUES('Hero_Brawler', 0)");
+}
+
+void prepareProgress(PreparedSave& save) {
+    save.atWave(105).withCoins(184'250).withGems(136);
+    save.with(
+        "UPDATE Account SET IsAlreadyInitital = 1, Level = 41, CurrentExp = 900, RobotLevel = 64, ArcherLevel = 58, "
+        "CurrentSkillPoint = 3, IsUnlockedFame = 1, Fame = 5, CurrentFamePoint = 120, CurrentIndexEntryQuest = 3, "
+        "FameBeast = 'Fame_Ram', FameBeastLevel = 20");
+    save.with("INSERT INTO SkillPoint VALUES(1, 20), (2, 7), (4, 10)");
+    save.with("INSERT INTO MerchandiseType VALUES(2, 400, 600, 1), (8, 3725, 7200, 0)");
+    save.with("INSERT INTO Map VALUES(1, 4, ?), (2, 2, ?), (21, 3, '')", {secondsAgo(9000), secondsAgo(1000)});
+    save.with(
+        "INSERT INTO Blueprint VALUES('Gadget_Kettle', 2, ''), ('Hero_Builder', 1, ?), ('Gadget_Windmill', 0, '')",
+        {secondsAgo(700)});
+}
+
+void prepareBelongings(PreparedSave& save) {
+    save.withItem("Treasure", 3, 1).withItem("Merchandise", 3, 2);
+    for (const int id : {1, 3, 4, 5, 8, 10})
+        save.withItem("CommonItem", id, 4);
+    for (const int id : {3, 4, 8})
+        save.withItem("Billet", id, 1);
+    for (int id = 1; id <= 6; ++id)
+        save.withItem("Material", id, 120 / id);
+    save.with(
+        "INSERT INTO CraftedEquipment(Id, EquipmentId, BilletId, Level, IsNew, CharacterId, TrayIndex, ElementType) "
+        "VALUES(1, 4, 3, 4, 1, '', 0, 4), (2, 11, 3, 2, 0, 'Hero_Knight', 1, 3), (3, 26, 4, 1, 0, '', 0, 1)");
+    save.with(
+        "INSERT INTO CraftedEquipmentAbility(CraftedEquipmentId, EquipmentAbilityId, LineIndex, RequireTypeUnlock, "
+        "RequireElementUnlock, Value, ValuePerLevel, ValueAcceleration) VALUES(1, 1, 1, 1, 4, 10, 2, 0.5), "
+        "(1, 9, 2, 1, 4, 12, 0, 0), (1, 3, 3, 1, 1, 5, 1, 0), (1, 11, 4, 2, 3, 20, 3, 0), (2, 1, 1, 1, 3, 8, 1, 0), "
+        "(3, 3, 1, 1, 1, 4, 1, 0)");
+}
+
+struct PlaythroughTour : testing::TestWithParam<Edition> {
+    PlaythroughTour() {
+        setHost(std::make_unique<DesktopHost>(player.save.folder().path(), machine.path()));
+        player.save.with("UPDATE Setting SET Language = ?", {static_cast<int>(GetParam().language)});
+        prepareProgress(player.save);
+        prepareArmy(player.save);
+        prepareBelongings(player.save);
+    }
+
+    void start() {
+        player.start();
+        waitOutPopUps();
+    }
+
+    void waitOutPopUps() { player.wait(ChooserPlayer::kPopUpSeconds); }
+
+    void photograph(std::string_view name) const { player.screenshot(fmt::format("{}/{}", GetParam().name, name)); }
+
+    void look(std::string_view name) const {
+        SCOPED_TRACE(name);
+        player.expectReadableTexts();
+        photograph(name);
+    }
+
+    void open(std::string_view path, std::string_view name) {
+        player.tapAndSettle(path);
+        look(name);
+    }
+
+    /// For a screen that the back key closes again.
+    void glance(std::string_view path, std::string_view name) {
+        open(path, name);
+        player.back();
+    }
+
+    void backOutOf(std::string_view screen) {
+        constexpr int kMostSteps = 4;
+        for (int step = 0; step < kMostSteps && player.sees(screen); ++step) {
+            player.back();
+            player.wait(ChooserPlayer::kSettleSeconds);
+        }
+    }
+
+    void readEach(std::string_view list, int count) {
+        for (int index = 0; index < count; ++index) {
+            player.tap(cell(list, index));
+            player.expectReadableTexts();
+        }
+    }
+
+    void tapItem(int index) {
+        player.tapAt(player.centreOf(cell("ListInventory", index)));
+        player.wait(ChooserPlayer::kSettleSeconds);
+    }
+
+    /// Uses every gadget as soon as it is ready, and aims at the middle of the road.
+    void fight(int seconds) {
+        for (int second = 0; second < seconds; ++second) {
+            player.wait(1);
+            for (const GameObjectPtr& unit : GameManager::instance().getAllGameObjectsByTag(Tag::PlayerUnit)) {
+                const auto* skill = isInPlay(unit) ? unit->get<SkillComp>() : nullptr;
+                if (!skill || unit->containTag(Tag::Hero) || !skill->isReady() || skill->isInUse())
+                    continue;
+                const Vec2 place = unit->get<TransformComp>()->getRenderedPosition();
+                if (skill->needsAiming())
+                    player.drag(place, {900, 250});
+                else
+                    player.tapAt(place);
+            }
+        }
+    }
+
+    TemporaryFolder machine;
+    ChooserPlayer player{{.window = GetParam().window}};
+};
+
+TEST_P(PlaythroughTour, Menu) {
+    player.launch();
+    player.step(12);
+    look("loading");
+    player.finishLoading();
+    player.wait(1);
+    look("menu_daily_bonus");
+    waitOutPopUps();
+    look("menu");
+
+    open("Button_Deck", "menu_decks");
+    player.tap("Button_Deck");
+    player.back();
+    look("exit");
+    player.back();
+    glance("BackgroundProgressMerchandise_2", "booster");
+    glance("Sprite_BoardCoin/Button_GetMore", "shop_coins");
+    glance("Sprite_BoardGem/Button_GetMore", "shop_gems");
+
+    open("Button_SkillPoint", "skill_points");
+    for (const char* tab : {"Button_Group_2", "Button_Group_1"}) {
+        player.tap(tab);
+        readEach("ListSkillPoint", 9);
+    }
+    look("skill_point");
+    player.back();
+
+    open("Button_LuckyWheel", "wheel");
+    player.tap("Button_Free");
+    player.wait(1);
+    look("wheel_turning");
+    ASSERT_TRUE(player.waitUntil([&] { return player.sees("Text_Prize"); }));
+    player.wait(0.4f);
+    look("wheel_prize");
+}
+
+TEST_P(PlaythroughTour, PopUps) {
+    start();
+    for (int press = 0; press < 3; ++press)
+        player.tap("Button_UpgradeArcher");
+    GLayerNotificationCoinGem::instance().showMesseage(PackType::Coin);
+    GLayerNotificationNewCharacter::instance().showMesseage(player.character("Hero_Brawler"));
+    player.wait(0.5f);
+    look("pop_ups_1");
+    waitOutPopUps();
+
+    GLayerNotificationRankUp::instance().showMesseage("Sir Whiskers", 128, 17);
+    GLayerNotificationWatchAds::instance().showMesseage(12'500);
+    player.wait(0.5f);
+    look("pop_ups_2");
+    player.back();
+    waitOutPopUps();
+
+    openDialog<GLayerRating>();
+    look("rating");
+    player.screen<GLayerRating>()->close();
+    GLayerWaiting::open().show(true);
+    player.wait(0.5f);
+    look("waiting");
+}
+
+TEST_P(PlaythroughTour, Battle) {
+    start();
+    player.tap("Button_Battle");
+    player.wait(1);
+    look("battle_start");
+    glance("Button_AutoPlay", "auto_play");
+    glance("Button_Restart", "pause");
+    player.wait(4);
+    for (int picture = 1; picture <= 4; ++picture) {
+        fight(3);
+        look(fmt::format("battle_{}", picture));
+    }
+    ASSERT_TRUE(player.waitUntil([&] { return player.screen<GLayerEndGame>(); }, 300));
+    player.wait(1);
+    look("battle_end");
+    ASSERT_TRUE(player.waitUntil([&] { return player.sees("Button_Battle"); }));
+    waitOutPopUps();
+    if (GLayerNotificationWatchAds::instance().isUp())
+        player.back();
+    player.wait(1);
+    open("Button_BattleResult", "result_damage");
+    glance("Button_Tab_Coin", "result_coins");
+}
+
+TEST_P(PlaythroughTour, Characters) {
+    start();
+    open("Button_Gadget_5", "gadgets");
+    player.choose("Gadget_ArrowShooter_Twin");
+    look("gadget");
+    open("Button_Promotion", "promotion");
+    open("LayoutCharacterPromotion_2", "promotion_chosen");
+    backOutOf("CharacterLayer");
+
+    player.tapAndSettle("Button_Hero_2");
+    player.choose("Hero_Knight_Paladin");
+    look("hero");
+    glance("CharacterDetailLayer/Button_Element", "element");
+    player.tap("Panel_Equipment/Button_2");
+    tapItem(0);
+    look("hero_equipment");
+    player.back();
+    player.choose("Hero_Brawler");
+    look("hero_for_sale");
+    backOutOf("CharacterLayer");
+    player.tapAndSettle("Button_Pet_1");
+    player.choose("Pet_Owl");
+    look("pet");
+}
+
+TEST_P(PlaythroughTour, FameAndBelongings) {
+    start();
+    QuestManager::instance().getQuest(2)->setIsComplete(true);
+    open("Button_Fame", "fame");
+    player.tap("Button_Change");
+    player.wait(1);
+    look("fame_beasts");
+    backOutOf("FameLayer");
+
+    open("Button_Inventory", "inventory");
+    player.tap("Button_Tab_Equipment");
+    tapItem(0);
+    look("inventory_equipment");
+    player.tap("Button_Tab_All");
+    tapItem(1);
+    look("inventory_chest");
+    player.tap("Button_Open");
+    player.wait(2.2f);
+    look("inventory_prizes");
+}
+
+TEST_P(PlaythroughTour, Town) {
+    start();
+    player.tap("Button_ToTown");
+    ASSERT_TRUE(player.waitUntil([&] { return player.sees("Panel_Tip"); }));
+    look("town");
+    auto& balloon = dynamic_cast<engine::Label&>(*player.find("Panel_Tip/Text_Message"));
+    for (const TipData& tip : game().tips) {
+        balloon.setText(localized(tip.getDescription()));
+        player.expectReadableTexts();
+    }
+
+    open("Button_Merchant", "merchant");
+    readEach("ListMerchandise", static_cast<int>(game().merchandises.size()));
+    glance(cell("ListMerchandise", 10), "merchant_good");
+
+    player.tap("Button_Encyclopedia");
+    player.choose("Monster_Boar");
+    look("encyclopedia");
+    backOutOf("WikiCharacterLayer");
+
+    open("Button_ResearchCenter", "research");
+    open(cell("ListResearchCharacter", 2), "research_blueprint");
+    player.tap("ListResearchCharacter/Button_Get");
+    player.wait(1.8f);
+    look("research_reveal");
+}
+
+TEST_P(PlaythroughTour, Forge) {
+    start();
+    player.tap("Button_ToTown");
+    open("Button_Forge", "forge");
+    tapItem(0);
+    player.tap("Button_Craft");
+    tapItem(1);
+    look("forge_craft");
+    glance("Button_Help", "forge_help");
+    player.back();
+
+    player.tap("Button_Tab_Equipment");
+    tapItem(0);
+    look("forge_equipment");
+    open("Button_Mat", "forge_dismantle");
+    player.tap("Button_Strengthening");
+    for (const int index : {0, 0, 1})
+        tapItem(index);
+    look("forge_strengthen");
+    glance("Button_InfoUpgrade", "forge_compare");
+    player.back();
+
+    player.tap("Button_Tab_StrengthStone");
+    tapItem(0);
+    open("Button_UpgradeStone", "forge_stones");
+}
+
+TEST_P(PlaythroughTour, Map) {
+    const auto lookAtPlace = [&](int id, std::string_view name) {
+        player.tapAt(player.centreOf(fmt::format("Marker_{}", id)));
+        photograph(name);
+        // Markers beyond the screen's edge are no fault.
+        player.find("Panel_Map")->setVisible(false);
+        player.expectReadableTexts();
+        player.screen<GLayerMap>()->view().setVisible("Panel_Map", true);
+    };
+    start();
+    player.tapAndSettle("Button_Map");
+    photograph("map");
+    lookAtPlace(1, "map_castle");
+    player.back();
+    lookAtPlace(12, "map_forest");
+    player.back();
+    player.tapAndSettle("Button_Map_Dungeon");
+    photograph("map_dungeons");
+    lookAtPlace(21, "map_dungeon");
+    player.tap("Panel_Info/Button_Battle");
+    fight(8);
+    look("battle_cave");
+}
+
+TEST_P(PlaythroughTour, Settings) {
+    int wave = 4000;
+    for (const char* name : {"Mittens", "Барсик", "Sir Reginald of Whiskerby", "Mèo Mướp"}) {
+        const Leaderboard rival(machine.path() / "leaderboard.plist", name);
+        rival.post({.wave = wave /= 3, .gold = wave * 987'654'321LL, .fameLevel = 3});
+        rival.rename(name);
+    }
+    start();
+    open("Button_Menu", "menu_unfolded");
+    open("Button_Setting", "settings");
+    open("Button_Credit", "settings_credits");
+    player.tap("Button_Back");
+    open("Button_Language", "settings_language");
+    player.tap("Button_Back");
+    glance("Button_Load", "settings_confirm");
+    player.back();
+    glance("Button_InviteFriend", "invite");
+
+    open("Button_Ranking", "leaderboard");
+    open("Button_Tab_Gold", "leaderboard_coins");
+    open("Button_My", "leaderboard_me");
+}
+
+INSTANTIATE_TEST_SUITE_P(, PlaythroughTour, testing::ValuesIn(kEditions),
+                         [](const auto& row) { return std::string(row.param.name); });
+
+} // namespace
+} // namespace ferrowick::test
