@@ -188,8 +188,8 @@ struct PlaythroughTour : testing::TestWithParam<Edition> {
 
 TEST_P(PlaythroughTour, Menu) {
     player.launch();
-    player.step(12);
-    look("loading");
+    player.step();
+    photograph("loading");
     player.finishLoading();
     player.wait(1);
     look("menu_daily_bonus");
