@@ -134,6 +134,15 @@ TEST_F(WorldMap, ABattleThatIsGivenUpChangesNothing) {
     EXPECT_FALSE(player.screen<GLayerMap>());
 }
 
+TEST_F(WorldMap, ItsBattleClosesTheChoiceOfDecksThatWouldTakeEveryTouch) {
+    player.save.atWave(50);
+    player.start();
+    player.tap("Button_Deck");
+    player.tap("Button_Map");
+    attack(kCastle);
+    EXPECT_FALSE(GameScene::getCurrentScene()->hasBlockingScreen());
+}
+
 TEST_F(WorldMap, ThePictureStopsAtItsEdgesAndTheDungeonsWaitForTheirWave) {
     openAt(99);
     const Vec2 castle = player.centreOf(marker(kCastle));

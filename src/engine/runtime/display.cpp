@@ -39,8 +39,6 @@ void handleKey(Stage& stage, const SDL_KeyboardEvent& event) {
     if (event.state == SDL_RELEASED) {
         if (code == SDLK_ESCAPE || code == SDLK_AC_BACK)
             stage.key(Key::Back);
-        else if (code == SDLK_1)
-            stage.key(Key::Digit1);
     } else if (code == SDLK_BACKSPACE) {
         stage.key(Key::Backspace);
     } else if (code == SDLK_RETURN || code == SDLK_KP_ENTER) {

@@ -7,10 +7,12 @@
 #include "game/brindor_game.h"
 #include "game/merchandise_manager.h"
 #include "game/rules/battle_rewards.h"
+#include "game/tutorial/tutorial_manager.h"
 #include "platform/platforms_helper.h"
 #include "ui/battle/deck_bar.h"
 #include "ui/battle/end_dialog.h"
 #include "ui/battle/menu.h"
+#include "ui/framework/game_scene.h"
 #include "ui/framework/notifications.h"
 
 #include <string>
@@ -27,6 +29,15 @@ constexpr int kReferralWave = 5;
 void onNotifyRank(const std::string& name, int oldRank, int newRank) {
     if (newRank < oldRank)
         GLayerNotificationRankUp::instance().showMesseage(name, newRank, oldRank - newRank);
+}
+
+/// A tutorial lets touches through to its button only, so it has to wait for a later battle when that is out of reach:
+/// beneath the world map or a dialog, or about to be hidden. The video offer, which comes back, makes way for it.
+void giveTutorialItsWay(bool fightsOn) {
+    if (fightsOn || GameScene::getCurrentScene()->hasBlockingScreen())
+        TutorialManager::instance().stopTutorial();
+    else if (isTutorialRunning())
+        GLayerNotificationWatchAds::instance().hideMesseage();
 }
 
 } // namespace
@@ -60,7 +71,9 @@ void GLayerGamePlay::onEndGameLayerRemoved() {
         game.currentDeck->trackDeck();
 
     const MerchandiseManager& boosters = MerchandiseManager::instance();
-    if (wasWave && boosters.isAutoPlayOn() && boosters.isAutoPlaySkipWave())
+    const bool fightsOn = wasWave && boosters.isAutoPlayOn() && boosters.isAutoPlaySkipWave();
+    giveTutorialItsWay(fightsOn);
+    if (fightsOn)
         menu_->processBattleTouch(false);
 }
 

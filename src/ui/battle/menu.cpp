@@ -11,6 +11,7 @@
 #include "game/notices.h"
 #include "game/rules/daily_bonus.h"
 #include "game/rules/deck_changes.h"
+#include "game/rules/wave_gates.h"
 #include "game/tutorial/tutorial_manager.h"
 #include "platform/platforms_helper.h"
 #include "ui/battle/deck_bar.h"
@@ -37,7 +38,7 @@ constexpr WaveGate kReplayGate{"Panel_PreBattle/Button_Replay", 50};
 constexpr WaveGate kAutoPlayGate{"Panel_InBattle/Button_AutoPlay", 100};
 
 constexpr int kFirstSkillTutorialWave = 3;
-constexpr int kLastSkillTutorialWave = 9;
+constexpr int kFirstWaveWithoutSkillTutorial = 10;
 
 constexpr float kDeckX = 445;
 constexpr float kWheelXBesideDeck = 565;
@@ -47,14 +48,10 @@ constexpr float kExtendedCommunityY = 410;
 constexpr const char* kMessageName = "RichTextDescriptionSkill";
 constexpr float kMessageFadeSeconds = 1;
 
-int playerWave() { return BrindorGame::instance().account.getWave(); }
-
 void onGatedTap(const View& root, const WaveGate& gate, std::function<void()> action) {
     root.onTap(gate.path, UiSound::Click, [wave = gate.wave, action = std::move(action)] {
-        if (playerWave() >= wave)
+        if (requireWave(wave))
             action();
-        else
-            showNotice(formatText(localized("title_noti_waverequire"), wave));
     });
 }
 
@@ -183,19 +180,20 @@ void GLayerMenu::handleLayout(bool isPreBattle) {
     isPreBattle_ = isPreBattle;
     preBattle_->setVisible(isPreBattle);
     inBattle_->setVisible(!isPreBattle);
-    if (isPreBattle)
+    if (isPreBattle) {
         skipWave_.hide();
-    else
+    } else {
         upgrades_.closeFactorPopUps();
+        setDeckPanelOpen(false);
+    }
     tellMapOfBattle();
     handleAutoPlayButton();
 }
 
 void GLayerMenu::processBattleTouch(bool isReplay) {
     battleCallback();
-    setDeckPanelOpen(false);
     notifyTutorial(tutorial_event::kTouchBattle);
-    if (isReplay || playerWave() < kFirstWaveWithSkips) {
+    if (isReplay || !hasReachedWave(kFirstWaveWithSkips)) {
         publish(BeginBattleEvent{.isReplay = isReplay});
     } else {
         skipWave_.show();
@@ -205,7 +203,6 @@ void GLayerMenu::processBattleTouch(bool isReplay) {
 
 void GLayerMenu::startEndlessBattle() {
     battleCallback();
-    setDeckPanelOpen(false);
     deckBar_->bringForward();
     publish(BeginBattleEvent{.battleMode = BattleMode::Endless});
 }
@@ -228,7 +225,7 @@ void GLayerMenu::reloadFame() {
 
 void GLayerMenu::unlockFeature() {
     for (const UnlockFeatureData& feature : BrindorGame::instance().unlockFeatures) {
-        if (feature.getWave() > playerWave() || feature.getLayerName() != "GLayerMenu")
+        if (!hasReachedWave(feature.getWave()) || feature.getLayerName() != "GLayerMenu")
             continue;
         engine::Node* node = getChildNodeByPath(this, feature.getUrl());
         if (!node) {
@@ -240,7 +237,7 @@ void GLayerMenu::unlockFeature() {
             TutorialManager::instance().runTutorial(this, StringToInt(feature.getNotifyContent()));
     }
     for (const WaveGate& gate : {kInventoryGate, kMapGate, kReplayGate, kAutoPlayGate}) {
-        if (playerWave() < gate.wave)
+        if (!hasReachedWave(gate.wave))
             continue;
         view(gate.path)->setOpacity(kOpaque);
         view(gate.path).setVisible("Sprite_Lock", false);
@@ -257,9 +254,9 @@ void GLayerMenu::runTutorial() {
     TutorialManager& tutorials = TutorialManager::instance();
     if (BrindorGame::instance().account.getCoin() >= upgradePrice(Upgrade::Archer, 1) + upgradePrice(Upgrade::Robot, 1))
         tutorials.runTutorial(this, tutorial_id::kUpgrades);
-    if (playerWave() > kLastSkillTutorialWave)
+    if (hasReachedWave(kFirstWaveWithoutSkillTutorial))
         tutorials.forceSaveTutorial(tutorial_id::kSkillPoints);
-    else if (playerWave() >= kFirstSkillTutorialWave)
+    else if (hasReachedWave(kFirstSkillTutorialWave))
         tutorials.runTutorial(this, tutorial_id::kSkillPoints);
 }
 

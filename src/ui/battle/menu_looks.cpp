@@ -7,7 +7,7 @@
 #include "game/language_manager.h"
 #include "game/merchandise_manager.h"
 #include "game/quests/quest_manager.h"
-#include "game/rules/daily_bonus.h"
+#include "game/rules/lucky_wheel.h"
 #include "render/animation/frame_animation_library.h"
 #include "render/shaders/shader_ui_manager.h"
 #include "ui/framework/blink.h"
@@ -164,7 +164,7 @@ void GLayerMenu::markFreeSpin() {
         return;
     freeSpinCheckedAt_ = now;
     freeSpinTakenAt_ = lastSpin;
-    preBattle_.setVisible("Button_LuckyWheel/Sprite_Noti", isNewDaySince(lastSpin));
+    preBattle_.setVisible("Button_LuckyWheel/Sprite_Noti", isFreeSpinReady());
 }
 
 } // namespace ferrowick

@@ -36,7 +36,7 @@ SkipWavePanel::SkipWavePanel(const View& panel, const WaveBoard& board) : panel_
     for (const WaveSkip& skip : kWaveSkips) {
         const View& button = buttons_.emplace_back(panel[fmt::format("Button_Skip_{}", buttons_.size() + 1)]);
         button.setText("Text_Gem", std::to_string(skip.gems));
-        button.onTap({}, UiSound::Click, [this, &skip] { buy(skip); });
+        button.onTap({}, UiSound::None, [this, &skip] { buy(skip); });
     }
     refreshTexts();
     subscriptions_.add<SystemStatusEvent>([this](const SystemStatusEvent& status) {

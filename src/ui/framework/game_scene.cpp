@@ -13,9 +13,9 @@ engine::WeakRef<GameScene> currentScene;
 
 GameScene* GameScene::getCurrentScene() { return currentScene; }
 
-void GameScene::showScene() {
+void GameScene::showScene(float fadeSeconds) {
     currentScene = this;
-    engine::stage().replaceScene(this);
+    engine::stage().replaceScene(this, fadeSeconds);
 }
 
 void GameScene::pushGuiLayer(GUILayer& screen) {
@@ -34,6 +34,10 @@ std::vector<engine::Ref<GUILayer>> GameScene::openScreens() const {
     return open;
 }
 
+bool GameScene::hasBlockingScreen() const {
+    return std::ranges::any_of(openScreens(), [](const GUILayer* screen) { return screen->isBlocking(); });
+}
+
 bool GameScene::onBackkey() const {
     return std::ranges::any_of(openScreens(), [](GUILayer* screen) { return screen->backkey(); });
 }
@@ -45,8 +49,6 @@ bool GameScene::onKeyBoard(engine::Key key, bool pressed) const {
 void GameScene::onKey(engine::Key key) {
     if (key == engine::Key::Back)
         onBackkey();
-    else if (key == engine::Key::Digit1)
-        onKeyBoard(key, false);
 }
 
 void GameScene::refreshTexts() const {

@@ -13,13 +13,15 @@ public:
     /// The scene shown last, even before the stage has switched to it; null once that is gone.
     static GameScene* getCurrentScene();
 
-    /// Makes this the current scene, and the running one from the end of the frame.
-    void showScene();
+    /// Makes this the current scene, and the running one from the end of the frame or the middle of the fade.
+    void showScene(float fadeSeconds = 0);
     void pushGuiLayer(GUILayer& screen);
 
     /// The screens that are open, by the z they were shown with: highest first, and the newest first
     /// among equals.
     std::vector<engine::Ref<GUILayer>> openScreens() const;
+
+    bool hasBlockingScreen() const;
 
     /// The topmost open screen of that class, or null.
     template <class Screen>
@@ -33,6 +35,7 @@ public:
     /// Offer a key to the open screens until one uses it.
     bool onBackkey() const;
     bool onKeyBoard(engine::Key key, bool pressed) const;
+    /// Of the device's keys, only the back key reaches the screens.
     void onKey(engine::Key key) override;
 
     /// Has every open screen write its texts in the current language.

@@ -50,6 +50,8 @@ public:
     /// no input. Closing again does nothing.
     void close();
     bool isClosed() const { return closed_; }
+    /// Whether its modal background is keeping touches from the screens beneath.
+    bool isBlocking() const { return isVisible() && modalBackground_ && modalBackground_->isTouchEnabled(); }
 
     /// True when the screen has used the key, which then reaches no screen below.
     virtual bool backkey() { return false; }

@@ -43,6 +43,12 @@ void ListViewBase::updateData(int index) {
         fillCell(*cell, index);
 }
 
+void ListViewBase::resizeList(Size viewSize) {
+    setContentSize(viewSize);
+    table_->setContentSize(viewSize);
+    reload(table_->count(), false);
+}
+
 void ListViewBase::scrollToSelected() {
     const bool hasSelection = selectedIndex_ >= 0 && selectedIndex_ < table_->count();
     const Vec2 target = hasSelection ? Vec2{0, -table_->cellRect(selectedIndex_).minY()} : table_->topOffset();

@@ -35,6 +35,9 @@ public:
     /// Fills the card again, if it is in view.
     void updateData(int index);
 
+    /// Gives the list another view size, and returns it to its top.
+    void resizeList(Size viewSize);
+
     Vec2 getCurrentOffset() const { return table_->offset(); }
     void setCurrentOffset(Vec2 offset) { table_->setOffset(offset); }
     /// Glides until the selected row is at the bottom edge, or as near to it as the list allows.

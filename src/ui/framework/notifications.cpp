@@ -5,6 +5,7 @@
 #include "engine/audio/audio.h"
 #include "game/brindor_game.h"
 #include "game/language_manager.h"
+#include "game/tutorial/tutorial_manager.h"
 #include "platform/platforms_helper.h"
 #include "ui/framework/portrait.h"
 #include "ui/framework/routes.h"
@@ -50,7 +51,11 @@ void GLayerNotificationCoinGem::showMesseage(PackType kind) {
 
 GLayerNotificationNewCharacter::GLayerNotificationNewCharacter()
     : SinglePopUp("NotificationNewCharacterLayer", kUsualSeconds) {
-    onAnswer({}, UiSound::None, [this] { publish(ShowNewCharacterEvent{.character = character_}); });
+    onAnswer({}, UiSound::None, [this] {
+        // The chooser would open over the only button that a tutorial lets the player touch.
+        if (!isTutorialRunning())
+            publish(ShowNewCharacterEvent{.character = character_});
+    });
 }
 
 void GLayerNotificationNewCharacter::showMesseage(CharacterData& character) {

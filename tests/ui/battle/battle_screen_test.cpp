@@ -1,11 +1,13 @@
 #include "ui/battle/battle_screen.h"
 
+#include "engine/base/key_value_store.h"
 #include "game/brindor_game.h"
 #include "game/quests/quest_manager.h"
 #include "platform/platforms_helper.h"
 #include "support/player.h"
 #include "ui/battle/backdrop.h"
 #include "ui/battle/end_dialog.h"
+#include "ui/battle/exit_dialogs.h"
 #include "ui/framework/notifications.h"
 #include "ui/framework/routes.h"
 
@@ -15,6 +17,8 @@
 
 namespace ferrowick::test {
 namespace {
+
+using namespace std::string_literals;
 
 struct BattleScreen : testing::Test {
     static BrindorGame& game() { return BrindorGame::instance(); }
@@ -111,6 +115,46 @@ TEST_F(BattleScreen, AForestGivesItsBlueprintOnceAndADungeonItsTreasureEachTime)
         EXPECT_EQ(player.save.read("SELECT Quantity FROM Treasure"), std::to_string(wins));
         awaitMenu();
     }
+}
+
+TEST_F(BattleScreen, AVictoryIsReportedToTheHostAndABetterRankToThePlayer) {
+    player.save.atWave(5);
+    player.start();
+    engine::store::setString(kRefererUidKey, "friend");
+    announceEnd(BattleEnd::Victory);
+    awaitMenu();
+    using Arguments = std::vector<HostValue>;
+    EXPECT_THAT(player.host.callsOf("logEvent"), testing::Contains(Arguments{"win_wave"s, "wave_id"s, "5"s}));
+    EXPECT_THAT(player.host.callsOf("increaseReceiverLink"), testing::ElementsAre(Arguments{"friend"s}));
+
+    PlatformsHelper::increaseReceiverLinkComplete();
+    PlatformsHelper::notifyRank("Keeper", 9, 12);
+    player.step();
+    EXPECT_EQ(engine::store::getString(kRefererUidKey), "");
+    EXPECT_FALSE(GLayerNotificationRankUp::instance().isUp());
+    PlatformsHelper::notifyRank("Keeper", 12, 9);
+    player.wait(0.5f);
+    EXPECT_EQ(player.text("Text_Rank"), "9");
+    EXPECT_EQ(player.text("Text_RankUp"), "3");
+}
+
+TEST_F(BattleScreen, ATutorialWaitsWhileItsButtonIsOutOfReach) {
+    player.save.atWave(14).with("DELETE FROM Tutorial WHERE Id = 5");
+    player.start();
+    PlatformsHelper::hasRewardVideo(true);
+    game().account.setWave(15);
+    announceEnd(BattleEnd::Victory);
+    openDialog<GLayerPause>();
+    awaitMenu();
+    EXPECT_FALSE(isTutorialRunning());
+    player.tap("PauseLayer/Button_Resume");
+
+    // The video offer would lie over the button.
+    announceEnd(BattleEnd::Victory);
+    awaitMenu();
+    EXPECT_TRUE(isTutorialRunning());
+    player.tap("Button_Deck");
+    EXPECT_FALSE(isTutorialRunning());
 }
 
 TEST_F(BattleScreen, AutoPlayChainsWaves) {

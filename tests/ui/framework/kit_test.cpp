@@ -87,6 +87,9 @@ TEST_F(HeroKit, AListScrollsToItsSelectionAndCanKeepItsRowsInView) {
     }
     list.updateList(numbersUpTo(11), true);
     EXPECT_EQ(list.getCurrentOffset().y, -102);
+    list.resizeList({431, 204});
+    EXPECT_EQ(list.getCurrentOffset().y, -9 * 102);
+    EXPECT_FALSE(list.cardAt(3));
 }
 
 TEST(HeroKitSlots, ArePaddedToFullRows) {

@@ -275,7 +275,7 @@ TEST_F(HeroChooser, TheKeyOneHidesAndShowsThePrices) {
     start(5);
     open("Button_Gadget_3", kBow);
     for (const bool isShown : {false, true}) {
-        engine::stage().key(engine::Key::Digit1);
+        GameScene::getCurrentScene()->onKeyBoard(engine::Key::Digit1, false);
         EXPECT_EQ(player.sees("Button_Upgrade/Text_Coin"), isShown);
     }
 }

@@ -1,13 +1,13 @@
 #include "ui/world/map/map_screen.h"
 
 #include "core/events/battle_events.h"
-#include "core/text/format_text.h"
 #include "core/text/number_text.h"
 #include "engine/actions/actions.h"
 #include "engine/base/clock.h"
 #include "game/brindor_game.h"
 #include "game/language_manager.h"
 #include "game/notices.h"
+#include "game/rules/wave_gates.h"
 #include "game/rules/world_map.h"
 #include "ui/world/coin_gain.h"
 #include "ui/world/map/map_info.h"
@@ -31,8 +31,6 @@ void hangingTabLook(engine::Button& tab, bool selected) {
     tab.setPositionY(tab.parent()->contentSize().height + (selected ? 0 : kTabRetreat));
 }
 
-bool areDungeonsOpen() { return BrindorGame::instance().account.getWave() >= kDungeonWave; }
-
 } // namespace
 
 GLayerMap::GLayerMap()
@@ -48,7 +46,7 @@ GLayerMap::GLayerMap()
         BrindorGame::instance().currentMap = nullptr;
         showInfo(false);
     });
-    view().setVisible("Button_Map_Dungeon/Sprite_Lock", !areDungeonsOpen());
+    view().setVisible("Button_Map_Dungeon/Sprite_Lock", !hasReachedWave(kDungeonWave));
     changeZone(Zone::Castles);
 }
 
@@ -71,12 +69,10 @@ bool GLayerMap::backkey() {
 // Zones and markers
 
 void GLayerMap::onTabChosen(Zone zone) {
-    if (zone == Zone::Dungeons && !areDungeonsOpen()) {
-        tabs_.select(Zone::Castles);
-        showNotice(formatText(localized("title_noti_waverequire"), kDungeonWave));
-    } else {
+    if (zone == Zone::Castles || requireWave(kDungeonWave))
         changeZone(zone);
-    }
+    else
+        tabs_.select(Zone::Castles);
 }
 
 void GLayerMap::changeZone(Zone zone) {

@@ -3,7 +3,6 @@
 #include <array>
 #include <utility>
 
-#include "core/text/format_text.h"
 #include "engine/actions/actions.h"
 #include "engine/base/random.h"
 #include "game/brindor_game.h"
@@ -11,11 +10,11 @@
 #include "game/notices.h"
 #include "game/rules/merchant.h"
 #include "game/rules/tips.h"
+#include "game/rules/wave_gates.h"
 #include "render/animation/frame_animation_library.h"
 #include "ui/hero/encyclopedia.h"
 #include "ui/hero/forge/forge_screen.h"
 #include "ui/world/town/merchant_screen.h"
-#include "ui/world/town/research_screen.h"
 
 namespace ferrowick {
 namespace {
@@ -43,8 +42,6 @@ constexpr std::array<std::pair<const char*, const char*>, 6> kFigures{{
     {"Sprite_Cat_Forge", "town_cat_blacksmith_idle"},
 }};
 
-bool hasReached(int wave) { return BrindorGame::instance().account.getWave() >= wave; }
-
 } // namespace
 
 /// A building that the layout shows unfinished and without its keeper.
@@ -60,10 +57,8 @@ GLayerTown::GLayerTown() : GUILayer("TownLayer") {
     main_.onTap("Button_Encyclopedia", UiSound::Click, [] { openDialog<GLayerWikiCharacter>(CharacterType::Monster); });
     main_.onTap("Button_Major", UiSound::Click, [] { showNotice(localized("title_noti_majorhouse")); });
     main_.onTap("Button_Merchant", UiSound::Click, [] { openDialog<GLayerMerchant>(kAllGoods); });
-    addWorkshop({"Button_ResearchCenter", "Sprite_Cat_Research", "res/hud/siege_workshop.png", kResearchWave}, [this] {
-        if (!research_)
-            research_ = &openDialog<GLayerResearch>();
-    });
+    addWorkshop({"Button_ResearchCenter", "Sprite_Cat_Research", "res/hud/siege_workshop.png", kResearchWave},
+                [this] { research_.open(); });
     addWorkshop({"Button_Forge", "Sprite_Cat_Forge", "res/hud/blacksmith.png", kForgeWave},
                 [] { openDialog<GLayerForge>(); });
 
@@ -85,12 +80,10 @@ bool GLayerTown::backkey() {
 
 void GLayerTown::addWorkshop(const Workshop& workshop, std::function<void()> open) {
     main_.onTap(workshop.button, UiSound::Click, [wave = workshop.wave, open = std::move(open)] {
-        if (hasReached(wave))
+        if (requireWave(wave))
             open();
-        else
-            showNotice(formatText(localized("title_noti_waverequire"), wave));
     });
-    if (hasReached(workshop.wave)) {
+    if (hasReachedWave(workshop.wave)) {
         main_.button(workshop.button).setPictures(workshop.finishedPicture);
         main_.setVisible(workshop.keeper, true);
     }

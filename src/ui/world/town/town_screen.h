@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "ui/framework/gui_layer.h"
+#include "ui/world/town/research_screen.h"
 
 namespace ferrowick {
 
@@ -30,7 +31,7 @@ private:
     void hideTip();
 
     View main_ = view("Panel_Main");
-    ScreenRef<GUILayer> research_;
+    ScreenRef<GLayerResearch> research_;
 };
 
 } // namespace ferrowick
