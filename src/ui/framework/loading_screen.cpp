@@ -26,8 +26,10 @@ GLayerLoading::GLayerLoading(bool restart) : restart_(restart) {
     logo->setPosition(contentRect().center());
     logo->setScale(getScaleFill(logo->contentSize(), contentSize()));
 
+    const Vec2 barPlace{contentRect().center().x, kBarY};
+    add<engine::Sprite>("loadingbar_track.png")->setPosition(barPlace);
     bar_ = add<engine::LoadingBar>("loadingbar.png");
-    bar_->setPosition(contentRect().center().x, kBarY);
+    bar_->setPosition(barPlace);
     bar_->setPercent(0);
     setUpdateEnabled(true);
 }
