@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/data/json.h"
 #include "core/property.h"
 
 #include <span>
@@ -11,7 +12,6 @@
 
 namespace ferrowick {
 
-class JsonValue;
 class JsonWriter;
 
 enum class ParamType { None = -1, Int = 0, Float = 1, Bool = 2, Trigger = 3 };

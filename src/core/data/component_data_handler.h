@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/data/json.h"
 #include "core/geometry.h"
 #include "core/property.h"
 
@@ -10,7 +11,6 @@
 
 namespace ferrowick {
 
-class JsonValue;
 class JsonWriter;
 
 /// The kinds of component value. Files hold these numbers under "type".

@@ -4,7 +4,6 @@
 #include "core/text/strings.h"
 #include "engine/base/cipher.h"
 #include "engine/base/files.h"
-#include "engine/base/log.h"
 
 namespace ferrowick {
 namespace {
@@ -35,10 +34,6 @@ std::string CoreUtils::encrypt(std::string_view text, std::string_view key) {
 
 JsonDocument readDataFile(const std::string& path) {
     std::string text = engine::files::readAsset(path);
-    if (text.empty()) {
-        engine::warn("{}: missing or empty", path);
-        return {};
-    }
     for (int envelope = 0; envelope < kMostEnvelopes && !isPlainJson(text); ++envelope)
         text = CoreUtils::decrypt(text, dataFileKey());
     return JsonDocument::parse(text, path);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/data/component_data_handler.h"
+#include "core/data/json.h"
 #include "core/ecs/fwd.h"
 #include "core/ecs/tags.h"
 #include "core/property.h"
@@ -11,7 +12,6 @@
 
 namespace ferrowick {
 
-class JsonValue;
 class JsonWriter;
 
 /// The recipe of one component: its type number and one value for each of its data fields, in the fields' order.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/data/json.h"
 #include "core/trigger/trigger_data.h"
 
 #include <memory>
@@ -7,8 +8,6 @@
 #include <vector>
 
 namespace ferrowick {
-
-class JsonValue;
 
 /// Named values that the game sets and conditions test, in the form that trigger files and state machines share.
 /// Conditions point straight at their parameters, so testing them looks nothing up.

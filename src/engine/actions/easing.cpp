@@ -1,5 +1,7 @@
 #include "engine/actions/easing.h"
 
+#include "engine/base/name_map.h"
+
 #include <cmath>
 #include <numbers>
 
@@ -9,6 +11,7 @@ namespace {
 constexpr float kPi = std::numbers::pi_v<float>;
 /// Makes the back easings overshoot by a tenth.
 constexpr float kOvershoot = 1.70158f;
+constexpr float kPlainRate = 2;
 
 } // namespace
 
@@ -30,5 +33,12 @@ float cubicInOut(float t) {
 float backIn(float t) { return t * t * ((kOvershoot + 1) * t - kOvershoot); }
 
 float backOut(float t) { return 1 - backIn(1 - t); }
+
+Easing named(std::string_view name) {
+    static const NameMap<Easing> easings{
+        {"in", in(kPlainRate)}, {"out", sineOut}, {"smooth", sineInOut}, {"back_in", backIn}, {"back_out", backOut}};
+    const Easing easing = findOrEmpty(easings, name);
+    return easing ? easing : std::identity();
+}
 
 } // namespace engine::ease

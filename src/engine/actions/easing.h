@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string_view>
 
 /// Easings bend the passage of time: each maps 0 to 0 and 1 to 1, and may overshoot in between.
 namespace engine::ease {
@@ -19,5 +20,8 @@ float cubicInOut(float t);
 float backIn(float t);
 /// Goes a little too far and comes back.
 float backOut(float t);
+
+/// The easing that data files call "in", "out", "smooth", "back_in" or "back_out". Any other name is linear.
+Easing named(std::string_view name);
 
 } // namespace engine::ease

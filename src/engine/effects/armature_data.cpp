@@ -1,53 +1,22 @@
 #include "engine/effects/armature_data.h"
 
 #include <algorithm>
-#include <span>
 
-#include <rapidjson/document.h>
-
-#include "engine/actions/easing.h"
-#include "engine/base/files.h"
+#include "engine/base/json.h"
 #include "engine/base/log.h"
 #include "engine/base/name_map.h"
 
 namespace engine {
 namespace {
 
-using Json = rapidjson::Value;
-
 NameMap<bool> dataSets;
 NameMap<ArmatureDataPtr> armatures;
 
-// Whatever is missing or of the wrong kind reads as its default, so a damaged file cannot crash.
-
-const Json& member(const Json& object, const char* key) {
-    static const Json kNothing;
-    return object.IsObject() && object.HasMember(key) ? object[key] : kNothing;
-}
-
-float number(const Json& value, float fallback = 0) { return value.IsNumber() ? value.GetFloat() : fallback; }
-
-std::string text(const Json& value) { return value.IsString() ? value.GetString() : ""; }
-
-std::span<const Json> items(const Json& value) {
-    return value.IsArray() ? std::span(value.Begin(), value.Size()) : std::span<const Json>{};
-}
-
-BonePose readPose(const Json& json) {
-    return {{number(member(json, "x")), number(member(json, "y"))},
-            number(member(json, "rotation")),
-            {number(member(json, "scaleX"), 1), number(member(json, "scaleY"), 1)},
-            number(member(json, "alpha"), 1)};
-}
-
-auto easingNamed(std::string_view name) -> float (*)(float) {
-    if (name == "in")
-        return [](float t) { return t * t; };
-    if (name == "out")
-        return ease::sineOut;
-    if (name == "smooth")
-        return ease::sineInOut;
-    return [](float t) { return t; };
+BonePose readPose(JsonValue json) {
+    return {{json["x"].asFloat(), json["y"].asFloat()},
+            json["rotation"].asFloat(),
+            {json["scaleX"].asFloat(1), json["scaleY"].asFloat(1)},
+            json["alpha"].asFloat(1)};
 }
 
 int indexOfBone(const ArmatureData& armature, const std::string& name) {
@@ -55,54 +24,48 @@ int indexOfBone(const ArmatureData& armature, const std::string& name) {
     return found == armature.bones.end() ? ArmatureData::kNoParent : static_cast<int>(found - armature.bones.begin());
 }
 
-ArmatureData::Animation readAnimation(const Json& json, const ArmatureData& armature) {
-    ArmatureData::Animation animation{text(member(json, "name")), number(member(json, "duration"))};
+ArmatureData::Animation readAnimation(JsonValue json, const ArmatureData& armature) {
+    ArmatureData::Animation animation{json["name"].asString(), json["duration"].asFloat()};
     for (const auto& bone : armature.bones) {
         auto& track = animation.tracks.emplace_back();
-        for (const Json& key : items(member(member(json, "tracks"), bone.name.c_str())))
-            track.push_back({number(member(key, "time")), readPose(key), easingNamed(text(member(key, "ease")))});
+        for (const JsonValue key : json["tracks"][bone.name])
+            track.push_back({key["time"].asFloat(), readPose(key), ease::named(key["ease"].asString())});
         std::ranges::stable_sort(track, {}, &ArmatureData::Keyframe::time);
     }
     return animation;
 }
 
-SpriteFramePtr readPicture(const Json& atlas, const std::shared_ptr<Texture>& texture, const std::string& name) {
-    std::vector<float> numbers;
-    for (const Json& value : items(member(member(atlas, "frames"), name.c_str())))
-        numbers.push_back(number(value));
-    return makeSpriteFrame(name, texture, numbers, number(member(atlas, "scale"), 1));
+SpriteFramePtr readPicture(JsonValue atlas, const std::shared_ptr<Texture>& texture, const std::string& name) {
+    const auto numbers = atlas["frames"][name].toFloats();
+    return numbers ? makeSpriteFrame(name, texture, *numbers, atlas["scale"].asFloat(1)) : nullptr;
 }
 
 bool readDataSet(std::string_view skeletonFile, std::string_view atlasFile) {
-    rapidjson::Document skeleton;
-    rapidjson::Document atlas;
-    skeleton.Parse(files::readAsset(skeletonFile).c_str());
-    atlas.Parse(files::readAsset(atlasFile).c_str());
-    if (!skeleton.IsObject() || !member(atlas, "texture").IsString()) {
-        warn("cannot read the armature file {}", skeleton.IsObject() ? atlasFile : skeletonFile);
+    const JsonDocument skeleton = loadJsonObject(skeletonFile, {"armatures"});
+    if (!skeleton.root().exists())
         return false;
-    }
-    const auto texture = loadTextureBeside(atlasFile, text(member(atlas, "texture")));
+    const JsonDocument atlas = loadJsonObject(atlasFile, {"texture"});
+    const auto texture = atlas.root().exists() ? loadTextureBeside(atlasFile, atlas["texture"].asString()) : nullptr;
     if (!texture)
         return false;
 
-    for (const Json& json : items(member(skeleton, "armatures"))) {
+    for (const JsonValue json : skeleton["armatures"]) {
         ArmatureData armature;
-        for (const Json& bone : items(member(json, "bones")))
+        for (const JsonValue bone : json["bones"])
             armature.bones.push_back(
-                {text(member(bone, "name")), indexOfBone(armature, text(member(bone, "parent"))), readPose(bone)});
-        for (const Json& entry : items(member(json, "parts"))) {
-            const ArmatureData::Part part{indexOfBone(armature, text(member(entry, "bone"))),
-                                          readPicture(atlas, texture, text(member(entry, "frame"))),
+                {bone["name"].asString(), indexOfBone(armature, bone["parent"].asString()), readPose(bone)});
+        for (const JsonValue entry : json["parts"]) {
+            const ArmatureData::Part part{indexOfBone(armature, entry["bone"].asString()),
+                                          readPicture(atlas.root(), texture, entry["frame"].asString()),
                                           readPose(entry).position};
             if (part.picture && part.bone != ArmatureData::kNoParent)
                 armature.parts.push_back(part);
             else
                 warn("the armature file {} has parts without a bone or a picture", skeletonFile);
         }
-        for (const Json& animation : items(member(json, "animations")))
+        for (const JsonValue animation : json["animations"])
             armature.animations.push_back(readAnimation(animation, armature));
-        armatures.insert_or_assign(text(member(json, "name")), std::make_shared<ArmatureData>(std::move(armature)));
+        armatures.insert_or_assign(json["name"].asString(), std::make_shared<ArmatureData>(std::move(armature)));
     }
     return true;
 }

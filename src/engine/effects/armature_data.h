@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/actions/easing.h"
 #include "engine/base/geometry.h"
 #include "engine/graphics/sprite_frame.h"
 
@@ -40,7 +41,7 @@ struct ArmatureData {
         float time = 0;
         BonePose pose;
         /// Shapes the way into this keyframe.
-        float (*easing)(float) = nullptr;
+        ease::Easing easing;
     };
 
     struct Animation {

@@ -1,16 +1,13 @@
 #include "engine/text/bitmap_label.h"
 
-#include "engine/base/files.h"
+#include "engine/base/json.h"
 #include "engine/base/log.h"
 #include "engine/base/name_map.h"
 #include "engine/graphics/renderer.h"
+#include "engine/graphics/sprite_frame.h"
 #include "engine/graphics/texture.h"
 #include "engine/text/utf8.h"
 
-#include <rapidjson/document.h>
-
-#include <algorithm>
-#include <filesystem>
 #include <unordered_map>
 
 namespace engine {
@@ -40,43 +37,32 @@ NameMap<BitmapFontPtr>& cache() {
 }
 
 BitmapFontPtr readBitmapFont(std::string_view file) {
-    rapidjson::Document json;
-    json.Parse(files::readAsset(file).c_str());
-    const auto has = [&](const char* key, rapidjson::Type type) {
-        return json.IsObject() && json.HasMember(key) && json[key].GetType() == type;
-    };
-    if (!has("texture", rapidjson::kStringType) || !has("lineHeight", rapidjson::kNumberType) ||
-        !has("glyphs", rapidjson::kObjectType))
+    const JsonDocument json = loadJsonObject(file, {"texture", "lineHeight", "glyphs"});
+    if (!json.root().exists())
         return nullptr;
 
     auto font = std::make_shared<BitmapFont>();
-    font->texture = loadTexture(std::filesystem::path(file).replace_filename(json["texture"].GetString()).string());
-    font->lineHeight = json["lineHeight"].GetFloat();
+    font->texture = loadTextureBeside(file, json["texture"].asString());
+    font->lineHeight = json["lineHeight"].asFloat();
     if (!font->texture)
         return nullptr;
 
-    for (const auto& glyph : json["glyphs"].GetObject()) {
-        const std::u32string name = decodeUtf8(glyph.name.GetString());
-        if (name.size() != 1 || !glyph.value.IsArray() || glyph.value.Size() != GlyphNumberCount ||
-            !std::all_of(glyph.value.Begin(), glyph.value.End(), [](const auto& value) { return value.IsNumber(); }))
+    for (const auto& [key, glyph] : json["glyphs"].members()) {
+        const std::u32string name = decodeUtf8(key);
+        const std::vector<float> at = glyph.toFloats().value_or(std::vector<float>());
+        if (name.size() != 1 || at.size() != GlyphNumberCount) {
+            warn("The bitmap font {} has damaged glyphs", file);
             return nullptr;
-        const auto at = [&](GlyphNumber index) { return glyph.value[index].GetFloat(); };
-        font->letters[name.front()] = {{at(Left), font->lineHeight - at(Top) - at(Height), at(Width), at(Height)},
-                                       font->texture->uvOf({at(X), at(Y), at(Width), at(Height)}),
-                                       at(Advance)};
+        }
+        font->letters[name.front()] = {{at[Left], font->lineHeight - at[Top] - at[Height], at[Width], at[Height]},
+                                       font->texture->uvOf({at[X], at[Y], at[Width], at[Height]}),
+                                       at[Advance]};
     }
     return font;
 }
 
 BitmapFontPtr loadBitmapFont(std::string_view file) {
-    if (file.empty())
-        return nullptr;
-    return findOrLoad(cache(), file, [file] {
-        BitmapFontPtr font = readBitmapFont(file);
-        if (!font)
-            warn("The bitmap font {} is missing or damaged", file);
-        return font;
-    });
+    return file.empty() ? nullptr : findOrLoad(cache(), file, [file] { return readBitmapFont(file); });
 }
 
 } // namespace

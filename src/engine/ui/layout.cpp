@@ -1,6 +1,5 @@
 #include "engine/ui/layout.h"
 
-#include "engine/base/files.h"
 #include "engine/base/log.h"
 #include "engine/base/name_map.h"
 #include "engine/ui/controls.h"
@@ -8,36 +7,22 @@
 #include "engine/ui/layout_entry.h"
 #include "engine/ui/scroll_view.h"
 
-#include <rapidjson/document.h>
-
 #include <algorithm>
-#include <memory>
 
 namespace engine {
 namespace {
 
 constexpr std::string_view kRootName = "Scene";
 constexpr std::string_view kPiecesLayout = "pieces";
-/// The rate of the plain "in" and "out" easings.
-constexpr float kEaseRate = 2;
 
-using DocumentPtr = std::unique_ptr<const rapidjson::Document>;
-
-NameMap<DocumentPtr>& documents() {
-    static NameMap<DocumentPtr> cache;
+NameMap<JsonDocument>& documents() {
+    static NameMap<JsonDocument> cache;
     return cache;
 }
 
 LayoutEntry openLayout(std::string_view name) {
-    const auto read = [name]() -> DocumentPtr {
-        const std::string file = fmt::format("layouts/{}.json", name);
-        auto document = std::make_unique<rapidjson::Document>();
-        if (!document->Parse(files::readAsset(file).c_str()).HasParseError() && document->IsObject())
-            return document;
-        warn("The layout {} is missing or damaged", file);
-        return nullptr;
-    };
-    return LayoutEntry(findOrLoad(documents(), name, read).get());
+    const auto read = [name] { return loadJsonObject(fmt::format("layouts/{}.json", name)); };
+    return LayoutEntry(findOrLoad(documents(), name, read).root());
 }
 
 Size toSize(Vec2 pair) { return {pair.x, pair.y}; }
@@ -176,15 +161,6 @@ void buildChildren(Node& parent, LayoutEntry entry, std::vector<Caption>& captio
         parent.addChild(buildNode(name, child, parent.contentSize(), captions));
 }
 
-ease::Easing easingNamed(std::string_view name) {
-    static const NameMap<ease::Easing> easings{{"in", ease::in(kEaseRate)},
-                                               {"out", ease::sineOut},
-                                               {"smooth", ease::sineInOut},
-                                               {"back_in", ease::backIn},
-                                               {"back_out", ease::backOut}};
-    return findOrEmpty(easings, name);
-}
-
 /// `home` is where the layout puts the node, from which "x" and "y" count.
 Timeline::Setter setterNamed(std::string_view property, Vec2 home) {
     if (property == "x")
@@ -212,7 +188,7 @@ Timeline readTimeline(const Node& root, LayoutEntry entry) {
             }
             std::vector<Timeline::Key> keys;
             for (const LayoutEntry& key : track.elements())
-                keys.push_back({key.at(0).number(), key.at(1).number(), easingNamed(key.at(2).text())});
+                keys.push_back({key.at(0).number(), key.at(1).number(), ease::named(key.at(2).text())});
             timeline.addTrack(*node, std::move(setter), std::move(keys));
         }
     }

@@ -1,7 +1,5 @@
 #include "engine/ui/layout_entry.h"
 
-#include <rapidjson/document.h>
-
 #include <charconv>
 
 namespace engine {
@@ -19,42 +17,17 @@ float leadingNumber(std::string_view text) {
 
 } // namespace
 
-LayoutEntry LayoutEntry::operator[](std::string_view key) const {
-    if (!value_ || !value_->IsObject())
-        return LayoutEntry();
-    const auto found = value_->FindMember(rapidjson::Value(rapidjson::StringRef(key.data(), key.size())));
-    return LayoutEntry(found == value_->MemberEnd() ? nullptr : &found->value);
-}
-
-LayoutEntry LayoutEntry::at(unsigned index) const {
-    if (!value_ || !value_->IsArray())
-        return *this;
-    return LayoutEntry(index < value_->Size() ? &(*value_)[index] : nullptr);
-}
-
 std::vector<LayoutEntry> LayoutEntry::elements() const {
     std::vector<LayoutEntry> elements;
-    if (value_ && value_->IsArray())
-        for (const auto& element : value_->GetArray())
-            elements.emplace_back(&element);
+    for (const JsonValue element : value_)
+        elements.emplace_back(element);
     return elements;
 }
 
 std::vector<std::pair<std::string_view, LayoutEntry>> LayoutEntry::members() const {
-    std::vector<std::pair<std::string_view, LayoutEntry>> members;
-    if (value_ && value_->IsObject())
-        for (const auto& member : value_->GetObject())
-            members.emplace_back(member.name.GetString(), LayoutEntry(&member.value));
-    return members;
+    const auto members = value_.members();
+    return {members.begin(), members.end()};
 }
-
-std::string_view LayoutEntry::text(std::string_view fallback) const {
-    return value_ && value_->IsString() ? value_->GetString() : fallback;
-}
-
-float LayoutEntry::number(float fallback) const { return value_ && value_->IsNumber() ? value_->GetFloat() : fallback; }
-
-bool LayoutEntry::flag(bool fallback) const { return value_ && value_->IsBool() ? value_->GetBool() : fallback; }
 
 Color LayoutEntry::color(Color fallback) const { return Color::parse(text()).value_or(fallback); }
 
