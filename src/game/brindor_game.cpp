@@ -47,7 +47,7 @@ BrindorGame::BrindorGame()
     // The claim comes first: a second copy of the game must not touch the first one's game data either.
     SQLiteManager::instance().claimSave();
     SQLiteManager::instance().installGameData();
-    upgradeSave();
+    loadSaveDataVersion();
 
     loadProfile();
     loadAllDeck();

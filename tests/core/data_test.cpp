@@ -63,7 +63,9 @@ TEST_F(CoreData, ValuesSurviveTheirJsonAndValueMapForms) {
         JsonWriter json;
         value->convertToJsonObject(json);
         EXPECT_EQ(json.text(), wrap(changed.empty() ? given : changed));
-        EXPECT_EQ(componentDataFromValueMap(convertToValueMap(*value)), *value) << given;
+        ComponentDataHandler mapped("old", std::vector{9});
+        setDataFromValueMap(mapped, convertToValueMap(*value));
+        EXPECT_EQ(mapped, *value) << given;
     }
     for (const char* bad :
          {R"("type":2,"value":1.5)", R"("type":7,"value":{"x":1})", R"("type":10,"value":[1,"a"])", R"("value":1)"})

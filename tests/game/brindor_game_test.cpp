@@ -88,7 +88,7 @@ TEST_F(GameStart, OlderSavesKeepTheirRows) {
     for (int version = 1; version < kSaveVersion; ++version) {
         SQLiteManager::instance().close();
         std::filesystem::remove(saveFile());
-        ASSERT_EQ(upgradeSave(version), version);
+        ASSERT_EQ(loadSaveDataVersion(version), version);
         writeSave("UPDATE Account SET Coin = 150, Wave = 40");
         writeSave("INSERT INTO Material VALUES(2, 9)");
 

@@ -77,6 +77,14 @@ TEST_F(RenderDrawables, OnlyTheFirstEmitterIsStoppedOnceItsTimeIsBelowZero) {
     EXPECT_TRUE(SystemManager::instance().getSystem<CParticleSystem>()->components().empty());
 }
 
+TEST_F(RenderDrawables, AnEmitterFollowsOnlyAUniformScale) {
+    const GameObjectPtr object = world.makeObject();
+    const engine::Node* emitter = object->add<ParticleComp>()->getEmitter();
+    object->get<TransformComp>()->setScale(2);
+    object->get<TransformComp>()->setScale(Vec2(3));
+    EXPECT_EQ(emitter->scale(), Vec2(2));
+}
+
 TEST_F(RenderDrawables, TheCameraFollowsItsUnitWithinTheLimitsAndLetsGoOfIt) {
     engine::setVisibleSize({1334, 750});
     MyCamera camera(world.layer());

@@ -35,7 +35,7 @@ PreparedSave::~PreparedSave() {
 }
 
 PreparedSave& PreparedSave::with(std::string_view statement, const SqlValues& values) {
-    upgradeSave();
+    loadSaveDataVersion();
     if (!writeSave(statement, values))
         throw std::invalid_argument(fmt::format("Could not prepare the save: {}", statement));
     return *this;

@@ -61,8 +61,8 @@ ValueMap convertToValueMap(const ComponentDataHandler& record) {
     return map;
 }
 
-ComponentDataHandler componentDataFromValueMap(const Value& map) {
-    ComponentDataHandler record(map["name"].asString());
+void setDataFromValueMap(ComponentDataHandler& record, const Value& map) {
+    record = ComponentDataHandler(map["name"].asString());
     const Value& value = map["value"];
     switch (const auto kind = static_cast<Kind>(map["type"].asInt())) {
     case Kind::String:
@@ -85,7 +85,6 @@ ComponentDataHandler componentDataFromValueMap(const Value& map) {
         record.setVecData(axes);
         record.setType(kind);
     }
-    return record;
 }
 
 void TagManager::loadTags() {

@@ -17,7 +17,7 @@ bool saveFilePlistDictionary(const engine::ValueMap& values, const std::string& 
 
 /// A component value with the same members as its JSON form. A member that is missing reads as 0, false or empty.
 engine::ValueMap convertToValueMap(const ComponentDataHandler& record);
-ComponentDataHandler componentDataFromValueMap(const engine::Value& map);
+void setDataFromValueMap(ComponentDataHandler& record, const engine::Value& map);
 
 /// The names that the authoring tools show for tag numbers. "None" is always -1.
 class TagManager : public Singleton<TagManager, Lifetime::Application> {

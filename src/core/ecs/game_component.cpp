@@ -4,6 +4,8 @@
 #include "core/ecs/game_object.h"
 #include "core/ecs/logic_system.h"
 
+#include <algorithm>
+
 namespace ferrowick {
 
 GameComponent::~GameComponent() = default;
@@ -35,6 +37,12 @@ void GameComponent::setData(int index, const ComponentDataHandler& value) {
     const std::vector<FieldInfo>& fields = getClass().fields;
     if (const auto position = static_cast<std::size_t>(index); position < fields.size())
         fields[position].write(*this, value);
+}
+
+void GameComponent::initExData(std::size_t fieldCount) {
+    ComponentDataHandlerExs_.resize(std::max(fieldCount, ComponentDataHandlerExs_.size()));
+    for (ComponentDataHandlerEx& marks : ComponentDataHandlerExs_)
+        marks.setIsChange(false);
 }
 
 void GameComponent::removeFromObject() {

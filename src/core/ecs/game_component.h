@@ -2,6 +2,7 @@
 
 #include "core/ecs/component_type.h"
 #include "core/ecs/fwd.h"
+#include "core/property.h"
 
 #include <array>
 #include <cstddef>
@@ -14,6 +15,13 @@ namespace ferrowick {
 
 class ComponentDataHandler;
 struct ComponentClass;
+
+/// The marks that an authoring tool keeps on one data field of a component.
+class ComponentDataHandlerEx {
+public:
+    PROPERTY(bool, IsChange);
+    PROPERTY(bool, IsAllowUpdate, true);
+};
 
 /// Data attached to one game object, with two hooks for coming and going. Classes derive through `Component`.
 ///
@@ -42,6 +50,11 @@ public:
 
     /// Writes the data field at that position through its setter. Other positions are ignored.
     void setData(int index, const ComponentDataHandler& value);
+
+    /// By the position of the field; empty until `initExData`.
+    PROPERTY(std::vector<ComponentDataHandlerEx>, ComponentDataHandlerExs);
+    /// Makes sure that there are marks for that many fields, and marks every field as unchanged.
+    void initExData(std::size_t fieldCount);
 
     /// This component as the given class or second base, such as `IAttack`, or null if it is none.
     template <class T>

@@ -74,6 +74,11 @@ void RenderComp::setScale(Vec2 scale) {
         drawable_->setScale(scale);
 }
 
+void RenderComp::setScale(float scale) {
+    if (drawable_)
+        drawable_->setScale(scale);
+}
+
 void RenderComp::setIsFlipped(bool isFlipped) {
     if (drawable_)
         drawable_->setIsFlipped(isFlipped);

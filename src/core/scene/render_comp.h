@@ -21,6 +21,7 @@ public:
     virtual void setPosition(Vec2 drawnPosition);
     virtual void setRotation(float degrees);
     virtual void setScale(Vec2 scale);
+    virtual void setScale(float scale) { setScale(Vec2(scale)); }
     virtual void setOpacity(int opacity);
 
 protected:
@@ -58,7 +59,7 @@ public:
     void setPosition(Vec2 drawnPosition);
     void setRotation(float degrees);
     void setScale(Vec2 scale);
-    void setScale(float scale) { setScale(Vec2(scale)); }
+    void setScale(float scale);
     void setIsFlipped(bool isFlipped);
 
 private:

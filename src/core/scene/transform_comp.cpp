@@ -27,6 +27,12 @@ void TransformComp::setScale(Vec2 scale) {
         render_->setScale(scale);
 }
 
+void TransformComp::setScale(float scale) {
+    Scale_ = Vec2(scale);
+    if (render_)
+        render_->setScale(scale);
+}
+
 void TransformComp::setIsFliped(bool isFlipped) {
     IsFliped_ = isFlipped;
     if (render_)

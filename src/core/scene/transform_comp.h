@@ -24,7 +24,8 @@ public:
     void setPosition(Vec2 ground) { setPosition(Vec3(ground, Position_.z)); }
     void setRotation(float degrees);
     void setScale(Vec2 scale);
-    void setScale(float scale) { setScale(Vec2(scale)); }
+    /// The only form that particles follow.
+    void setScale(float scale);
     void setIsFliped(bool isFlipped);
 
     Vec2 get2dPosition() const { return {Position_.x, Position_.y}; }

@@ -112,14 +112,18 @@ void setNextAction(GameObject& object, ActionSequenceComp& sequence) {
         object.removeAllComponents<ActionComp>();
 }
 
+/// Drops the loop wherever it is and goes on with the ending.
+void endSequence(GameObject& object, ActionSequenceComp& sequence) {
+    sequence.setCurrentAction(loopEnd(object, sequence) - 1);
+    sequence.setIsFinished(true);
+    setNextAction(object, sequence);
+}
+
 /// Moves the sequence's clock on and gives the action whose turn it is, if any.
 ActionComp* updateSequence(GameObject& object, ActionSequenceComp& sequence, float dt) {
     const float elapsed = sequence.getElapsedTime();
-    if (!sequence.getIsFinished() && sequence.getDuration() >= 0 && elapsed >= sequence.getDuration()) {
-        sequence.setCurrentAction(loopEnd(object, sequence) - 1);
-        sequence.setIsFinished(true);
-        setNextAction(object, sequence);
-    }
+    if (!sequence.getIsFinished() && sequence.getDuration() >= 0 && elapsed >= sequence.getDuration())
+        endSequence(object, sequence);
     if (elapsed >= 0 || sequence.getCurrentAction() >= sequence.getStartAction())
         sequence.setElapsedTime(std::max(elapsed, 0.0f) + dt);
     return object.getComponentAt<ActionComp>(sequence.getCurrentAction());

@@ -87,7 +87,7 @@ constexpr std::array<void (*)(), kSaveVersion> kSteps{createDataSaveStructure, a
 
 } // namespace
 
-int upgradeSave(int targetVersion) {
+int loadSaveDataVersion(int targetVersion) {
     int version =
         SQLiteManager::instance().require(Database::Save, "pragma user_version").at(0).get<int>("user_version");
     if (version < 0)

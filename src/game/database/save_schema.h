@@ -8,7 +8,7 @@ inline constexpr int kSaveVersion = 5;
 
 /// Runs every step from the save's version up to `targetVersion` and gives the version reached; a newer save stays as
 /// it is. Throws `DatabaseError` at a step that fails, which leaves the save at the version before it.
-int upgradeSave(int targetVersion = kSaveVersion);
+int loadSaveDataVersion(int targetVersion = kSaveVersion);
 
 // The rows that a new save starts with
 bool insertDefaultAccount();

@@ -152,9 +152,20 @@ void SQLiteManager::rollBack() {
     endTrans();
 }
 
+void SQLiteManager::whenCommitted(std::function<void()> confirm) {
+    if (isInTransaction())
+        confirmations_.push_back(std::move(confirm));
+    else
+        confirm();
+}
+
 void SQLiteManager::endTrans() {
     if (--depth_ > 0)
         return;
+    for (const auto& confirm : std::exchange(confirmations_, {})) {
+        if (!hasFailed_)
+            confirm();
+    }
     hasFailed_ = false;
     auto& save = connections_[indexOf(Database::Save)];
     // Should even the roll-back fail, closing the file undoes the transaction.

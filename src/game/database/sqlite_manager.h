@@ -76,6 +76,9 @@ public:
     /// Dooms the whole transaction; the outermost call undoes it.
     void rollBack();
 
+    /// Calls `confirm` once what has been written so far is in the file: now, or when the open transaction commits.
+    /// A transaction that fails drops it.
+    void whenCommitted(std::function<void()> confirm);
     bool isInTransaction() const { return depth_ > 0; }
 
     /// How many writes have been asked for, whatever became of them.
@@ -104,6 +107,7 @@ private:
     std::unique_ptr<FileLock> saveLock_;
     std::array<std::unique_ptr<Connection>, kKindCount> connections_;
     FaultInjector faultInjector_;
+    std::vector<std::function<void()>> confirmations_;
     std::string lastError_;
     std::size_t writeCount_ = 0;
     int depth_ = 0;

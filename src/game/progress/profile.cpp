@@ -22,7 +22,19 @@ void restoreRow(Record& record) {
 
 } // namespace
 
-bool Profile::saveAccount() { return updateRow(account); }
+void Profile::credit(std::int64_t coins, std::int64_t gems) {
+    account.addCoin(coins);
+    account.addGem(gems);
+    unsavedCoins_ += coins;
+    unsavedGems_ += gems;
+}
+
+bool Profile::saveAccount() {
+    if (!updateRow(account))
+        return false;
+    SQLiteManager::instance().whenCommitted([this] { unsavedCoins_ = unsavedGems_ = 0; });
+    return true;
+}
 
 bool Profile::saveSetting() { return updateRow(setting); }
 
@@ -39,6 +51,8 @@ void Profile::loadProfile() {
 
 void Profile::restoreProfile() {
     restoreRow(account);
+    account.addCoin(unsavedCoins_);
+    account.addGem(unsavedGems_);
     restoreRow(setting);
     restoreRow(autoConfig);
 }

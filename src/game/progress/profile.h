@@ -12,6 +12,10 @@ public:
     AutoConfigData autoConfig;
     GeneralData general;
 
+    /// Adds what the player has earned or paid for outside the game. Until the account is saved, the recovery from
+    /// a failed action leaves it in place.
+    void credit(std::int64_t coins, std::int64_t gems);
+
     bool saveAccount();
     bool saveSetting();
     bool saveAutoConfig();
@@ -20,6 +24,10 @@ protected:
     /// Puts back a default row that the save lacks.
     void loadProfile();
     void restoreProfile();
+
+private:
+    std::int64_t unsavedCoins_ = 0;
+    std::int64_t unsavedGems_ = 0;
 };
 
 } // namespace ferrowick

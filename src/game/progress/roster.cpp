@@ -72,6 +72,15 @@ void applyPictureDefaults(CharacterData& character) {
         character.setScale(kDefaultScale);
 }
 
+std::vector<CharacterData> loadForms(std::string_view clause, const SqlValues& values = {}) {
+    auto forms = loadDesign<CharacterData>(clause, values);
+    for (CharacterData& form : forms) {
+        applyPictureDefaults(form);
+        form.skills = loadLinked<SkillData>(kCharacterSkills, form.getId());
+    }
+    return forms;
+}
+
 /// Puts the current form of each owned character in its base form's place, with its level.
 void loadSaveDataCharacter(Roster::List& list, std::vector<CharacterData>& characters, SavedCharacters& saved) {
     for (CharacterData*& entry : list) {
@@ -106,6 +115,11 @@ CharacterData* Roster::getCharacterByBaseCharacter(std::string_view baseCharacte
         return nullptr;
     const auto found = std::ranges::find(*list, baseCharacter, &CharacterData::getBaseCharacter);
     return found == list->end() ? nullptr : *found;
+}
+
+std::optional<CharacterData> Roster::queryCharacter(const std::string& id) {
+    auto forms = loadForms("WHERE Id = ?", {id});
+    return forms.empty() ? std::nullopt : std::optional(std::move(forms.front()));
 }
 
 std::vector<PromotionData> Roster::getPromotionDatas(const std::string& baseCharacter) {
@@ -170,12 +184,9 @@ bool Roster::updateCurrentPromotion(const CharacterData& character) {
 }
 
 void Roster::loadCharacter() {
-    for (CharacterData& character : loadDesign<CharacterData>("ORDER BY IndexList, rowid")) {
-        if (getCharacterData(character.getId()))
-            continue;
-        applyPictureDefaults(character);
-        character.skills = loadLinked<SkillData>(kCharacterSkills, character.getId());
-        characters.push_back(std::move(character));
+    for (CharacterData& character : loadForms("ORDER BY IndexList, rowid")) {
+        if (!getCharacterData(character.getId()))
+            characters.push_back(std::move(character));
     }
 
     const List unrecorded = restoreRoster();

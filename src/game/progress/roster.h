@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -33,6 +34,8 @@ public:
     /// The current form of an unlocked character.
     CharacterData* getCharacterByBaseCharacter(std::string_view baseCharacter, CharacterType type);
 
+    /// A form as designed, without the player's progress; nothing for an unknown id.
+    static std::optional<CharacterData> queryCharacter(const std::string& id);
     /// The edges of a character's promotion tree.
     static std::vector<PromotionData> getPromotionDatas(const std::string& baseCharacter);
 

@@ -83,15 +83,15 @@ void Shop::onPurchaseSuccess(const std::string& productId) {
         return;
 
     if (product->type == PackType::Coin)
-        profile_.account.addCoin(*amount + getFameBonusCoinInapp(*amount));
+        profile_.credit(*amount + getFameBonusCoinInapp(*amount), 0);
     else
-        profile_.account.addGem(*amount);
+        profile_.credit(0, *amount);
     if (saveCredit({}))
         showNotice(localized("title_noti_buysuccess"));
 }
 
 void Shop::onRewardedVideo() {
-    profile_.account.addCoin(videoReward_);
+    profile_.credit(videoReward_, 0);
     saveCredit({.isShowGain = true, .coin = videoReward_});
 }
 
@@ -100,7 +100,7 @@ void Shop::onGiftForReceiver(const std::string& giftKey, const std::string& refe
         return;
 
     if (creditedGifts_.insert(giftKey).second)
-        profile_.account.addCoin(kReceiverGiftCoins);
+        profile_.credit(kReceiverGiftCoins, 0);
     if (!saveCredit({}))
         return;
     engine::store::setBool(giftKey, true);
@@ -113,7 +113,7 @@ void Shop::onGiftForInviter(int count) {
         return;
 
     const std::int64_t gems = kGemsPerInvitation * count;
-    profile_.account.addGem(gems);
+    profile_.credit(0, gems);
     if (saveCredit({}))
         showNotice(formatText(localized("title_noti_giftinviter"), gems, count));
 }

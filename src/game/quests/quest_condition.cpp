@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "engine/base/random.h"
+#include "core/math/pick.h"
 #include "game/database/sqlite_manager.h"
 
 namespace ferrowick {
@@ -58,7 +58,7 @@ std::vector<std::string> QuestCondition::randomCharacter(int wave) const {
     }
     if (candidates.empty())
         return {};
-    return {candidates[engine::random::between(0, static_cast<int>(candidates.size()) - 1)]};
+    return {pickOne(candidates)};
 }
 
 } // namespace ferrowick

@@ -65,6 +65,7 @@ public:
     bool isEqual(const QuestParam& other) const {
         return type_ == QuestParamType::Integer && getIntParam() == other.getIntParam();
     }
+    bool isTrue() const { return getIntParam() != 0; }
     bool isGreaterOrEqual(const QuestParam& other) const {
         return type_ == QuestParamType::Integer && getIntParam() >= other.getIntParam();
     }

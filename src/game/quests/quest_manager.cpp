@@ -8,8 +8,8 @@
 
 #include "core/events/event_bus.h"
 #include "core/events/progress_events.h"
+#include "core/math/pick.h"
 #include "core/text/strings.h"
-#include "engine/base/random.h"
 #include "game/brindor_game.h"
 #include "game/database/tables.h"
 
@@ -121,7 +121,7 @@ std::optional<QuestData> QuestManager::chooseNextQuest() {
     });
     if (candidates.empty())
         return std::nullopt;
-    return candidates[engine::random::between(0, static_cast<int>(candidates.size()) - 1)];
+    return pickOne(candidates);
 }
 
 bool QuestManager::loadQuest() {

@@ -2,39 +2,18 @@
 
 #include <map>
 
-#include "engine/base/random.h"
+#include "core/math/pick.h"
 
 namespace ferrowick {
 namespace {
 
-using RewardGroup = std::vector<const RewardData*>;
-
 constexpr int kSureGroup = 0;
 constexpr int kChanceScale = 1000;
-
-int totalWeight(const RewardGroup& group) {
-    int total = 0;
-    for (const RewardData* reward : group)
-        total += reward->getWeight();
-    return total;
-}
-
-const RewardData* draw(const RewardGroup& group, int total) {
-    if (total < 1)
-        return nullptr;
-    int roll = engine::random::between(1, total);
-    for (const RewardData* reward : group) {
-        if (reward->getWeight() >= roll)
-            return reward;
-        roll -= reward->getWeight();
-    }
-    return nullptr;
-}
 
 } // namespace
 
 std::vector<const RewardData*> TreasureData::getRewardData() const {
-    std::map<int, RewardGroup> groups;
+    std::map<int, std::vector<const RewardData*>> groups;
     for (const RewardData& reward : rewards) {
         if (reward.getRewardIndex() >= kSureGroup)
             groups[reward.getRewardIndex()].push_back(&reward);
@@ -42,8 +21,9 @@ std::vector<const RewardData*> TreasureData::getRewardData() const {
 
     std::vector<const RewardData*> drawn;
     for (const auto& [index, group] : groups) {
-        if (const RewardData* reward = draw(group, index == kSureGroup ? totalWeight(group) : kChanceScale))
-            drawn.push_back(reward);
+        const auto outOf = index == kSureGroup ? std::nullopt : std::optional(kChanceScale);
+        if (const auto* reward = pickByWeight(group, &RewardData::getWeight, outOf))
+            drawn.push_back(*reward);
     }
     return drawn;
 }

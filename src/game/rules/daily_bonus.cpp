@@ -7,6 +7,7 @@
 #include "engine/base/clock.h"
 #include "engine/base/random.h"
 #include "game/brindor_game.h"
+#include "game/rules/stock.h"
 
 namespace ferrowick {
 namespace {
@@ -36,8 +37,7 @@ std::vector<int> grantDailyBonus() {
         if (reward.getRewardType() != RewardType::Ticket || !item)
             continue;
         granted.push_back(engine::random::between(reward.getMinValue(), reward.getMaxValue()));
-        item->setQuantity(item->getQuantity() + granted.back());
-        game.updateCommonItem(*item);
+        addToStock(*item, granted.back());
     }
     game.account.setBonusDailyRewardTime(currentDateTime());
     game.saveAccount();

@@ -42,19 +42,8 @@ Enum rollBetween(Enum first, Enum last) {
 ElementType rollElement() { return rollBetween(ElementType::Thunder, ElementType::Wind); }
 
 const EquipmentData& rollDesign(const std::vector<EquipmentData>& designs) {
-    int total = 0;
-    for (const EquipmentData& design : designs)
-        total += design.getCraftedPercent();
-    if (total < 1)
-        return designs.front();
-
-    int roll = engine::random::between(1, total);
-    for (const EquipmentData& design : designs) {
-        if (roll <= design.getCraftedPercent())
-            return design;
-        roll -= design.getCraftedPercent();
-    }
-    return designs.front();
+    const EquipmentData* design = pickByWeight(designs, &EquipmentData::getCraftedPercent);
+    return design ? *design : designs.front();
 }
 
 CraftedEquipmentAbilityData rollLine(EquipmentAbilityData& ability, int itemId, int lineNumber, float luck) {

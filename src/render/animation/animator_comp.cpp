@@ -89,7 +89,7 @@ void AnimatorComp::runAnimate() {
         animate->setDuration(state.getBaseAnimateDuration());
         const auto finish = [self = ComponentRef(this)] {
             if (self)
-                self->setIsFinishAnimate(true);
+                self->callBackAnimateFinish();
         };
         shown->run(engine::act::sequence(*animate, engine::act::call(finish)), kAnimationTag);
     } else if (auto* armature = sibling<ArmatureComp>()) {

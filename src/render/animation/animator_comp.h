@@ -54,6 +54,8 @@ public:
 
     /// Starts the current state from its beginning.
     void runAnimate();
+    /// The state's frame animation has played to its end.
+    void callBackAnimateFinish() { IsFinishAnimate_ = true; }
 
     /// The game's pause passes true, a stun or a freeze false. Resuming continues and never rewinds.
     void pauseAnimate(bool byPauseGame);

@@ -51,8 +51,7 @@ AnimatorGraph::AnimatorGraph(JsonValue file) {
 std::shared_ptr<const AnimatorGraph> AnimatorGraphs::load(const std::string& path) {
     auto& graph = graphs_[path];
     if (!graph)
-        graph = std::make_shared<AnimatorGraph>(path.empty() ? JsonValue()
-                                                             : AnimatorManager::instance().loadAnimator(path));
+        graph = std::make_shared<AnimatorGraph>(AnimatorManager::instance().loadAnimator(path));
     return graph;
 }
 

@@ -19,11 +19,6 @@ void ParticleComp::setPosition(Vec2 drawnPosition) {
         IRender::setPosition(drawnPosition);
 }
 
-void ParticleComp::setScale(Vec2 scale) {
-    if (scale.x == scale.y)
-        IRender::setScale(scale);
-}
-
 engine::Ref<engine::Node> ParticleComp::makeNode() { return engine::makeRef<engine::ParticleEmitter>(FileUrl_); }
 
 void ArmatureComp::play(std::string_view animation, int playTimes) {

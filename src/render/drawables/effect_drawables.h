@@ -26,12 +26,13 @@ public:
     engine::ParticleEmitter* getEmitter() const { return node(); }
 
     void setPosition(Vec2 drawnPosition) override;
-    /// An emitter scales alike in both directions; any other scale is ignored.
-    void setScale(Vec2 scale) override;
+    /// An emitter scales alike in both directions, and ignores a scale that is given by axis.
+    void setScale(float scale) override { IRender::setScale(Vec2(scale)); }
+    void setScale(Vec2 /*scale*/) override {}
 
 private:
     engine::Ref<engine::Node> makeNode() override;
-    void setStartScale(Vec2 scale) override { node()->setScale(scale.x); }
+    void setStartScale(Vec2 scale) override { setScale(scale.x); }
 };
 
 /// Draws an object as a skeleton. With a name that no loaded armature has it draws nothing, and playing does nothing.

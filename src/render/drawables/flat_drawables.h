@@ -30,6 +30,7 @@ public:
     DATA_FIELDS(IsFrameCached, TextureName, IsBlendAdd, NineScaleOffset, NineScaleSize, SizeSprite);
 
     engine::Sprite* getSprite() const override { return node(); }
+    using IRender::setScale;
     void setScale(Vec2 scale) override;
 
 private:

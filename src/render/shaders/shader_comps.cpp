@@ -31,7 +31,7 @@ engine::Sprite* spriteOf(const GameObject* object) {
 
 } // namespace
 
-bool SpriteShader::apply(ShaderType type, const GameObject* object) {
+bool SpriteShader::refreshShader(ShaderType type, const GameObject* object) {
     ShaderStatePtr state = ShaderManager::makeState(type);
     if (!state)
         return false;
@@ -65,7 +65,7 @@ bool ShaderComp::onAttach(const GameObjectPtr& /*object*/) {
 
 void ShaderComp::setCurrentShader(ShaderType type) {
     CurrentShader_ = type;
-    if (!apply(type, getGameObject().get()))
+    if (!refreshShader(type, getGameObject().get()))
         return;
 
     if (type == ShaderType::Outline) {
@@ -124,7 +124,7 @@ void ShaderComp::setColor(Vec4 color) {
 }
 
 bool ShaderDestroyComp::onAttach(const GameObjectPtr& object) {
-    if (apply(ShaderType::Destroy, object.get()))
+    if (refreshShader(ShaderType::Destroy, object.get()))
         startDestroying(kEarlyDestroyStart);
     return true;
 }

@@ -20,7 +20,7 @@ public:
 
 protected:
     /// False, and nothing changes, when the program cannot be built. `object` may be null.
-    bool apply(ShaderType type, const GameObject* object);
+    bool refreshShader(ShaderType type, const GameObject* object);
     void startDestroying(float progress);
     void stepDestroying(const GameObject& object, float dt);
 };

@@ -6,6 +6,7 @@
 #include "engine/base/game_thread.h"
 #include "engine/base/key_value_store.h"
 #include "game/brindor_game.h"
+#include "game/database/transaction.h"
 #include "platform/platforms_helper.h"
 #include "support/captured_log.h"
 #include "support/prepared_save.h"
@@ -96,6 +97,28 @@ TEST_F(GameShop, ACreditThatCannotBeSavedIsReportedAndKept) {
     game.onGiftForReceiver("a", "friend");
     EXPECT_EQ(balance(), "2000,10");
     EXPECT_TRUE(engine::store::getBool("a"));
+}
+
+TEST_F(GameShop, AFailedActionNeitherDropsNorDoublesACredit) {
+    const test::CapturedLog log;
+    const auto spendGem = [this] {
+        Transaction action;
+        game.account.addGem(-1);
+        game.saveAccount();
+        return action.commit();
+    };
+    save.failStatements("UPDATE Account");
+    game.onPurchaseSuccess("quellow.brindor.gem1");
+    save.stopFailing();
+    save.failStatements("COMMIT");
+    EXPECT_FALSE(spendGem());
+    EXPECT_EQ(game.account.getGem(), 10);
+
+    save.stopFailing();
+    EXPECT_TRUE(spendGem());
+    save.failStatements("COMMIT");
+    EXPECT_FALSE(spendGem());
+    EXPECT_EQ(game.account.getGem(), 9);
 }
 
 } // namespace
