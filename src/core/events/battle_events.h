@@ -11,7 +11,7 @@
 // The events on which screens and systems run a battle: its course, the displays, the army, skills and touches.
 
 namespace engine {
-class Touch;
+struct Touch;
 }
 
 namespace ferrowick {

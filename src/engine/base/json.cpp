@@ -91,7 +91,7 @@ JsonDocument JsonDocument::parse(std::string_view text, std::string_view source)
         warn("{}: missing or empty", source);
     else if (parsed->HasParseError())
         warn("{}: {} (offset {})", source, rapidjson::GetParseError_En(parsed->GetParseError()),
-                     parsed->GetErrorOffset());
+             parsed->GetErrorOffset());
     else
         result.document_ = std::move(parsed);
     return result;

@@ -1,7 +1,7 @@
 #pragma once
 
-#include <initializer_list>
 #include <rapidjson/fwd.h>
+#include <initializer_list>
 
 #include <cstddef>
 #include <cstdint>
