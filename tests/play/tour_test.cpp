@@ -165,7 +165,7 @@ struct PlaythroughTour : testing::TestWithParam<Edition> {
         player.wait(ChooserPlayer::kSettleSeconds);
     }
 
-    /// Uses every gadget as soon as it is ready, and aims at the middle of the road.
+    /// Uses every gadget as soon as it is ready and can be paid for, and aims at the middle of the road.
     void fight(int seconds) {
         for (int second = 0; second < seconds; ++second) {
             player.wait(1);
@@ -173,6 +173,8 @@ struct PlaythroughTour : testing::TestWithParam<Edition> {
                 const auto* skill = isInPlay(unit) ? unit->get<SkillComp>() : nullptr;
                 if (!skill || unit->containTag(Tag::Hero) || !skill->isReady() || skill->isInUse())
                     continue;
+                if (std::stof(player.text("Text_Energy")) <= skill->getEnergy())
+                    break;
                 const Vec2 place = unit->get<TransformComp>()->getRenderedPosition();
                 if (skill->needsAiming())
                     player.drag(place, {900, 250});
@@ -254,9 +256,12 @@ TEST_P(PlaythroughTour, Battle) {
     look("battle_start");
     glance("Button_AutoPlay", "auto_play");
     glance("Button_Restart", "pause");
-    player.wait(4);
+    player.tap("Button_Skip_3");
+    player.wait(0.5f);
+    look("battle_skip");
+    player.wait(6);
     for (int picture = 1; picture <= 4; ++picture) {
-        fight(3);
+        fight(2);
         look(fmt::format("battle_{}", picture));
     }
     ASSERT_TRUE(player.waitUntil([&] { return player.screen<GLayerEndGame>(); }, 300));
@@ -391,7 +396,7 @@ TEST_P(PlaythroughTour, Map) {
     photograph("map_dungeons");
     lookAtPlace(21, "map_dungeon");
     player.tap("Panel_Info/Button_Battle");
-    fight(8);
+    fight(5);
     look("battle_cave");
 }
 
