@@ -6,7 +6,7 @@ BIN := build/$(PRESET)/bin
 SCREENSHOTS := build/$(PRESET)/screenshots
 SOURCES = $(shell find src tools tests bench -name '*.h' -o -name '*.cpp')
 
-.PHONY: build run test bench screenshots format check-format packages clean
+.PHONY: build run test bench screenshots format check-format tidy packages clean
 
 build: packages
 	@test -f build/$(PRESET)/build.ninja || cmake --preset $(PRESET)
@@ -34,6 +34,11 @@ format: packages
 
 check-format: packages
 	@clang-format --dry-run --Werror $(SOURCES)
+
+tidy:
+	@scripts/install-packages clang clang-tidy
+	cmake -S . -B build/tidy -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_DISABLE_PRECOMPILE_HEADERS=ON
+	find src tools -name '*.cpp' | xargs -P $(JOBS) -n 1 clang-tidy -p build/tidy --quiet
 
 packages:
 	@scripts/install-packages

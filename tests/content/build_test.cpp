@@ -96,9 +96,6 @@ TEST_F(ContentBuild, FaultsStayUntilTheyAreMended) {
     // The job that holds the reference does not run again.
     std::filesystem::remove(at("content/notes/a.txt"));
     EXPECT_THAT(faults(), ElementsAre("notes/b.txt:1: error: there is no file 'a.out' (did you mean 'b.out'?)"));
-
-    write("awaited.txt", "# on order\na.*\n");
-    EXPECT_THAT(faults(), IsEmpty());
 }
 
 TEST_F(ContentBuild, AFileThatTwoJobsWroteIsRestoredWhenOneGoes) {

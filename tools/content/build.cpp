@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <set>
-#include <sstream>
 
 namespace ferrowick::content {
 
@@ -14,7 +13,6 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr std::string_view kManifestFile = ".manifest";
-constexpr std::string_view kAwaitedFile = "awaited.txt";
 const std::string kFinishRecord = "finish";
 
 struct PlannedJob {
@@ -123,7 +121,7 @@ private:
         if (jobs.empty())
             return;
         saveManifest();
-        std::ranges::stable_partition(jobs, [](const PlannedJob& planned) { return planned.job.slow; });
+        std::stable_partition(jobs.begin(), jobs.end(), [](const PlannedJob& planned) { return planned.job.slow; });
         std::vector<Output> outputs(jobs.size());
         parallelFor(jobs.size(), [&](std::size_t i) {
             outputs[i] = outputOf(jobs[i]);
@@ -178,19 +176,8 @@ private:
         }
         if (complete) {
             addFaults(output.faults);
-            addFaults(report_.index.brokenReferences(awaitedNames()));
+            addFaults(report_.index.brokenReferences());
         }
-    }
-
-    std::vector<std::string> awaitedNames() const {
-        std::vector<std::string> patterns;
-        if (const Source* list = sources_.find(kAwaitedFile)) {
-            std::istringstream lines(list->text);
-            for (std::string line; std::getline(lines, line);)
-                if (!line.empty() && !line.starts_with('#'))
-                    patterns.push_back(line);
-        }
-        return patterns;
     }
 
     void removeStale(const std::set<std::string>& earlierFiles) const {

@@ -1,7 +1,6 @@
 #include "content/index.h"
 
 #include <fmt/format.h>
-#include <fnmatch.h>
 
 #include <algorithm>
 
@@ -63,14 +62,11 @@ std::vector<std::string> Index::names(Kind kind) const {
     return found;
 }
 
-std::vector<Diagnostic> Index::brokenReferences(const std::vector<std::string>& awaited) const {
+std::vector<Diagnostic> Index::brokenReferences() const {
     std::vector<Diagnostic> faults;
     std::map<std::pair<Kind, std::string>, std::string> suggestions;
     for (const Symbol& reference : references_) {
-        const auto matches = [&](const std::string& pattern) {
-            return fnmatch(pattern.c_str(), reference.name.c_str(), 0) == 0;
-        };
-        if (find(reference.kind, reference.name) || std::ranges::any_of(awaited, matches))
+        if (find(reference.kind, reference.name))
             continue;
         const auto [suggestion, isNew] = suggestions.try_emplace({reference.kind, reference.name});
         if (isNew)

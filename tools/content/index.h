@@ -51,9 +51,8 @@ public:
     std::vector<std::string> names(Kind kind) const;
     const std::vector<Symbol>& references() const { return references_; }
 
-    /// One fault for each reference to something that nothing declares, unless its name matches one of the shell
-    /// patterns of things that are awaited.
-    std::vector<Diagnostic> brokenReferences(const std::vector<std::string>& awaited) const;
+    /// One fault for each reference to something that nothing declares.
+    std::vector<Diagnostic> brokenReferences() const;
 
 private:
     std::map<Kind, std::map<std::string, Symbol>> declarations_;

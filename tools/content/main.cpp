@@ -47,12 +47,9 @@ int runContactSheet(const Arguments& arguments) {
 int runCoverage(const Arguments& arguments) {
     const BuildReport report = buildGame(arguments[0], arguments[1]);
     const std::vector<std::string> unused = unusedClasses(report.index, Sources(arguments[0]));
-    const std::vector<Diagnostic> awaited = report.index.brokenReferences({});
-    for (const Diagnostic& reference : awaited)
-        fmt::print("{}:{}: {}\n", reference.where.file, reference.where.line, reference.message);
     for (const std::string& name : unused)
         fmt::print("{} is not used\n", name);
-    return report.faults.empty() && unused.empty() && awaited.empty() ? EXIT_SUCCESS : EXIT_FAILURE;
+    return report.faults.empty() && unused.empty() ? EXIT_SUCCESS : EXIT_FAILURE;
 }
 
 int runFields(const Arguments& arguments) {

@@ -49,6 +49,10 @@ std::optional<double> parseNumber(std::string_view text) {
     return value;
 }
 
+Yaml::Yaml() = default;
+
+Yaml::Yaml(Type type, Location where) : type_(type), where_(std::move(where)) {}
+
 Yaml::Yaml(std::string scalar, Location where, bool quoted)
     : type_(Type::Scalar), where_(std::move(where)), quoted_(quoted), scalar_(std::move(scalar)) {}
 

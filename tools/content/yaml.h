@@ -19,8 +19,8 @@ public:
     enum class Type { Null, Scalar, List, Map };
     struct Entry;
 
-    Yaml() = default;
-    Yaml(Type type, Location where) : type_(type), where_(std::move(where)) {}
+    Yaml();
+    Yaml(Type type, Location where);
     Yaml(std::string scalar, Location where, bool quoted = false);
 
     /// A key that is written twice in one map is a fault.

@@ -26,7 +26,8 @@ Rect TableView::cellRect(int index) const {
     if (count_ == 0)
         return {};
     const auto column = static_cast<float>(index % columns_);
-    const auto rowsDown = static_cast<float>(index / columns_ + 1);
+    const auto row = index / columns_;
+    const auto rowsDown = static_cast<float>(row + 1);
     return {{column * cellSize_.width, container().contentSize().height - rowsDown * cellSize_.height}, cellSize_};
 }
 

@@ -48,9 +48,9 @@ std::vector<stbrp_rect> placeSome(std::vector<stbrp_rect>& waiting, int largestP
     stbrp_init_target(&packer, width, largestPage, nodes.data(), width);
     stbrp_pack_rects(&packer, waiting.data(), static_cast<int>(waiting.size()));
     const auto fitting =
-        std::ranges::stable_partition(waiting, [](const stbrp_rect& rect) { return !rect.was_packed; });
-    std::vector<stbrp_rect> placed(fitting.begin(), fitting.end());
-    waiting.erase(fitting.begin(), fitting.end());
+        std::stable_partition(waiting.begin(), waiting.end(), [](const stbrp_rect& rect) { return !rect.was_packed; });
+    std::vector<stbrp_rect> placed(fitting, waiting.end());
+    waiting.erase(fitting, waiting.end());
     return placed;
 }
 
