@@ -89,10 +89,11 @@ struct Trick {
 
 void PrintTo(const Trick& trick, std::ostream* out) { *out << trick.monster; }
 
-/// The knight waits at its post until a foe comes within its active range. Met only there, a lone puffcap that set out
-/// from the field's edge has already fallen to the archers, and a catapult rolls on into the knight, which then takes
-/// every rock at the sling. These two start where the knight meets them at once.
+/// The knight waits at its post until a foe comes within its active range. A catapult met only there rolls on into the
+/// knight, which then takes every rock at the sling; a puffcap, which the archers fell in a moment, must burst where
+/// the knight already fights it for its spores to reach him. These start where the knight meets them at once.
 constexpr Vec3 kNearTheKnight{1000, 225, 0};
+constexpr Vec3 kBesideTheKnight{700, 225, 0};
 
 const std::vector<Trick> kTricks{
     {"Monster_Slime", {isHittingTheKnight}},
@@ -106,7 +107,7 @@ const std::vector<Trick> kTricks{
      {appears("Spore_Cloud"), befalls(Tag::Hero, Type::Miss)},
      true,
      "Monster_Beetle",
-     kNearTheKnight},
+     kBesideTheKnight},
     {"Monster_Spiderling", {isInTheAir, isHittingTheKnight}},
     {"Monster_Mole", {has(Type::Burrow), hasSurfacedAtTheRobot, robotLoses(0)}},
     {"Monster_Ghost", {has(Type::Invisible), appears("FxMiss"), befalls(Tag::PlayerUnit, Type::SkillBlocked)}},
