@@ -41,7 +41,7 @@ public:
     PROPERTY(float, Angle);
     /// Seconds left.
     PROPERTY(float, Duration, kEndless);
-    DATA_FIELDS(CurrentShader, FloatFirst, VecTwoFirst, VecTwoSecond, Velocity, Angle, Duration);
+    DATA_FIELDS(AS_ENUM(CurrentShader, "ShaderType"), FloatFirst, VecTwoFirst, VecTwoSecond, Velocity, Angle, Duration);
 
     void setCurrentShader(ShaderType type);
     /// An unknown name changes nothing.
