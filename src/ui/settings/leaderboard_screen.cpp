@@ -37,7 +37,8 @@ GLayerRanking::GLayerRanking()
       tabs_(boards_, {{"Button_Tab_Wave", "wave"}, {"Button_Tab_Gold", "gold"}, {"Button_Tab_Fame", "fame"}},
             [this](const std::string& boardType) { askForBoard(boardType); }) {
     closeOnTap("Panel_ListPlayer/Button_Close");
-    boards_.onTap("Button_My", UiSound::Click, [this] { askForInfo(); });
+    for (const char* mine : {"Button_My", "Button_Top"})
+        boards_.onTap(mine, UiSound::Click, [this] { askForInfo(); });
     info_.onTap("Button_Close", UiSound::Close, [this] { setInfoOpen(false); });
     info_.onTap("Button_ChangeName", UiSound::Click, [this] { askForNewName(); });
     bindNameBox();
