@@ -40,6 +40,10 @@ constexpr engine::Color kCoinPrizeColor{255, 250, 111};
 
 constexpr float kFreeCaptionY = 55;
 constexpr float kFreeCaptionYBelowTime = 40;
+/// From Portuguese on, the words of the free spin's caption run long.
+constexpr auto kFirstLongLanguage = static_cast<int>(LanguageTypez::Portuguese);
+constexpr float kLongFreeCaptionSize = 29;
+constexpr float kLongFreeCaptionLineSpacing = -12;
 
 /// A sector's amount has room for three digits.
 constexpr int kSectorAmountLimit = 999;
@@ -47,10 +51,13 @@ constexpr int kSectorAmountLimit = 999;
 struct SectorLabel {
     const char* name;
     int sectorId;
+    /// Coins are shortened; gems are few enough to be written out.
+    bool isShortened;
 };
 
 constexpr SectorLabel kSectorLabels[] = {
-    {"Text_Coin_1", 8}, {"Text_Coin_2", 6}, {"Text_Coin_3", 4}, {"Text_Gem_1", 2}, {"Text_Gem_2", 7},
+    {"Text_Coin_1", 8, true}, {"Text_Coin_2", 6, true}, {"Text_Coin_3", 4, true},
+    {"Text_Gem_1", 2, false}, {"Text_Gem_2", 7, false},
 };
 
 std::string prizeText(RewardType type, std::int64_t amount) {
@@ -79,6 +86,12 @@ GLayerLuckyWheel::GLayerLuckyWheel() : GUILayer("LuckyWheelLayer") {
     reloadReward();
     showTickets(wheelTickets());
     showFreeSpin();
+    const int language = BrindorGame::instance().setting.getLanguage();
+    if (language >= kFirstLongLanguage && language < static_cast<int>(kLanguageCount)) {
+        engine::Label& caption = main_.label("Button_Free/Text");
+        caption.setFontSize(kLongFreeCaptionSize);
+        caption.setLineSpacing(kLongFreeCaptionLineSpacing);
+    }
 }
 
 void GLayerLuckyWheel::update(float) {
@@ -153,7 +166,8 @@ void GLayerLuckyWheel::onSpinEnd(const WheelPrize& prize) {
 void GLayerLuckyWheel::reloadReward() const {
     for (const SectorLabel& label : kSectorLabels)
         if (const LuckyWheelRewardData* sector = BrindorGame::instance().getLuckyWheelReward(label.sectorId))
-            wheel_.setText(label.name, coinToShortString(amountOf(*sector), kSectorAmountLimit));
+            wheel_.setText(label.name, label.isShortened ? coinToShortString(amountOf(*sector), kSectorAmountLimit)
+                                                         : std::to_string(sector->getValue()));
 }
 
 void GLayerLuckyWheel::showTickets(int count) const { main_.setText("Button_Spin/Text_Ticket", std::to_string(count)); }
