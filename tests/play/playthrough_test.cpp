@@ -39,7 +39,6 @@ constexpr int kTriesBeforeGivingUp = 8;
 constexpr float kLongestBattleSeconds = 900;
 /// How often the player looks at the field for a full gadget or something to pick up.
 constexpr float kLookSeconds = 0.5f;
-constexpr float kPopUpSeconds = 4;
 constexpr int kRoundsForATutorial = 8;
 /// A player saves for a new character that costs no more than the coins of so many battles.
 constexpr std::int64_t kSavingBattles = 4;
@@ -48,7 +47,6 @@ constexpr float kCelebrationSeconds = 4;
 /// Taps on a level-up that come closer together bring the pop-up of factors.
 constexpr int kQuickTaps = 3;
 constexpr float kSeriesSeconds = 1.05f;
-constexpr Vec2 kMiddle{667, 375};
 constexpr int kMarkerCastle = 1;
 constexpr int kMarkerForest = 11;
 constexpr int kMarkerDungeon = 21;
@@ -240,7 +238,7 @@ private:
         }
         // In battle a step may point at a gadget on the robot, and go on at any touch.
         if (isInBattle)
-            tapAt(kMiddle);
+            tapAt(Rect{{0, 0}, engine::visibleSize()}.center());
         return isInBattle;
     }
 
@@ -605,6 +603,12 @@ TEST(PlaythroughCampaign, ASensiblePlayerReachesWaveOneHundredWithoutTheShop) {
     EXPECT_EQ(player.diary.tries[1], 1);
     EXPECT_LE(player.diary.mostTries(), kMostTries);
     EXPECT_EQ(player.host.callsOf("buyProduct").size(), 0u);
+    // It has grown in each way that the screens offer: points, quests, heroes and what it picked up.
+    const auto count = [&](std::string_view query) { return std::stoi(player.save.read(query)); };
+    EXPECT_EQ(count("SELECT CurrentSkillPoint FROM Account"), 0);
+    EXPECT_GT(count("SELECT Fame FROM Account"), 1);
+    EXPECT_GT(count("SELECT COUNT(*) FROM Character WHERE Id LIKE 'Hero%'"), 1);
+    EXPECT_GT(count("SELECT SUM(Quantity) FROM Material"), 0);
     for (const Feature& feature : kFeatures) {
         EXPECT_TRUE(player.hasOpened(feature.name)) << feature.name;
         if (player.hasOpened(feature.name)) {
