@@ -72,8 +72,8 @@ void GLayerTown::update(float dt) {
     if (research_)
         research_->update(dt);
     // The balloon would show through the gaps between the panels of a building's screen.
-    if (isCovered())
-        main_.setVisible("Panel_Tip", false);
+    if (engine::Node& balloon = main_.node("Panel_Tip"); balloon.isVisible() && isCovered())
+        balloon.setVisible(false);
 }
 
 bool GLayerTown::isCovered() const {
