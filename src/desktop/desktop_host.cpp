@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/base/files.h"
+#include "game/language_manager.h"
 #include "platform/platforms_helper.h"
 #include "platform/store_products.h"
 
@@ -15,10 +16,14 @@ const std::string& textAt(const HostCall& call, std::size_t index) {
     return std::get<std::string>(call.arguments.at(index));
 }
 
+/// A store names its prices in the player's language; the game's own is the nearest there is here.
 void announcePrices() {
+    const std::string& word = localized("title_free_pack");
+    // Before the game's texts are loaded there is only the English word.
+    const std::string free = word.empty() ? "Free" : word;
     for (const PackType type : {PackType::Coin, PackType::Gem})
         for (int index = 1; index <= kPacksPerType; ++index)
-            Bridge::priceFormat(StoreProduct{type, index}.id(), "Free");
+            Bridge::priceFormat(StoreProduct{type, index}.id(), free);
 }
 
 void sell(const std::string& productId) {

@@ -101,6 +101,20 @@ TEST_F(WorldTown, TheWorkshopsOpenAtTheirWavesAndBackLeavesOneScreenAtATime) {
     EXPECT_TRUE(player.sees("Button_Battle"));
 }
 
+TEST_F(WorldTown, TheMayorKeepsHisTipsForWhenNoBuildingIsOpen) {
+    player.save.atWave(50);
+    player.start();
+    player.tap("Button_ToTown");
+    ASSERT_TRUE(player.waitUntil([&] { return player.sees("Panel_Tip"); }, 7.1f));
+    player.tap("Button_Merchant");
+    player.step();
+    EXPECT_FALSE(player.sees("Panel_Tip"));
+    constexpr float kLongerThanTwoTips = 2 * (7 + 15);
+    EXPECT_FALSE(player.waitUntil([&] { return player.sees("Panel_Tip"); }, kLongerThanTwoTips));
+    player.back();
+    EXPECT_TRUE(player.waitUntil([&] { return player.sees("Panel_Tip"); }, 15.1f));
+}
+
 TEST_F(WorldTown, ABlueprintIsResearchedIntoACharacter) {
     player.save.atWave(50).withGems(100).withAccount("IsRatedGame", 1).withItem("Material", 1, 99);
     player.save.withItem("Material", 2, 99).with("INSERT INTO Blueprint VALUES('Gadget_Kettle', 0, '')");

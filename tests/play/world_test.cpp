@@ -232,6 +232,8 @@ TEST(WorldShop, TheDesktopHostSellsWhatAPackShows) {
     Player player;
     setHost(std::make_unique<DesktopHost>(player.save.folder().path(), player.save.folder().path()));
     player.save.atWave(30).withAccount("Fame", 9);
+    // The price is the host's own text, which must still be in the player's language.
+    player.save.with("UPDATE Setting SET Language = ?", {static_cast<int>(LanguageTypez::German)});
     player.start();
     player.step();
     const AccountData before = game().account;
@@ -239,7 +241,7 @@ TEST(WorldShop, TheDesktopHostSellsWhatAPackShows) {
 
     player.tap("Sprite_BoardCoin/Button_GetMore");
     EXPECT_EQ(player.text("Panel_Coin_Pack_3/Text_Coin"), coinToShortString(coins));
-    EXPECT_EQ(player.text("Panel_Coin_Pack_3/Image_Price/Text"), "Free");
+    EXPECT_EQ(player.text("Panel_Coin_Pack_3/Image_Price/Text"), "Gratis");
     player.tap("Panel_Coin_Pack_3");
     player.step();
     EXPECT_EQ(player.text("rising_coins"), "+ " + coinToShortString(coins));

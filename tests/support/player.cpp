@@ -24,7 +24,7 @@ using engine::PointerPhase;
 
 constexpr int kDragFrames = 8;
 constexpr int kRestFrames = 10;
-constexpr float kSmallestReadableSize = 16;
+constexpr float kSmallestReadableSize = 22;
 
 int framesIn(float seconds) { return static_cast<int>(std::lround(seconds / engine::Stage::kFixedStep)); }
 
@@ -65,7 +65,9 @@ Vec2 middleOf(const Node& node) { return node.toWorld(node.contentRect().center(
 
 void expectReadable(const engine::Label& label) {
     SCOPED_TRACE(fmt::format("{}: \"{}\"", pathOf(&label), label.text()));
-    EXPECT_GE(label.fittedFontSize(), kSmallestReadableSize);
+    // The size on the screen, after the scale of the label and of everything that holds it.
+    const float shownScale = glm::distance(label.toWorld({0, 1}), label.toWorld({0, 0}));
+    EXPECT_GE(label.fittedFontSize() * shownScale, kSmallestReadableSize);
 
     const Rect screen{{0, 0}, engine::visibleSize()};
     const Rect box = label.worldBoundingBox();

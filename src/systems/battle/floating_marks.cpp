@@ -9,6 +9,7 @@
 #include "engine/scene/sprite.h"
 #include "engine/text/label.h"
 
+#include <cmath>
 #include <string>
 
 namespace ferrowick {
@@ -57,6 +58,12 @@ constexpr IconLook kSpentIcon{.offset = {-2, 50}, .scale = 0.8f, .anchor = kRigh
 constexpr NumberLook kSpentNumber{.offset = {2, 55}, .size = 27, .color = kEnergyGreen, .outline = kEnergyOutline};
 constexpr IconLook kShortageIcon{.offset = {0, 80}, .scale = 0.7f};
 
+/// Costs paid close together, as a row of gadgets often is in one frame, stack a line apart rather than overlap.
+constexpr int kSpentNumberTag = 7001;
+/// An icon and a number such as "-30.25".
+constexpr float kSpentWidth = 120;
+constexpr float kSpentLine = 34;
+
 constexpr std::string_view kCoinShower = "particles/ingame/gift_coin.plist";
 /// From the top left corner of the screen.
 constexpr float kCoinCounterInset = 35;
@@ -92,16 +99,39 @@ void showIcon(std::string_view picture, Vec2 position, const IconLook& look, con
     }
 }
 
-void showNumber(std::string_view text, Vec2 position, const NumberLook& look, const Action& motion) {
+engine::Label* showNumber(std::string_view text, Vec2 position, const NumberLook& look, const Action& motion) {
+    engine::Label* number = nullptr;
     if (engine::Node* layer = LayerManager::instance().getLayer()) {
-        auto* number = layer->add<engine::Label>(text, engine::TextStyle{.font = kFont,
-                                                                         .size = look.size,
-                                                                         .color = look.color,
-                                                                         .outline = {.width = 1, .color = look.outline},
-                                                                         .shadow = {}});
+        number = layer->add<engine::Label>(text, engine::TextStyle{.font = kFont,
+                                                                   .size = look.size,
+                                                                   .color = look.color,
+                                                                   .outline = {.width = 1, .color = look.outline},
+                                                                   .shadow = {}});
         number->setAnchor(look.anchor);
         launch(*number, position + look.offset, motion);
     }
+    return number;
+}
+
+/// How far above `spot` a cost's number must start to clear those that are still near it.
+Vec2 clearOfOtherCosts(Vec2 spot) {
+    const engine::Node* layer = LayerManager::instance().getLayer();
+    if (!layer)
+        return {0, 0};
+    Vec2 clear = spot;
+    // Each pass lifts the spot above one more number, so there are at most as many passes as numbers.
+    for (bool lifted = true; lifted;) {
+        lifted = false;
+        for (const auto& child : layer->children()) {
+            const Vec2 other = child->position();
+            if (child->tag() == kSpentNumberTag && std::abs(other.x - clear.x) < kSpentWidth &&
+                std::abs(other.y - clear.y) < kSpentLine) {
+                clear.y = other.y + kSpentLine;
+                lifted = true;
+            }
+        }
+    }
+    return clear - spot;
 }
 
 void showCoinShower(Vec2 position) {
@@ -140,8 +170,10 @@ void showGiftCoins(Vec2 position, float amount) {
 }
 
 void showEnergySpent(Vec2 position, float cost) {
-    showIcon(kEnergyPicture, position, kSpentIcon, riseThenFade());
-    showNumber(FloatToString(-cost), position, kSpentNumber, riseThenFade());
+    const Vec2 start = position + clearOfOtherCosts(position + kSpentNumber.offset);
+    showIcon(kEnergyPicture, start, kSpentIcon, riseThenFade());
+    if (engine::Label* number = showNumber(FloatToString(-cost), start, kSpentNumber, riseThenFade()))
+        number->setTag(kSpentNumberTag);
 }
 
 void showEnergyShortage(Vec2 position) { showIcon(kEnergyPicture, position, kShortageIcon, shakeThenFade()); }

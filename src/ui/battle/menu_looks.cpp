@@ -22,17 +22,15 @@ namespace {
 
 using namespace engine::act;
 
-/// What a language needs for its captions to fit. What it leaves open stays as it is.
+/// What a language needs for the upgrade buttons' captions to fit. What it leaves open stays as it is. The tiles'
+/// captions shrink to fit by themselves: a common smaller size would take them below the smallest readable one.
 struct CaptionFit {
     float upgradeSize;
-    std::optional<float> tileSize;
     std::optional<float> upgradeLineSpacing = std::nullopt;
 };
 
 /// By `LanguageTypez`.
-constexpr CaptionFit kCaptionFits[kLanguageCount] = {
-    {41, 35}, {41, 35}, {38, std::nullopt}, {35, 35}, {32, 32}, {32, 32, -12}, {35, 35}, {38, std::nullopt},
-};
+constexpr CaptionFit kCaptionFits[kLanguageCount] = {{41}, {41}, {38}, {35}, {32}, {32, -12}, {35}, {38}};
 constexpr float kReplayLineSpacing = -20;
 
 /// One of two swords that strike at each other now and then; `side` is 1 or -1.
@@ -111,9 +109,6 @@ void GLayerMenu::handleLanguageFont() {
         if (fit.upgradeLineSpacing)
             middle.label(path).setLineSpacing(*fit.upgradeLineSpacing);
     }
-    if (fit.tileSize)
-        for (const char* path : {"Button_SkillPoint/Text", "Button_Inventory/Text", "Button_Map/Text"})
-            middle.label(path).setFontSize(*fit.tileSize);
 }
 
 void GLayerMenu::showFameButton() { preBattle_.setVisible("Button_Fame", true); }

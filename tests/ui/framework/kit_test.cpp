@@ -120,7 +120,7 @@ TEST_F(HeroKit, ShowsEveryWidget) {
          {"button_green", "button_red", "button_blue", "button_yellow", "button_purple", "button_wood"})
         put(piece, {150, std::exchange(y, y - 80)}).setText("Text", piece);
     const View locked = put("button_green", {150, y});
-    locked.setText("Text", "Geschwindigkeit verbessern");
+    locked.setText("Text", "Schneller schießen");
     locked.button().setEnabled(false);
     put("check_box", {330, 560}, "CheckBox");
     put("check_box", {400, 560});
