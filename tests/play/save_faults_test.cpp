@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <sstream>
 #include <string>
 #include <type_traits>
@@ -20,6 +21,7 @@
 
 #include "core/singleton.h"
 #include "engine/base/clock.h"
+#include "engine/base/files.h"
 #include "engine/base/random.h"
 #include "game/brindor_game.h"
 #include "game/cloud/cloud_document.h"
@@ -193,13 +195,32 @@ std::string failEachWriteInTurn(PreparedSave& save, const std::function<bool()>&
     return savedAfter;
 }
 
+/// The files of a folder, to put it back as it was: the save, and what lies beside it.
+using Files = std::map<std::filesystem::path, std::string>;
+
+Files filesIn(const std::filesystem::path& folder) {
+    Files files;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        if (entry.is_regular_file())
+            files[entry.path()] = engine::files::read(entry.path());
+    }
+    return files;
+}
+
+void putBack(const std::filesystem::path& folder, const Files& files) {
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        if (!files.contains(entry.path()))
+            std::filesystem::remove(entry.path());
+    }
+    for (const auto& [path, bytes] : files)
+        engine::files::writeAtomically(path, bytes);
+}
+
 /// Plays an action in a child process that ends at the first of its writes, then in one that ends at the second, and
-/// so on, until one finishes. Gives what the save holds after each, with the file put back as it was between them.
+/// so on, until one finishes. Gives what the save holds after each, with the folder put back as it was between them.
 std::vector<std::string> killAtEachWriteInTurn(PreparedSave& save, const std::function<bool()>& act) {
-    const std::filesystem::path file = save.folder().path() / kSaveFile;
-    const std::filesystem::path copy = save.folder().path() / "before-the-action";
     SQLiteManager::instance().close();
-    std::filesystem::copy_file(file, copy, std::filesystem::copy_options::overwrite_existing);
+    const Files before = filesIn(save.folder().path());
 
     std::vector<std::string> dumps;
     for (int write = 1;; ++write) {
@@ -218,7 +239,7 @@ std::vector<std::string> killAtEachWriteInTurn(PreparedSave& save, const std::fu
         EXPECT_EQ(save.read("PRAGMA integrity_check"), "ok") << write;
         dumps.push_back(savedState(save));
         SQLiteManager::instance().close();
-        std::filesystem::copy_file(copy, file, std::filesystem::copy_options::overwrite_existing);
+        putBack(save.folder().path(), before);
         if (end != kKilled) {
             EXPECT_EQ(end, kFinished) << "the action was refused after " << write - 1 << " writes";
             break;
@@ -408,6 +429,84 @@ TEST_F(FaultsEndOfBattle, IsSavedWholeOrNotAtAll) {
     engine::clock::set(std::nullopt);
 }
 
+TEST_F(FaultsEndOfBattle, APickUpThatOutlastsItsBattleIsSavedWholeOrNotAtAll) {
+    enter();
+    publish(BeginBattleEvent{});
+    ASSERT_TRUE(fightToTheEnd());
+    const auto pickUp = [] {
+        const int quantity = game().getMaterial(2)->getQuantity();
+        publish(TakeLootEvent{.lootId = 2, .lootType = LootType::Material, .value = 3});
+        return game().getMaterial(2)->getQuantity() == quantity + 3;
+    };
+    expectWholeOrNothing(save, pickUp);
+}
+
+/// What the host has granted, and which it won't grant again: a credit that cannot be saved stays in memory for the
+/// next save, and the player is told.
+struct HostCredit {
+    const char* name;
+    std::function<void()> grant;
+    std::int64_t coins;
+    std::int64_t gems;
+    /// A gift that the host may offer again, until the game has marked it as received.
+    bool isOnce = false;
+};
+
+void PrintTo(const HostCredit& credit, std::ostream* out) { *out << credit.name; }
+
+const HostCredit kHostCredits[] = {
+    {"GemPack", [] { game().onPurchaseSuccess("quellow.brindor.gem1"); }, 0, 20},
+    {"Video",
+     [] {
+         game().offerVideoReward(300);
+         game().onRewardedVideo();
+     },
+     300, 0},
+    {"GiftForAnInvitedPlayer", [] { game().onGiftForReceiver("first", "friend"); }, 2000, 0, true},
+    {"GiftForInvitations", [] { game().onGiftForInviter(3); }, 0, 15},
+};
+
+struct FaultsHostCredit : testing::TestWithParam<HostCredit> {
+    FaultsHostCredit() { save.withCoins(100).withGems(10).start(); }
+
+    std::string balance() const { return save.read("SELECT CAST(Coin AS INT), CAST(Gem AS INT) FROM Account"); }
+
+    PreparedSave save;
+    CapturedLog log;
+};
+
+TEST_P(FaultsHostCredit, IsKeptWhenItCannotBeSavedAndSavedWithTheNextAction) {
+    const HostCredit& credit = GetParam();
+    const std::string before = savedState(save);
+    const std::vector<std::string> afterKills = killAtEachWriteInTurn(save, [&credit] {
+        credit.grant();
+        return true;
+    });
+    ASSERT_EQ(afterKills.size(), 2u);
+    EXPECT_EQ(afterKills.front(), before);
+
+    save.failWrite(1);
+    credit.grant();
+    EXPECT_THAT(save.notices(), testing::ElementsAre(localized("title_noti_fail")));
+    EXPECT_EQ(savedState(save), before);
+    EXPECT_EQ(game().account.getCoin(), 100 + credit.coins);
+    EXPECT_EQ(game().account.getGem(), 10 + credit.gems);
+
+    save.stopFailing();
+    EXPECT_TRUE(chooseDeck(*game().getDeck(1)));
+    EXPECT_EQ(balance(), fmt::format("{},{}", 100 + credit.coins, 10 + credit.gems));
+    EXPECT_EQ(afterKills.back(), savedState(save));
+
+    if (credit.isOnce) {
+        save.start();
+        credit.grant();
+        EXPECT_EQ(balance(), fmt::format("{},{}", 100 + credit.coins, 10 + credit.gems));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, FaultsHostCredit, testing::ValuesIn(kHostCredits),
+                         [](const auto& param) { return std::string(param.param.name); });
+
 /// Upgrades are bought in quick series and saved together a moment after the last. Quests, which count them and are
 /// saved on their own, only come later.
 struct FaultsUpgradeButtons : testing::Test {
@@ -468,7 +567,7 @@ struct FaultsOlderSave : testing::TestWithParam<int> {
     ~FaultsOlderSave() override { engine::clock::set(std::nullopt); }
 
     /// Puts the old save back.
-    void putBack() {
+    void restoreOlderSave() {
         resetAllSingletons();
         std::filesystem::copy_file(copy, file, std::filesystem::copy_options::overwrite_existing);
     }
@@ -496,25 +595,25 @@ TEST_P(FaultsOlderSave, StopsAtAWholeStepOfTheUpgradeAndTheNextStartFinishesIt) 
     // Each step of the upgrade is whole, so a start cut short leaves the save at one of the versions on the way.
     std::vector<std::string> versions;
     for (int version = GetParam(); version <= kSaveVersion; ++version) {
-        putBack();
+        restoreOlderSave();
         loadSaveDataVersion(version);
         versions.push_back(dump());
     }
-    putBack();
+    restoreOlderSave();
     ASSERT_EQ(refusal(), "");
     const std::string started = dump();
     const auto isOnTheWay = [&](const std::string& saved) {
         return saved == started || std::ranges::find(versions, saved) != versions.end();
     };
 
-    putBack();
+    restoreOlderSave();
     const auto start = [this] { return refusal().empty(); };
     for (const std::string& saved : killAtEachWriteInTurn(save, start))
         EXPECT_TRUE(isOnTheWay(saved)) << saved;
 
     for (int write = 1;; ++write) {
         SCOPED_TRACE(write);
-        putBack();
+        restoreOlderSave();
         save.failWrite(write);
         const std::string reason = refusal();
         save.stopFailing();
