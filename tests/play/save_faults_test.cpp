@@ -48,6 +48,7 @@
 #include "support/late_game.h"
 #include "support/player.h"
 #include "support/prepared_save.h"
+#include "support/small_design.h"
 
 namespace ferrowick::test {
 namespace {
@@ -576,16 +577,10 @@ struct FaultsOlderSave : testing::TestWithParam<int> {
     std::string dump() const { return savedState(save); }
 
     /// Why the start was refused; empty when it wasn't.
-    std::string refusal() {
-        try {
-            save.start();
-            return {};
-        } catch (const DatabaseError& error) {
-            return error.what();
-        }
-    }
+    std::string refusal() { return save.refusalToStart(); }
 
-    PreparedSave save;
+    // The upgrade is the same for any design, and a small one leaves fewer characters to unlock at each start.
+    PreparedSave save{kSmallDesign};
     CapturedLog log;
     std::filesystem::path file = save.folder().path() / kSaveFile;
     std::filesystem::path copy = save.folder().path() / "older";
