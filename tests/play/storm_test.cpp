@@ -2,13 +2,14 @@
 // each request at random but always answers. Nothing may crash or leak, and afterwards the back key and a few taps
 // always lead to the menu and into a battle.
 //
-// It plays a few thousand frames on each save. FERROWICK_STORM_FRAMES sets another count for a long run by hand.
+// It plays ten thousand frames on each save. FERROWICK_STORM_FRAMES sets another count for a long run by hand.
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <functional>
+#include <iostream>
 #include <random>
 #include <string>
 #include <vector>
@@ -52,7 +53,7 @@ const Save kSaves[] = {
     {"Late", prepareLateGame},
 };
 
-/// What the storm did, to report when it fails.
+/// What the storm did, to report.
 struct Tally {
     int taps = 0;
     int drags = 0;
@@ -60,7 +61,19 @@ struct Tally {
     int pauses = 0;
     int answers = 0;
     int restarts = 0;
+
+    std::string describe() const {
+        return fmt::format("{} taps, {} drags, {} back keys, {} pauses, {} answers, {} restarts", taps, drags, backKeys,
+                           pauses, answers, restarts);
+    }
 };
+
+bool isWithinScreen(Vec2 point) {
+    const Size screen = engine::visibleSize();
+    return point.x >= 0 && point.y >= 0 && point.x <= screen.width && point.y <= screen.height;
+}
+
+Vec2 middleOf(const engine::Node& node) { return node.toWorld(node.contentRect().center()); }
 
 class FaultsStorm : public testing::TestWithParam<Save> {
 protected:
@@ -146,16 +159,12 @@ protected:
     /// would.
     std::vector<Vec2> buttons() const {
         std::vector<Vec2> middles;
-        const Size screen = engine::visibleSize();
         const std::function<void(const engine::Node&)> visit = [&](const engine::Node& parent) {
             for (const auto& child : parent.children()) {
                 if (!child->isVisible())
                     continue;
-                if (dynamic_cast<const engine::Button*>(child.get())) {
-                    const Vec2 middle = child->toWorld(child->contentRect().center());
-                    if (middle.x >= 0 && middle.y >= 0 && middle.x <= screen.width && middle.y <= screen.height)
-                        middles.push_back(middle);
-                }
+                if (dynamic_cast<const engine::Button*>(child.get()) && isWithinScreen(middleOf(*child)))
+                    middles.push_back(middleOf(*child));
                 visit(*child);
             }
         };
@@ -205,11 +214,7 @@ protected:
     /// Whether a node is shown within the screen: a pop-up that is down waits below it.
     bool isOnScreen(std::string_view path) const {
         const engine::Node* node = player.find(path);
-        const Size screen = engine::visibleSize();
-        if (!node)
-            return false;
-        const Vec2 middle = node->toWorld(node->contentRect().center());
-        return middle.x >= 0 && middle.y >= 0 && middle.x <= screen.width && middle.y <= screen.height;
+        return node && isWithinScreen(middleOf(*node));
     }
 
     /// Leaves whatever is open with the back key, leaving a battle by its pause screen, until the menu shows.
@@ -235,12 +240,8 @@ TEST_P(FaultsStorm, LeavesAGameThatStillPlays) {
     player.start();
     const int frames = framesToPlay();
     storm(frames);
-    SCOPED_TRACE(fmt::format("{} frames: {} taps, {} drags, {} back keys, {} pauses, {} answers, {} restarts", frames,
-                             tally.taps, tally.drags, tally.backKeys, tally.pauses, tally.answers, tally.restarts));
-    std::cout << fmt::format(
-        "The storm on the {} save: {} frames, {} taps, {} drags, {} back keys, {} pauses, {} "
-        "answers, {} restarts\n",
-        GetParam().name, frames, tally.taps, tally.drags, tally.backKeys, tally.pauses, tally.answers, tally.restarts);
+    SCOPED_TRACE(tally.describe());
+    std::cout << fmt::format("The storm on the {} save: {} frames, {}\n", GetParam().name, frames, tally.describe());
 
     ASSERT_TRUE(returnToTheMenu());
     ASSERT_TRUE(player.tryTap("Button_Battle"));
