@@ -27,14 +27,7 @@ using testing::HasSubstr;
 class GameStart : public testing::Test {
 protected:
     /// Why the start was refused; empty when it wasn't.
-    std::string refusal() {
-        try {
-            save.start();
-            return {};
-        } catch (const DatabaseError& error) {
-            return error.what();
-        }
-    }
+    std::string refusal() { return save.refusalToStart(); }
 
     std::filesystem::path saveFile() const { return save.folder().path() / kSaveFile; }
 

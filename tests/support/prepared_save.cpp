@@ -66,6 +66,15 @@ BrindorGame& PreparedSave::start() {
     return BrindorGame::instance();
 }
 
+std::string PreparedSave::refusalToStart() {
+    try {
+        start();
+        return {};
+    } catch (const DatabaseError& error) {
+        return error.what();
+    }
+}
+
 std::string PreparedSave::read(std::string_view query) const {
     std::vector<std::string> rows;
     for (const RecordData& row : SQLiteManager::instance().require(Database::Save, query)) {

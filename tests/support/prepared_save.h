@@ -50,6 +50,8 @@ public:
 
     /// Makes a new game root from the save, as a restart does.
     BrindorGame& start();
+    /// The same, for a start that may be refused: gives why it was, and nothing when it wasn't.
+    std::string refusalToStart();
 
     // Looking.
 

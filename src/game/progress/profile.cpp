@@ -1,5 +1,7 @@
 #include "game/progress/profile.h"
 
+#include <utility>
+
 #include "game/database/save_schema.h"
 #include "game/database/tables.h"
 
@@ -29,10 +31,16 @@ void Profile::credit(std::int64_t coins, std::int64_t gems) {
     unsavedGems_ += gems;
 }
 
+void Profile::whenCreditsSaved(std::function<void()> confirm) { creditConfirmations_.push_back(std::move(confirm)); }
+
 bool Profile::saveAccount() {
     if (!updateRow(account))
         return false;
-    SQLiteManager::instance().whenCommitted([this] { unsavedCoins_ = unsavedGems_ = 0; });
+    SQLiteManager::instance().whenCommitted([this] {
+        unsavedCoins_ = unsavedGems_ = 0;
+        for (const auto& confirm : std::exchange(creditConfirmations_, {}))
+            confirm();
+    });
     return true;
 }
 

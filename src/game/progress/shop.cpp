@@ -99,13 +99,16 @@ void Shop::onGiftForReceiver(const std::string& giftKey, const std::string& refe
     if (engine::store::getBool(giftKey))
         return;
 
-    if (creditedGifts_.insert(giftKey).second)
+    if (creditedGifts_.insert(giftKey).second) {
         profile_.credit(kReceiverGiftCoins, 0);
-    if (!saveCredit({}))
-        return;
-    engine::store::setBool(giftKey, true);
-    engine::store::setString(kRefererUidKey, refererUid);
-    showNotice(formatText(localized("title_noti_giftreceiver"), kReceiverGiftCoins));
+        // Should this save fail, the coins reach the file with a later one, and only then is the gift received.
+        profile_.whenCreditsSaved([giftKey, refererUid] {
+            engine::store::setBool(giftKey, true);
+            engine::store::setString(kRefererUidKey, refererUid);
+        });
+    }
+    if (saveCredit({}))
+        showNotice(formatText(localized("title_noti_giftreceiver"), kReceiverGiftCoins));
 }
 
 void Shop::onGiftForInviter(int count) {

@@ -4,6 +4,7 @@
 #include "core/ecs/game_manager.h"
 #include "core/text/number_text.h"
 #include "game/brindor_game.h"
+#include "game/database/transaction.h"
 #include "game/tutorial/tutorial_manager.h"
 #include "ui/framework/notifications.h"
 
@@ -47,8 +48,17 @@ void UpgradeButtons::closeFactorPopUps() {
 }
 
 void UpgradeButtons::flushSave() {
-    if (std::exchange(secondsToSave_, std::nullopt))
-        BrindorGame::instance().saveAccount();
+    if (!std::exchange(secondsToSave_, std::nullopt))
+        return;
+    // The levels bought since the last save share one row with the coins that paid for them. When it cannot be
+    // written, both go back, the player is told, and the army takes the saved levels again.
+    Transaction purchases;
+    BrindorGame::instance().saveAccount();
+    if (!purchases.commit()) {
+        reloadRobot(false);
+        reloadArcher(false);
+        markDirty();
+    }
 }
 
 void UpgradeButtons::onPress(Offer& offer, Offer& other) {
