@@ -40,9 +40,11 @@ bool readSheet(std::string_view file) {
         warn("cannot read the sprite sheet {}", file);
         return false;
     }
-    const TexturePtr texture = loadTextureBeside(file, sheet["texture"].asString());
+    TexturePtr texture = loadTextureBeside(file, sheet["texture"].asString());
+    // Its frames still exist, drawing nothing, so that the picture is the one thing reported: a clear
+    // stand-in of one pixel covers any texture coordinates, as they are clamped to its edge.
     if (!texture)
-        return false;
+        texture = std::make_shared<Texture>(1, 1);
     const float scale = sheet["scale"].isNull() ? 1 : sheet["scale"].asFloat();
     for (const auto& [name, numbers] : sheet["frames"].asMap()) {
         if (auto frame = makeSpriteFrame(name, texture, parseNumbers(numbers.asString()), scale))

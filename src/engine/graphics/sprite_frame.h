@@ -44,7 +44,8 @@ SpriteFramePtr makeSpriteFrame(std::string name, std::shared_ptr<Texture> textur
 /// The texture that a sheet or atlas `file` names as `picture`, relative to its own folder.
 std::shared_ptr<Texture> loadTextureBeside(std::string_view file, std::string_view picture);
 
-/// Adds the frames of a sheet to the cache, once. False, with one log line, when it is unusable.
+/// Adds the frames of a sheet to the cache, once. False, with one log line, when it is unusable. A
+/// sheet whose picture is missing or damaged gives one line for the picture, and frames that draw nothing.
 bool loadSpriteSheet(std::string_view file);
 /// A frame of a loaded sheet, or null.
 SpriteFramePtr findSpriteFrame(std::string_view name);

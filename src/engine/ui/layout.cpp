@@ -20,6 +20,16 @@ NameMap<JsonDocument>& documents() {
     return cache;
 }
 
+std::vector<WeakRef<Node>>& brokenRoots() {
+    static std::vector<WeakRef<Node>> roots;
+    return roots;
+}
+
+void markBroken(const Ref<Node>& root) {
+    std::erase_if(brokenRoots(), [](const WeakRef<Node>& gone) { return !gone; });
+    brokenRoots().emplace_back(root);
+}
+
 LayoutEntry openLayout(std::string_view name) {
     const auto read = [name] { return loadJsonObject(fmt::format("layouts/{}.json", name)); };
     return LayoutEntry(findOrLoad(documents(), name, read).root());
@@ -204,15 +214,20 @@ Layout loadLayout(std::string_view name, Size size) {
     layout.root->setContentSize(size);
     buildChildren(*layout.root, file, layout.captions);
     layout.timeline = readTimeline(*layout.root, file["timeline"]);
+    if (!file)
+        markBroken(layout.root);
     return layout;
 }
 
 Layout loadLayoutPiece(std::string_view name) {
-    const LayoutEntry entry = openLayout(kPiecesLayout)[name];
-    if (!entry)
+    const LayoutEntry pieces = openLayout(kPiecesLayout);
+    const LayoutEntry entry = pieces[name];
+    if (pieces && !entry)
         warn("The layout piece {} is missing", name);
     Layout layout;
     layout.root = buildNode(name, entry, {}, layout.captions);
+    if (!entry)
+        markBroken(layout.root);
     return layout;
 }
 
@@ -231,6 +246,16 @@ Node* findByPath(const Node& root, std::string_view path) {
     return child && slash != std::string_view::npos ? findByPath(*child, path.substr(slash + 1)) : child;
 }
 
-void clearLayouts() { documents().clear(); }
+bool isOfBrokenLayout(const Node& node) {
+    for (const Node* at = &node; at; at = at->parent())
+        if (std::ranges::any_of(brokenRoots(), [at](const WeakRef<Node>& root) { return root.get() == at; }))
+            return true;
+    return false;
+}
+
+void clearLayouts() {
+    documents().clear();
+    brokenRoots().clear();
+}
 
 } // namespace engine

@@ -41,6 +41,10 @@ void setBorders(Sprite& sprite, float left, float top, float right, float bottom
 /// The node reached by following "/"-separated child names, or null.
 Node* findByPath(const Node& root, std::string_view path);
 
+/// True for the root of a layout or piece that could not be read, and for whatever is below it. That
+/// has been reported once already, so a caller that finds none of its widgets need not report each.
+bool isOfBrokenLayout(const Node& node);
+
 /// Forgets the files read so far.
 void clearLayouts();
 

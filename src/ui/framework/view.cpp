@@ -23,7 +23,8 @@ engine::Node* View::find(std::string_view path) const {
 }
 
 std::string View::reportMissing(std::string_view path) const {
-    engine::warn("The widget {}/{} is missing or of another kind", node_->name(), path);
+    if (!engine::isOfBrokenLayout(*node_))
+        engine::warn("The widget {}/{} is missing or of another kind", node_->name(), path);
     return fmt::format("missing {}", path);
 }
 

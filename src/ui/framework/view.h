@@ -20,7 +20,8 @@ namespace ferrowick {
 ///     info.onTap("Button_Buy", UiSound::Click, [this] { buy(); });
 ///
 /// An empty path is the node itself. A look-up never fails: a path that a damaged layout lacks
-/// gives one log line and an empty stand-in. A view is a handle, cheap to copy and to keep.
+/// gives one log line and an empty stand-in; where the whole file is missing or unreadable, that
+/// file's own line is the only one. A view is a handle, cheap to copy and to keep.
 class View {
 public:
     /// A view of nothing, to be assigned later.

@@ -227,6 +227,8 @@ TEST_F(ContentData, BadSourcesAreReportedWithFileAndLine) {
          "x.yaml:3: error: the trigger time 0.5 is never reached"},
         {"animators/x.yaml", "a:\n  states:\n    s: {play: swing, to: {s: speed == 0}}",
          "x.yaml:3: error: an animator cannot test 'speed'"},
+        {"animators/x.yaml", "a:\n  states:\n    s: {play: swing, to: {walk: speed > 0}}\n    walk: {play: swing}",
+         "x.yaml:3: error: a unit that gains speed stands still in 'walk'"},
         {"waves/x.yaml", "a:\n  map: castle\n  waves:\n  - creeps: [[Rat, 1, 1]]",
          "x.yaml:4: error: a castle wave needs a unit"},
         {"layouts/X.yaml", "children:\n  A: {key: greting}", "X.yaml:2: error: there is no text key 'greting'"},

@@ -199,16 +199,21 @@ TEST_F(EngineDrawing, DamagedFilesAreNamedOnceAndDrawNothing) {
     std::filesystem::resize_file(assets.path() / "quarters.png", kHeaderOnly);
     assets.write("flat.vsh", kVertexShader);
     assets.write("bad.fsh", "void main() { nonsense }");
+    assets.write("lost.plist", R"(<plist><dict><key>texture</key><string>lost.png</string>
+        <key>frames</key><dict><key>ghost</key><string>0 0 20 10</string></dict></dict></plist>)");
     const ferrowick::test::CapturedLog log;
     for (int attempt = 0; attempt < 2; ++attempt) {
         EXPECT_EQ(place<Sprite>({0, 0}, "absent.png")->frame(), nullptr);
         EXPECT_FALSE(loadSpriteSheet("bad.fsh"));
         EXPECT_EQ(loadShader("bad", "flat.vsh", "bad.fsh"), nullptr);
         place<Sprite>({0, 0}, "quarters.png");
+        EXPECT_TRUE(loadSpriteSheet("lost.plist"));
+        EXPECT_EQ(place<Sprite>({50, 50}, "ghost")->contentSize(), (Size{20, 10}));
         EXPECT_THAT(pixel(5, 5), Is(kBlack));
+        EXPECT_THAT(pixel(55, 55), Is(kBlack));
     }
     EXPECT_THAT(log.warnings(), ElementsAre(HasSubstr("absent.png"), HasSubstr("bad.fsh"), HasSubstr("bad.fsh"),
-                                            HasSubstr("quarters.png")));
+                                            HasSubstr("quarters.png"), HasSubstr("lost.png")));
 }
 
 } // namespace

@@ -65,8 +65,10 @@ TEST_F(EngineLayout, ATimelinePlaysOnceFromItsFirstFrame) {
 }
 
 TEST_F(EngineLayout, ADamagedLayoutGivesOneLineAndDoesNoHarm) {
-    EXPECT_TRUE(load("Cut", R"({"children": {"A)").root->children().empty());
+    const Layout cut = load("Cut", R"({"children": {"A)");
+    EXPECT_TRUE(cut.root->children().empty());
     EXPECT_TRUE(loadLayout("Cut", {}).root->children().empty());
+    EXPECT_TRUE(isOfBrokenLayout(*cut.root->add<Node>()));
     EXPECT_THAT(log_.warnings(), testing::ElementsAre(testing::HasSubstr("layouts/Cut.json")));
 
     const Layout odd =
@@ -74,6 +76,20 @@ TEST_F(EngineLayout, ADamagedLayoutGivesOneLineAndDoesNoHarm) {
         "B": 7}, "timeline": {"A": {"x": [1, []]}, "C": {"x": []}}})");
     odd.timeline.seek(1);
     EXPECT_EQ(odd.root->children().size(), 2u);
+    EXPECT_FALSE(isOfBrokenLayout(*odd.root->children().front()));
+}
+
+TEST_F(EngineLayout, PiecesFromAMissingFileAreReportedByTheFileAlone) {
+    for (const char* piece : {"card", "badge"})
+        EXPECT_TRUE(isOfBrokenLayout(*loadLayoutPiece(piece).root));
+    EXPECT_THAT(log_.warnings(), testing::ElementsAre(testing::HasSubstr("layouts/pieces.json")));
+
+    clearLayouts();
+    folder_.write("layouts/pieces.json", R"({"card": {"type": "sprite"}})");
+    EXPECT_FALSE(isOfBrokenLayout(*loadLayoutPiece("card").root));
+    EXPECT_TRUE(isOfBrokenLayout(*loadLayoutPiece("badge").root));
+    EXPECT_THAT(log_.warnings(),
+                testing::ElementsAre(testing::HasSubstr("layouts/pieces.json"), testing::HasSubstr("piece badge")));
 }
 
 } // namespace

@@ -126,6 +126,11 @@ TEST_F(BattleScreens, AMissingWidgetIsReportedOnceAndStoodInFor) {
     view.setText("Panel_Main/Text_Nowhere", "lost");
     EXPECT_EQ(view.label("Panel_Main/Text_Nowhere").text(), "lost");
     EXPECT_THAT(player_.takeWarnings(), ElementsAre(HasSubstr("Text_Nowhere")));
+
+    const View lost = openScreen<GUILayer>({}, "NoSuchLayer").view();
+    lost.setText("Panel_Main/Text_Message", "lost");
+    lost.onTap("Panel_Main/Button_Yes", UiSound::Click, [] {});
+    EXPECT_THAT(player_.takeWarnings(), ElementsAre(HasSubstr("layouts/NoSuchLayer.json")));
 }
 
 TEST_F(BattleScreens, AConfirmationAnswersOnceAndTheBackKeySaysNo) {

@@ -7,6 +7,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <string_view>
 
 namespace ferrowick::content {
 
@@ -100,6 +101,8 @@ public:
 private:
     enum class Operator { Equal, Greater, Less, NotEqual };
     static constexpr int kAnyState = -1;
+    static constexpr std::string_view kSpeed = "speed";
+    static constexpr std::string_view kWalking = "run";
 
     Json writeState(const Yaml& name, const Yaml& state, std::ptrdiff_t id) {
         state.allowKeys({"play", "loop", "triggerTime", "to"});
@@ -123,14 +126,24 @@ private:
         for (Transition& transition : transitionsOf(targets, states_)) {
             const bool waits = takeWord(transition.tests, "finished");
             Json::Array conditions;
-            for (const Test& test : transition.tests)
+            for (const Test& test : transition.tests) {
+                checkWalking(test, states_[transition.target]);
                 conditions.push_back(writeCondition(test));
+            }
             written.push_back(Json::object({{"beginAnimateId", from},
                                             {"endAnimateId", transition.target},
                                             {"isHasExitTime", waits},
                                             {"conditions", conditions}}));
         }
         return written;
+    }
+
+    /// The game moves a unit only while its animator is in a state whose name holds "run".
+    static void checkWalking(const Test& test, std::string_view target) {
+        if (test.left.text() == kSpeed && test.comparison == Comparison::Greater &&
+            target.find(kWalking) == std::string_view::npos)
+            test.left.fail(fmt::format("a unit that gains speed stands still in '{}'", target),
+                           fmt::format("it walks only in a state whose name holds '{}'", kWalking));
     }
 
     Json writeCondition(const Test& test) {
