@@ -30,7 +30,7 @@ constexpr int kRobotLevel = 45;
 constexpr std::size_t kRoomForBursts = 100;
 constexpr int kMonstersPerFrame = 8;
 constexpr float kWarmUpSeconds = 20;
-constexpr std::size_t kBusyField = 250;
+constexpr std::size_t kBusyField = 2000;
 
 constexpr std::array kGadgets{"Gadget_ArrowShooter", "Gadget_CartonBox", "Gadget_FlameThrower",
                               "Gadget_Cannon",       "Gadget_IceBox",    "Gadget_StormCoil",
@@ -70,7 +70,8 @@ private:
 /// A late battle on the shipped content that holds about `population` objects. A full army, which nothing can hurt,
 /// uses its skills by itself against a horde that is made up again as it falls.
 struct Siege {
-    explicit Siege(std::size_t population, bool draws = false) : player({.draws = draws}) {
+    Siege(benchmark::State& measured, std::size_t population, bool draws = false)
+        : state(measured), player({.draws = draws}) {
         player.save.atWave(kLateWave).withAccount("RobotLevel", kRobotLevel).withAccount("ArcherLevel", kArmyLevel);
         for (const auto& names : {std::span<const char* const>(kGadgets), std::span<const char* const>(kHeroes),
                                   std::span<const char* const>(kPets)})
@@ -103,14 +104,18 @@ struct Siege {
         player.wait(kWarmUpSeconds);
     }
 
+    /// A full field refuses now and then a shot or an effect, with a warning; these are counted, not failed.
+    ~Siege() { state.counters["refused"] = static_cast<double>(player.takeWarnings().size()); }
+
     static double objectCount() { return static_cast<double>(GameManager::instance().getObjectCount()); }
 
+    benchmark::State& state;
     Player player;
 };
 
 /// Whole headless frames: every system, the actions and the screens, short of drawing.
 void battleFrame(benchmark::State& state) {
-    Siege siege(static_cast<std::size_t>(state.range(0)));
+    Siege siege(state, static_cast<std::size_t>(state.range(0)));
     double objects = 0;
     for (auto _ : state) {
         siege.player.step();
@@ -121,7 +126,9 @@ void battleFrame(benchmark::State& state) {
 
 /// Drawing the battle and its HUD as it goes on. The frames in between are not timed.
 void renderBattle(benchmark::State& state) {
-    Siege siege(kBusyField, /*draws=*/true);
+    Siege siege(state, kBusyField, /*draws=*/true);
+    // The first drawing sends every picture to GL, as the first frames of the battle screen do.
+    engine::stage().render();
     for (auto _ : state) {
         state.PauseTiming();
         siege.player.step();
@@ -135,7 +142,7 @@ void renderBattle(benchmark::State& state) {
 
 /// The same quads with none of the engine's work: the lists of one frame, prepared, sent again as they are.
 void renderBattleFloor(benchmark::State& state) {
-    Siege siege(kBusyField, /*draws=*/true);
+    Siege siege(state, kBusyField, /*draws=*/true);
     engine::stage().render();
     std::array<GLint, 4> box{};
     glGetIntegerv(GL_VIEWPORT, box.data());
