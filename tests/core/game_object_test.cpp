@@ -6,7 +6,11 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <functional>
+#include <memory>
+#include <random>
+#include <vector>
 
 namespace ferrowick {
 namespace {
@@ -257,6 +261,38 @@ TEST(CoreWalkList, SurvivesAnyChangeDuringAWalk) {
     EXPECT_THAT(visit([](auto& list) -> auto& { return list; }), ElementsAre(0, 1, 2, 4));
     EXPECT_THAT(visit([](auto& list) { return list.backward(); }), ElementsAre(4, 3, 2, 0));
     EXPECT_THAT(visit([](auto& list) { return list.growing(); }), ElementsAre(0, 1, 2, 4, 9));
+}
+
+TEST(CoreWalkList, KeepsTheOrderOfAPlainListThroughManyRemovalsAndRepeatedItems) {
+    // Long enough that the gaps are closed several times, and with some items listed twice.
+    constexpr int kItems = 60;
+    WalkList<int> list;
+    std::vector<std::shared_ptr<int>> items;
+    std::vector<int*> model;
+    for (int value = 0; value < kItems; ++value) {
+        const auto& item = items.emplace_back(std::make_shared<int>(value));
+        for (int copy = 0; copy <= value % 7 / 6; ++copy) {
+            list.add(item);
+            model.push_back(item.get());
+        }
+    }
+    const auto listed = [&list] {
+        std::vector<int*> order;
+        for (const auto& entry : list)
+            order.push_back(entry.get());
+        return order;
+    };
+    std::mt19937 roll(3);
+    while (!model.empty()) {
+        int* const gone = model[roll() % model.size()];
+        ASSERT_TRUE(list.remove(gone));
+        model.erase(std::ranges::find(model, gone));
+        EXPECT_EQ(list.contains(gone), std::ranges::count(model, gone) > 0);
+        ASSERT_EQ(listed(), model);
+        ASSERT_EQ(list.size(), model.size());
+    }
+    EXPECT_FALSE(list.remove(items[0].get()));
+    EXPECT_FALSE(list.front());
 }
 
 TEST(CoreSingleton, ARestartKeepsWhatLivesAsLongAsTheApplication) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 namespace ferrowick {
@@ -11,6 +12,10 @@ namespace ferrowick {
 ///
 /// A walk visits each entry at most once, never one that has been removed, and keeps the current one alive.
 /// A plain `for` walks it from first to last and leaves out entries that are added meanwhile.
+///
+/// Battles list thousands of short-lived components, so finding and removing one must not cost a pass over the list:
+/// an index keeps where each item first stands, and removal leaves a gap that is closed only when gaps make up half of
+/// the list and no walk is under way.
 template <class T>
 class WalkList {
 public:
@@ -74,23 +79,32 @@ public:
 
     std::size_t size() const { return entries_.size() - gaps_; }
     bool empty() const { return size() == 0; }
-    bool contains(const T* item) const { return find(item) != entries_.end(); }
+    bool contains(const T* item) const { return index_.contains(item); }
 
     /// The first entry, or an empty pointer.
     Entry front() const { return *begin(); }
 
-    void add(Entry item) { entries_.push_back(std::move(item)); }
+    void add(Entry item) {
+        if (!item)
+            return;
+        ++index_.try_emplace(item.get(), Place{entries_.size(), 0}).first->second.count;
+        entries_.push_back(std::move(item));
+    }
 
     /// Removes the first entry that is this item, and tells whether there was one.
     bool remove(const T* item) {
-        const auto found = find(item);
-        if (found == entries_.end())
+        const auto found = index_.find(item);
+        if (found == index_.end())
             return false;
-        const Entry last = std::move(*found); // Dies only once the list is in order again.
-        if (walks_ > 0)
-            ++gaps_;
+        Place& place = found->second;
+        const Entry last = std::move(entries_[place.first]); // Dies only once the list is in order again.
+        ++gaps_;
+        if (--place.count == 0)
+            index_.erase(found);
         else
-            entries_.erase(found);
+            place.first = nextPosition(item, place.first + 1);
+        if (walks_ == 0)
+            closeGaps();
         return true;
     }
 
@@ -100,19 +114,31 @@ public:
     }
 
 private:
-    auto find(const T* item) const {
-        if (!item)
-            return entries_.end();
-        return std::find_if(entries_.begin(), entries_.end(), [item](const Entry& one) { return one.get() == item; });
+    /// Where an item first stands, and how often it is listed.
+    struct Place {
+        std::size_t first;
+        std::size_t count;
+    };
+
+    std::size_t nextPosition(const T* item, std::size_t from) const {
+        while (entries_[from].get() != item)
+            ++from;
+        return from;
     }
 
+    /// Closes the gaps once they make up half of the list, which keeps a removal's share of the work constant.
     void closeGaps() const {
-        if (gaps_ > 0)
-            std::erase(entries_, nullptr);
+        if (gaps_ * 2 <= entries_.size())
+            return;
+        std::erase(entries_, nullptr);
         gaps_ = 0;
+        // From the back, so that an item that is listed twice ends with its first position.
+        for (std::size_t position = entries_.size(); position-- > 0;)
+            index_.find(entries_[position].get())->second.first = position;
     }
 
     mutable std::vector<Entry> entries_;
+    mutable std::unordered_map<const T*, Place> index_;
     mutable std::size_t gaps_ = 0;
     mutable int walks_ = 0;
 };

@@ -204,16 +204,31 @@ void Stage::render() {
     if (display_)
         display_->gpu().begin(Gpu::kWindowFramebuffer, display_->viewport(visibleSize()), 1);
     drawCalls_ = 0;
+    forEachPass([this](const DrawList& list) {
+        if (display_)
+            display_->gpu().draw(list);
+        drawCalls_ += static_cast<int>(list.calls.size());
+    });
+}
+
+std::vector<DrawList> Stage::drawLists() {
+    std::vector<DrawList> lists;
+    forEachPass([&lists](const DrawList& list) { lists.push_back(list); });
+    return lists;
+}
+
+template <class Draw>
+void Stage::forEachPass(const Draw& draw) {
     if (!scene_)
         return;
     for (const Camera* camera : scene_->cameras()) {
         if (camera && camera->isRunning() && camera->isShown())
-            drawCalls_ += drawPass(*scene_, camera->view(), camera->flag());
+            draw(preparePass(*scene_, camera->view(), camera->flag()));
     }
-    drawCalls_ += drawPass(*scene_, {}, Renderer::kDefaultCamera);
+    draw(preparePass(*scene_, {}, Renderer::kDefaultCamera));
     if (blackness_ > 0) {
         const ColorLayer curtain(kBlack.withAlpha(static_cast<std::uint8_t>(blackness_ * Node::kOpaque)));
-        drawCalls_ += drawPass(curtain, {}, Renderer::kDefaultCamera);
+        draw(preparePass(curtain, {}, Renderer::kDefaultCamera));
     }
 }
 
@@ -226,16 +241,14 @@ void Stage::drawInto(RenderTarget& target, const Node& subtree) {
     if (!display_)
         return;
     display_->gpu().begin(target.framebuffer(), {0, 0, target.texture()->width(), target.texture()->height()}, 0);
-    drawPass(subtree, subtree.parent() ? subtree.parent()->toWorldTransform() : Affine{}, Renderer::kDefaultCamera);
+    display_->gpu().draw(preparePass(subtree, subtree.parent() ? subtree.parent()->toWorldTransform() : Affine{},
+                                     Renderer::kDefaultCamera));
 }
 
-int Stage::drawPass(const Node& subtree, const Affine& toScreen, unsigned cameraFlag) {
+const DrawList& Stage::preparePass(const Node& subtree, const Affine& toScreen, unsigned cameraFlag) {
     renderer_.begin(visibleSize(), cameraFlag);
     subtree.visit(renderer_, {.toWorld = toScreen});
-    const DrawList& list = renderer_.finish();
-    if (display_)
-        display_->gpu().draw(list);
-    return static_cast<int>(list.calls.size());
+    return renderer_.finish();
 }
 
 bool Stage::takesInput() const { return scene_ && !next_; }

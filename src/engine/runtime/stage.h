@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 #include "engine/graphics/image.h"
 #include "engine/graphics/renderer.h"
@@ -96,6 +97,8 @@ public:
     void drawInto(RenderTarget& target, const Node& subtree);
     /// The number of draw calls of the last `render`.
     int drawCalls() const { return drawCalls_; }
+    /// What `render` would hand to GL now, one list for each pass, in their order.
+    std::vector<DrawList> drawLists();
 
     // Input, from the window or from a test. Points are in design units.
 
@@ -117,8 +120,11 @@ private:
     void startNextScene();
     void cancelTouch();
     bool takesInput() const;
-    /// Draws what one camera sees of a subtree; returns the number of draw calls.
-    int drawPass(const Node& subtree, const Affine& toScreen, unsigned cameraFlag);
+    /// Hands `draw` the list of each pass of the running scene: the cameras', the default one's and the curtain's.
+    template <class Draw>
+    void forEachPass(const Draw& draw);
+    /// Batches what one camera sees of a subtree.
+    const DrawList& preparePass(const Node& subtree, const Affine& toScreen, unsigned cameraFlag);
 
     StageOptions options_;
     std::unique_ptr<Application> application_;

@@ -119,8 +119,10 @@ void CreateObjectFollowSystem::update(float dt) {
             request->setCreatedObject(
                 spawn(request->getPrefabName(), [&](const GameObjectPtr& rider) { mount(*rider, *request); }));
         }
+        // A request whose ride is over has nothing more to do: it goes, and its rider with it. Kept, each would cost
+        // a look in every frame for as long as its carrier lives.
         if (request->getIsActive() && isRideOver(*request, dt))
-            removeFromPlay(request->getCreatedObject());
+            request->removeFromObject();
     }
 }
 

@@ -1,0 +1,170 @@
+#include "components/combat/auto_play.h"
+#include "components/combat/hit_modifiers.h"
+#include "core/ecs/game_manager.h"
+#include "core/ecs/system_manager.h"
+#include "engine/graphics/gpu.h"
+#include "game/brindor_game.h"
+#include "support/player.h"
+#include "systems/battle/custom_spawners.h"
+#include "systems/battle/spawn_wave_system.h"
+#include "systems/battle/wave_library.h"
+
+#include <GLES2/gl2.h>
+#include <benchmark/benchmark.h>
+
+#include <array>
+#include <memory>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace ferrowick::test {
+namespace {
+
+/// Among the last waves of the campaign, where every kind of monster comes.
+constexpr int kLateWave = 120;
+constexpr int kArmyLevel = 300;
+/// Enough for every slot of the robot.
+constexpr int kRobotLevel = 45;
+/// Left free for the shots and effects that one frame makes, so that none is refused.
+constexpr std::size_t kRoomForBursts = 100;
+constexpr int kMonstersPerFrame = 8;
+constexpr float kWarmUpSeconds = 20;
+constexpr std::size_t kBusyField = 2000;
+
+constexpr std::array kGadgets{"Gadget_ArrowShooter", "Gadget_CartonBox", "Gadget_FlameThrower",
+                              "Gadget_Cannon",       "Gadget_IceBox",    "Gadget_StormCoil",
+                              "Gadget_Cauldron",     "Gadget_Windmill",  "Gadget_SunLens"};
+constexpr std::array kHeroes{"Hero_Knight", "Hero_Ranger", "Hero_Mage"};
+constexpr std::array kPets{"Pet_Magpie", "Pet_Owl", "Pet_Firefly"};
+
+/// Keeps the field full with the monsters of the wave, group after group, a few a frame, and never runs out.
+class Horde final : public SpawnCustom {
+public:
+    explicit Horde(std::size_t population) : population_(population - kRoomForBursts) {}
+
+    void onStart(int wave) override {
+        setWave(wave);
+        const WaveInfo info = WaveLibrary().findWave(BattleMode::Wave, wave, nullptr).value();
+        for (const CreepInfo& group : info.creeps)
+            monsters_.insert(monsters_.end(), group.number, group.name);
+    }
+    void onEnd() override {}
+    bool update(float) override {
+        for (int sent = 0; sent < kMonstersPerFrame && GameManager::instance().getObjectCount() < population_; ++sent) {
+            const auto rank = static_cast<float>(sent_ % kRanks);
+            createMonster(monsters_[sent_++ % monsters_.size()], {kMonsterEntryX + 10 * rank, 140 + 15 * rank, 0},
+                          Height::Natural);
+        }
+        return false;
+    }
+
+private:
+    static constexpr std::size_t kRanks = 16;
+
+    std::size_t population_;
+    std::vector<std::string> monsters_;
+    std::size_t sent_ = 0;
+};
+
+/// A late battle on the shipped content that holds about `population` objects. A full army, which nothing can hurt,
+/// uses its skills by itself against a horde that is made up again as it falls.
+struct Siege {
+    Siege(benchmark::State& measured, std::size_t population, bool draws = false)
+        : state(measured), player({.draws = draws}) {
+        player.save.atWave(kLateWave).withAccount("RobotLevel", kRobotLevel).withAccount("ArcherLevel", kArmyLevel);
+        for (const auto& names : {std::span<const char* const>(kGadgets), std::span<const char* const>(kHeroes),
+                                  std::span<const char* const>(kPets)})
+            for (const char* name : names)
+                player.save.owning(name, kArmyLevel);
+        BrindorGame& game = player.save.start();
+        const auto enlist = [&game](CharacterType type, const auto& names) {
+            for (int slot = 1; const char* name : names) {
+                game.removeDeckCharacter(name);
+                game.insertDeckCharacter(type, name, slot++);
+            }
+        };
+        enlist(CharacterType::Gadget, kGadgets);
+        enlist(CharacterType::Hero, kHeroes);
+        enlist(CharacterType::Pet, kPets);
+
+        player.start();
+        SystemManager::instance().getSystem<SpawnWaveSystem>()->setNextCustomSpawner(
+            std::make_unique<Horde>(population));
+        player.tap("Button_Battle");
+        for (const GameObjectPtr& manager : GameManager::instance().getAllGameObjects())
+            if (auto* autoPlay = manager->get<AutoPlayComp>())
+                autoPlay->setIsAutoUseSkill(true);
+        for (const Tag side : {Tag::Robot, Tag::Archer, Tag::PlayerUnit, Tag::Hero, Tag::Pet})
+            for (const GameObjectPtr& ally : GameManager::instance().getAllGameObjectsByTag(side))
+                ally->add<BlockDamageComp>([](BlockDamageComp& block) {
+                    block.setBlockType(AmountType::Percent);
+                    block.setBlockDamage(100);
+                });
+        player.wait(kWarmUpSeconds);
+    }
+
+    /// A full field refuses now and then a shot or an effect, with a warning; these are counted, not failed.
+    ~Siege() { state.counters["refused"] = static_cast<double>(player.takeWarnings().size()); }
+
+    static double objectCount() { return static_cast<double>(GameManager::instance().getObjectCount()); }
+
+    benchmark::State& state;
+    Player player;
+};
+
+/// Whole headless frames: every system, the actions and the screens, short of drawing.
+void battleFrame(benchmark::State& state) {
+    Siege siege(state, static_cast<std::size_t>(state.range(0)));
+    double objects = 0;
+    for (auto _ : state) {
+        siege.player.step();
+        objects += Siege::objectCount();
+    }
+    state.counters["objects"] = objects / static_cast<double>(state.iterations());
+}
+
+/// Drawing the battle and its HUD as it goes on. The frames in between are not timed.
+void renderBattle(benchmark::State& state) {
+    Siege siege(state, kBusyField, /*draws=*/true);
+    // The first drawing sends every picture to GL, as the first frames of the battle screen do.
+    engine::stage().render();
+    for (auto _ : state) {
+        state.PauseTiming();
+        siege.player.step();
+        state.ResumeTiming();
+        engine::stage().render();
+        glFinish();
+    }
+    state.counters["draw calls"] = engine::stage().drawCalls();
+    state.counters["objects"] = Siege::objectCount();
+}
+
+/// The same quads with none of the engine's work: the lists of one frame, prepared, sent again as they are.
+void renderBattleFloor(benchmark::State& state) {
+    Siege siege(state, kBusyField, /*draws=*/true);
+    engine::stage().render();
+    std::array<GLint, 4> box{};
+    glGetIntegerv(GL_VIEWPORT, box.data());
+    const engine::Viewport viewport{box[0], box[1], box[2], box[3]};
+    const std::vector<engine::DrawList> lists = engine::stage().drawLists();
+    engine::Gpu gpu;
+    int calls = 0;
+    for (auto _ : state) {
+        gpu.begin(engine::Gpu::kWindowFramebuffer, viewport, 1);
+        calls = 0;
+        for (const engine::DrawList& list : lists) {
+            gpu.draw(list);
+            calls += static_cast<int>(list.calls.size());
+        }
+        glFinish();
+    }
+    state.counters["draw calls"] = calls;
+}
+
+BENCHMARK(battleFrame)->Name("battle/frame")->Arg(2000)->Arg(250)->Unit(benchmark::kMillisecond);
+BENCHMARK(renderBattle)->Name("render/battle")->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(renderBattleFloor)->Name("render/battle_floor")->UseRealTime()->Unit(benchmark::kMillisecond);
+
+} // namespace
+} // namespace ferrowick::test
