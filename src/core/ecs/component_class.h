@@ -112,6 +112,7 @@ private:
     template <class To, class From>
     static std::vector<To> convert(const std::vector<From>& from) {
         std::vector<To> list;
+        list.reserve(from.size());
         for (const From element : from)
             list.push_back(static_cast<To>(element));
         return list;

@@ -14,9 +14,6 @@ void GameSystem::attach(const ComponentPtr&, const GameObjectPtr& object) {
     onJoin(object);
 }
 
-void GameSystem::detach(const ComponentPtr&, const GameObjectPtr& object) {
-    if (objects_.remove(object.get()))
-        onLeave(object);
-}
+void GameSystem::detach(const ComponentPtr&, const GameObjectPtr& object) { objects_.remove(object.get()); }
 
 } // namespace ferrowick

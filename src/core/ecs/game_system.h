@@ -49,9 +49,8 @@ protected:
     }
     void setIsComponentCached(bool isCached) { isComponentCached_ = isCached; }
 
-    /// The object has just joined or left `objects()`.
+    /// The object has just joined `objects()`.
     virtual void onJoin(const GameObjectPtr& /*object*/) {}
-    virtual void onLeave(const GameObjectPtr& /*object*/) {}
 
     /// Hears the event that the handler takes, for as long as the system lives.
     template <class System, class Event>

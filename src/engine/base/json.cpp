@@ -100,7 +100,7 @@ JsonDocument JsonDocument::parse(std::string_view text, std::string_view source)
 JsonValue JsonDocument::root() const { return JsonValue(document_.get()); }
 
 JsonDocument loadJsonObject(std::string_view file, std::initializer_list<std::string_view> required) {
-    const JsonDocument document = JsonDocument::parse(files::readAsset(file), file);
+    JsonDocument document = JsonDocument::parse(files::readAsset(file), file);
     const JsonValue root = document.root();
     if (root.isObject() && std::ranges::all_of(required, [root](auto member) { return root[member].exists(); }))
         return document;

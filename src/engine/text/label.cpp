@@ -29,17 +29,11 @@ void Label::setText(std::string_view text) {
         change(text_, std::string(text));
 }
 
-void Label::setStyle(TextStyle style) { change(style_, std::move(style)); }
-
 void Label::setFont(std::string font) { change(style_.font, std::move(font)); }
 
 void Label::setFontSize(float size) { change(style_.size, size); }
 
 void Label::setTextColor(Color color) { change(style_.color, color); }
-
-void Label::setOutline(const TextOutline& outline) { change(style_.outline, outline); }
-
-void Label::setShadow(const TextShadow& shadow) { change(style_.shadow, shadow); }
 
 void Label::setBox(const TextBox& box) { change(box_, box); }
 

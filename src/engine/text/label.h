@@ -24,13 +24,10 @@ public:
     void setText(std::string_view text);
 
     const TextStyle& style() const { return style_; }
-    void setStyle(TextStyle style);
     void setFont(std::string font);
     void setFontSize(float size);
     /// Colours the letters alone, where `setColor` also tints outline and shadow.
     void setTextColor(Color color);
-    void setOutline(const TextOutline& outline);
-    void setShadow(const TextShadow& shadow);
 
     const TextBox& box() const { return box_; }
     void setBox(const TextBox& box);

@@ -151,7 +151,7 @@ void applyLook(Node& node, LayoutEntry entry) {
 void buildChildren(Node& parent, LayoutEntry entry, std::vector<Caption>& captions);
 
 Ref<Node> buildNode(std::string_view name, LayoutEntry entry, Size parentSize, std::vector<Caption>& captions) {
-    const Ref<Node> node = makeNode(entry, parentSize);
+    Ref<Node> node = makeNode(entry, parentSize);
     node->setName(std::string(name));
     applyPlacement(*node, entry, parentSize);
     applyLook(*node, entry);

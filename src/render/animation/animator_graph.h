@@ -29,7 +29,7 @@ struct AnimatorGraph {
         std::size_t conditionCount = 0;
         std::vector<Test> tests;
 
-        bool isOpen(std::span<const AnimateParam> parameters) const;
+        bool isOpen(std::span<const AnimateParam> values) const;
     };
 
     explicit AnimatorGraph(JsonValue file);

@@ -39,7 +39,7 @@ void TextContent::setFontName(std::string font) {
 
 engine::Ref<engine::Label> TextContent::makeLabel() const {
     static constexpr float kFullChannel = 255;
-    const auto label = engine::makeRef<engine::Label>(
+    auto label = engine::makeRef<engine::Label>(
         String_, engine::TextStyle{.font = FontName_, .size = static_cast<float>(FontSize_)});
     const auto channel = [](float value) { return static_cast<std::uint8_t>(std::clamp(value, 0.f, kFullChannel)); };
     label->setTextColor({channel(Color3B_.x), channel(Color3B_.y), channel(Color3B_.z)});

@@ -3,6 +3,7 @@
 #include "engine/base/random.h"
 #include "systems/battle/monsters.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace ferrowick {
@@ -55,6 +56,7 @@ MonsterSpawnUnit arrangeMonster(const CreepInfo& group, int index, int count) {
 std::vector<MonsterSpawnUnit> arrangeGroup(const CreepInfo& group, float multiplier) {
     const auto count = static_cast<int>(std::lround(static_cast<float>(group.number) * multiplier));
     std::vector<MonsterSpawnUnit> units;
+    units.reserve(std::max(count, 0));
     for (int index = 0; index < count; ++index)
         units.push_back(arrangeMonster(group, index, count));
     return units;

@@ -11,7 +11,7 @@ using Frenzy = IncreaseAttackSpeedComp;
 
 template <class Modifier, class Source>
 std::shared_ptr<Modifier> grant(const Source& source, float amount) {
-    const auto modifier = std::make_shared<Modifier>();
+    auto modifier = std::make_shared<Modifier>();
     modifier->setBuffType(source.getBuffType());
     modifier->setAmount(amount);
     modifier->setDuration(source.getDuration());

@@ -65,7 +65,7 @@ void GLayerHUD::openShop(PackType tab) { openDialog<GLayerShop>(tab, isPreBattle
 
 void GLayerMenu::openLuckyWheel() { openOnce<GLayerLuckyWheel>(); }
 
-void GLayerMenu::openBoosterDetail(int typeId) { openOnce<GLayerMerchandiseDetail>(typeId, isPreBattle_); }
+void GLayerMenu::openBoosterDetail(int boosterId) { openOnce<GLayerMerchandiseDetail>(boosterId, isPreBattle_); }
 
 // Battles
 

@@ -21,6 +21,7 @@ void checkColor(const Yaml& value);
 template <class Table>
 std::vector<std::string> namesOf(const Table& table) {
     std::vector<std::string> names;
+    names.reserve(std::size(table));
     for (const auto& row : table)
         names.emplace_back(row.name);
     return names;
