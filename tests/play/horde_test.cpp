@@ -89,6 +89,13 @@ struct Trick {
 
 void PrintTo(const Trick& trick, std::ostream* out) { *out << trick.monster; }
 
+/// The knight waits at its post until a foe comes within its active range, so it meets a lone monster from the field's
+/// edge only late. A puffcap has fallen to the archers by then, out of the knight's reach, and a catapult rolls on into
+/// the knight, which then takes every rock at the sling. These two start where the knight meets them at once: the
+/// puffcap close to the post, so that the knight stands in its spores wherever the archers fell it.
+constexpr Vec3 kBesideTheKnight{750, 225, 0};
+constexpr Vec3 kInTheKnightsRange{1000, 225, 0};
+
 const std::vector<Trick> kTricks{
     {"Monster_Slime", {isHittingTheKnight}},
     {"Monster_Slime_Large", {appears("Monster_Slime_Small")}, true},
@@ -97,14 +104,18 @@ const std::vector<Trick> kTricks{
     {"Monster_Toad", {appears("Shot_Spit"), befalls(Tag::Hero, Type::HealRegen)}},
     {"Monster_Beetle", {has(Type::ExtraArmor)}},
     {"Monster_Boar", {befalls(Tag::Hero, Type::TakeKnockBack), robotLoses(0)}},
-    {"Monster_Puffcap", {appears("Spore_Cloud"), befalls(Tag::Hero, Type::Miss)}, true, "Monster_Beetle"},
+    {"Monster_Puffcap",
+     {appears("Spore_Cloud"), befalls(Tag::Hero, Type::Miss)},
+     true,
+     "Monster_Beetle",
+     kBesideTheKnight},
     {"Monster_Spiderling", {isInTheAir, isHittingTheKnight}},
     {"Monster_Mole", {has(Type::Burrow), hasSurfacedAtTheRobot, robotLoses(0)}},
     {"Monster_Ghost", {has(Type::Invisible), appears("FxMiss"), befalls(Tag::PlayerUnit, Type::SkillBlocked)}},
     {"Monster_Crow", {hasDroppedItsCargo}},
     {"Monster_Snowman", {appears("FxSnowmanExplose"), robotLoses(0.02f)}, false, "Monster_Beetle"},
     {"SnowWind", {befalls(Tag::Hero, Type::TakeEffectMovement)}, false, "Monster_Beetle"},
-    {"Monster_Catapult", {appears("Shot_Burning_Rock"), robotLoses(0.015f)}},
+    {"Monster_Catapult", {appears("Shot_Burning_Rock"), robotLoses(0.015f)}, false, "", kInTheKnightsRange},
     {"Monster_Mage",
      {appears("Fx_Heal"), befalls(Tag::PlayerUnit, Type::AttackBlocked), befalls(Tag::PlayerUnit, Type::Break)},
      false,
