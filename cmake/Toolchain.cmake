@@ -23,6 +23,7 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_L
 endif()
 
 set(FERROWICK_SANITIZERS "" CACHE STRING "Comma-separated sanitizers to build with")
+option(FERROWICK_FUZZ "Also build the fuzzers, which need clang and fuzzer-no-link among the sanitizers" OFF)
 if(FERROWICK_SANITIZERS)
     add_compile_options(-fsanitize=${FERROWICK_SANITIZERS} -fno-sanitize-recover=all -fno-omit-frame-pointer)
     add_link_options(-fsanitize=${FERROWICK_SANITIZERS})

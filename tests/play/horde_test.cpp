@@ -89,11 +89,12 @@ struct Trick {
 
 void PrintTo(const Trick& trick, std::ostream* out) { *out << trick.monster; }
 
-/// The knight waits at its post until a foe comes within its active range. A catapult met only there rolls on into the
-/// knight, which then takes every rock at the sling; a puffcap, which the archers fell in a moment, must burst where
-/// the knight already fights it for its spores to reach him. These start where the knight meets them at once.
-constexpr Vec3 kNearTheKnight{1000, 225, 0};
-constexpr Vec3 kBesideTheKnight{700, 225, 0};
+/// The knight waits at its post until a foe comes within its active range, so it meets a lone monster from the field's
+/// edge only late. A puffcap has fallen to the archers by then, out of the knight's reach, and a catapult rolls on into
+/// the knight, which then takes every rock at the sling. These two start where the knight meets them at once: the
+/// puffcap close to the post, so that the knight stands in its spores wherever the archers fell it.
+constexpr Vec3 kBesideTheKnight{750, 225, 0};
+constexpr Vec3 kInTheKnightsRange{1000, 225, 0};
 
 const std::vector<Trick> kTricks{
     {"Monster_Slime", {isHittingTheKnight}},
@@ -114,7 +115,7 @@ const std::vector<Trick> kTricks{
     {"Monster_Crow", {hasDroppedItsCargo}},
     {"Monster_Snowman", {appears("FxSnowmanExplose"), robotLoses(0.02f)}, false, "Monster_Beetle"},
     {"SnowWind", {befalls(Tag::Hero, Type::TakeEffectMovement)}, false, "Monster_Beetle"},
-    {"Monster_Catapult", {appears("Shot_Burning_Rock"), robotLoses(0.015f)}, false, "", kNearTheKnight},
+    {"Monster_Catapult", {appears("Shot_Burning_Rock"), robotLoses(0.015f)}, false, "", kInTheKnightsRange},
     {"Monster_Mage",
      {appears("Fx_Heal"), befalls(Tag::PlayerUnit, Type::AttackBlocked), befalls(Tag::PlayerUnit, Type::Break)},
      false,
