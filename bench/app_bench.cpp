@@ -75,7 +75,9 @@ void memoryOverBattles(benchmark::State& state) {
         publish(HitEvent{.damage = robot->get<HealComp>()->getMaxHP() * 2, .attacker = robot, .target = robot});
         if (!player.waitUntil([&] { return ends > endsBefore && player.sees("Button_Battle"); }, kLongestBattle))
             return false;
+        // A shown frame waits for its swap; without the wait the driver keeps a pool of frames in flight.
         engine::stage().render();
+        glFinish();
         return true;
     };
     loseABattle();

@@ -127,6 +127,8 @@ void Gpu::draw(const DrawList& list) {
     }
 }
 
+void Gpu::submit() const { glFlush(); }
+
 const ShaderProgram* Gpu::spriteProgram(int textureCount) {
     const auto samplers = std::min<unsigned>(std::bit_ceil<unsigned>(textureCount), textureUnits_);
     const auto [entry, isNew] = spritePrograms_.try_emplace(samplers);

@@ -32,6 +32,9 @@ public:
     /// Clears all of a framebuffer, and maps the visible area of what follows onto `viewport`.
     void begin(unsigned framebuffer, const Viewport& viewport, float clearAlpha);
     void draw(const DrawList& list);
+    /// Hands the frame's commands to the driver. Swapping buffers does this too, but a frame that is only drawn,
+    /// as offscreen and for pictures, would otherwise queue them, and the memory they hold, without end.
+    void submit() const;
     /// The pixels drawn since `begin`.
     Image read() const;
 

@@ -20,9 +20,17 @@ std::vector<TexturePtr> awaitingUpload;
 
 bool decodesInBackground(int width, int height) { return isGlAvailable() && width * height >= kPixelsWorthAThread; }
 
+constexpr int kCoverageChannels = 2;
+
+GLenum glFormatOf(Texture::Format format) { return format == Texture::Format::Coverage ? GL_LUMINANCE_ALPHA : GL_RGBA; }
+
+int channelsOf(Texture::Format format) {
+    return format == Texture::Format::Coverage ? kCoverageChannels : Image::kChannels;
+}
+
 } // namespace
 
-Texture::Texture(int width, int height) : width_(width), height_(height) {}
+Texture::Texture(int width, int height, Format format) : width_(width), height_(height), format_(format) {}
 
 Texture::Texture(std::string path, int width, int height) : path_(std::move(path)), width_(width), height_(height) {
     if (decodesInBackground(width, height))
@@ -39,7 +47,9 @@ void Texture::write(int x, int y, int width, int height, std::span<const std::ui
     if (!isGlAvailable())
         return;
     glBindTexture(GL_TEXTURE_2D, glName());
-    glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+    // Rows of two-byte pixels need not start on four bytes.
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, width, height, glFormatOf(format_), GL_UNSIGNED_BYTE, rgba.data());
 }
 
 unsigned Texture::glName() const {
@@ -53,7 +63,7 @@ unsigned Texture::glName() const {
             warn("cannot decode the picture {}", path_);
     }
     if (image.width != width_ || image.height != height_)
-        image.rgba.assign(static_cast<std::size_t>(width_) * height_ * Image::kChannels, 0);
+        image.rgba.assign(static_cast<std::size_t>(width_) * height_ * channelsOf(format_), 0);
 
     GLuint name = 0;
     glGenTextures(1, &name);
@@ -63,7 +73,10 @@ unsigned Texture::glName() const {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width_, height_, 0, GL_RGBA, GL_UNSIGNED_BYTE, image.rgba.data());
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    const GLenum format = glFormatOf(format_);
+    glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(format), width_, height_, 0, format, GL_UNSIGNED_BYTE,
+                 image.rgba.data());
     return name;
 }
 

@@ -17,8 +17,12 @@ namespace engine {
 /// pixels reach the graphics card only when first needed; a headless run never decodes any.
 class Texture {
 public:
+    /// How the pixels are stored. A coverage pixel is two bytes, grey and opacity, and samples as white of that
+    /// opacity when both are equal: half the memory of RGBA for pictures that take their colour from the tint.
+    enum class Format { Rgba, Coverage };
+
     /// A transparent texture, to be filled by `write` or by a render target.
-    Texture(int width, int height);
+    Texture(int width, int height, Format format = Format::Rgba);
     /// The PNG file at `path`, which measures `width` by `height`. Use `loadTexture` instead.
     Texture(std::string path, int width, int height);
 
@@ -29,8 +33,8 @@ public:
     /// Turns a rectangle of pixels, counted from the top left, into texture coordinates.
     Rect uvOf(const Rect& pixels) const;
 
-    /// Replaces a block of pixels (top left at `x`, `y`) by rows of premultiplied RGBA. Does
-    /// nothing in a headless run.
+    /// Replaces a block of pixels (top left at `x`, `y`) by rows of premultiplied RGBA, or of grey and opacity
+    /// pairs for a coverage texture. Does nothing in a headless run.
     void write(int x, int y, int width, int height, std::span<const std::uint8_t> rgba);
 
     /// The GL name, after uploading the pixels if that is still to do. Needs a GL context.
@@ -43,6 +47,7 @@ private:
     std::string path_;
     int width_;
     int height_;
+    Format format_ = Format::Rgba;
     mutable std::future<Image> decoding_;
     mutable GlObject gl_;
 };

@@ -209,6 +209,8 @@ void Stage::render() {
             display_->gpu().draw(list);
         drawCalls_ += static_cast<int>(list.calls.size());
     });
+    if (display_)
+        display_->gpu().submit();
 }
 
 std::vector<DrawList> Stage::drawLists() {

@@ -1,7 +1,5 @@
 #include "engine/text/glyph_atlas.h"
 
-#include "engine/graphics/image.h"
-
 #include <algorithm>
 
 namespace engine {
@@ -10,6 +8,8 @@ namespace {
 constexpr int kPageSide = 2048;
 /// Shelves come in multiples of this height, so that glyphs of similar height share one.
 constexpr int kShelfStep = 8;
+/// Glyphs are white, so a page needs no more than grey and opacity.
+constexpr int kChannels = 2;
 
 } // namespace
 
@@ -19,16 +19,17 @@ GlyphAtlas::Slot GlyphAtlas::add(int width, int height, std::span<const std::uin
     if (slotWidth > kPageSide || slotHeight > kPageSide)
         return {};
 
-    std::vector<std::uint8_t> rgba(static_cast<size_t>(slotWidth * slotHeight * Image::kChannels));
+    // Premultiplied white: grey and opacity are both the coverage.
+    std::vector<std::uint8_t> bytes(static_cast<size_t>(slotWidth * slotHeight * kChannels));
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
             const int pixel = (y + kMargin) * slotWidth + x + kMargin;
-            std::fill_n(rgba.begin() + pixel * Image::kChannels, Image::kChannels, coverage[y * width + x]);
+            std::fill_n(bytes.begin() + pixel * kChannels, kChannels, coverage[y * width + x]);
         }
     }
 
     Shelf& shelf = shelfFor(slotWidth, slotHeight);
-    page_->write(shelf.used, shelf.top, slotWidth, slotHeight, rgba);
+    page_->write(shelf.used, shelf.top, slotWidth, slotHeight, bytes);
     const Rect pixels(shelf.used, shelf.top, slotWidth, slotHeight);
     shelf.used += slotWidth;
     return {page_, page_->uvOf(pixels)};
@@ -42,7 +43,7 @@ GlyphAtlas::Shelf& GlyphAtlas::shelfFor(int width, int height) {
 
     int top = shelves_.empty() ? 0 : shelves_.back().top + shelves_.back().height;
     if (!page_ || top + shelfHeight > kPageSide) {
-        page_ = std::make_shared<Texture>(kPageSide, kPageSide);
+        page_ = std::make_shared<Texture>(kPageSide, kPageSide, Texture::Format::Coverage);
         shelves_.clear();
         top = 0;
     }
