@@ -5,6 +5,10 @@
 #include "game/records/equipment.h"
 #include "support/skill_arena.h"
 
+#include <algorithm>
+#include <memory>
+#include <vector>
+
 namespace ferrowick::test {
 namespace {
 
@@ -158,6 +162,32 @@ TEST_F(SkillList, HandsTheFoundTargetsToTheOwner) {
     }).skill();
 
     EXPECT_EQ(owner->get<TargetComp>()->getTargets(), enemies);
+}
+
+TEST_F(SkillList, LetsGoInTheEndOfWhatHasLeftItsObjectsAndHoldsTheRest) {
+    SkillComponentData list;
+    list.loadComponentPrefabData(skillFile({whole(1)}), 1);
+    const GameObjectPtr kept = makeObject();
+    list.addCompToObject(kept, nullptr);
+
+    std::vector<std::weak_ptr<IndexComp>> gone;
+    for (int use = 0; use < 8; ++use) {
+        const GameObjectPtr unit = makeObject();
+        list.reset();
+        list.addCompToObject(unit, nullptr);
+        auto* index = unit->get<IndexComp>();
+        gone.push_back(share(*index));
+        index->removeFromObject();
+        list.removeUnusedComponent();
+        EXPECT_FALSE(list.checkHoldingObject(unit));
+    }
+    EXPECT_TRUE(list.checkHoldingObject(kept));
+    // What is removed lives until the end of the frame.
+    step();
+    EXPECT_LE(std::ranges::count_if(gone, [](const auto& component) { return !component.expired(); }), 2);
+
+    list.removeHoldingComponent();
+    EXPECT_FALSE(kept->has<IndexComp>());
 }
 
 } // namespace

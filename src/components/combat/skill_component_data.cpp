@@ -132,12 +132,19 @@ bool SkillComponentData::waitOut(float dt) {
 }
 
 void SkillComponentData::removeHoldingComponent() {
+    keptAtSweep_ = 0;
     for (const ComponentPtr& component : std::exchange(held_, {}))
         component->removeFromObject();
 }
 
 void SkillComponentData::removeUnusedComponent() {
+    // A crowd's skill holds a thousand components and is asked every frame. What has left its object takes part in
+    // nothing any more, so it may wait until the list has doubled since the last sweep: that bounds what is held, at a
+    // constant cost per added component.
+    if (held_.size() <= 2 * keptAtSweep_)
+        return;
     std::erase_if(held_, [](const ComponentPtr& component) { return !component->isAttached(); });
+    keptAtSweep_ = held_.size();
 }
 
 bool SkillComponentData::checkHoldingObject(const GameObjectPtr& object) const {

@@ -45,7 +45,7 @@ public:
     bool waitOut(float dt);
 
     void removeHoldingComponent();
-    /// Lets go of the components that have left their objects.
+    /// Lets go of the components that have left their objects, once enough have been added since the last time.
     void removeUnusedComponent();
     bool checkHoldingObject(const GameObjectPtr& object) const;
 
@@ -53,6 +53,8 @@ private:
     void applyUpgrade(std::size_t position, int level);
 
     std::vector<ComponentPtr> held_;
+    /// What the last sweep of `held_` left.
+    std::size_t keptAtSweep_ = 0;
     std::size_t nextPosition_ = 0;
 };
 
