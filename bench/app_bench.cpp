@@ -9,7 +9,6 @@
 #include <GLES2/gl2.h>
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -51,7 +50,7 @@ void launchToMenu(benchmark::State& state) {
     state.counters["frames"] = frames;
 }
 
-/// Resident memory of the drawn game beside that of an empty window, at its highest in battle and back at the menu, and
+/// Resident memory of the drawn game beside that of an empty window, in its first battle and back at the menu, and
 /// its growth over many short battles, each lost at once. Run it alone, so that no earlier benchmark has grown the
 /// heap.
 void memoryOverBattles(benchmark::State& state) {
@@ -79,8 +78,10 @@ void memoryOverBattles(benchmark::State& state) {
         const int endsBefore = ends;
         player.tap("Button_Battle");
         player.wait(1);
-        show();
-        inBattle = std::max(inBattle, residentMiB());
+        if (ends == 0) {
+            show();
+            inBattle = residentMiB();
+        }
         const GameObjectPtr robot = GameManager::instance().getAllGameObjectsByTag(Tag::Robot).front();
         publish(HitEvent{.damage = robot->get<HealComp>()->getMaxHP() * 2, .attacker = robot, .target = robot});
         if (!player.waitUntil([&] { return ends > endsBefore && player.sees("Button_Battle"); }, kLongestBattle))
