@@ -50,8 +50,9 @@ void launchToMenu(benchmark::State& state) {
     state.counters["frames"] = frames;
 }
 
-/// Resident memory of the drawn game beside that of an empty window, and its growth over many short battles, each
-/// lost at once. Run it alone, so that no earlier benchmark has grown the heap.
+/// Resident memory of the drawn game beside that of an empty window, in its first battle and back at the menu, and
+/// its growth over many short battles, each lost at once. Run it alone, so that no earlier benchmark has grown the
+/// heap.
 void memoryOverBattles(benchmark::State& state) {
     double emptyWindow = 0;
     {
@@ -65,19 +66,27 @@ void memoryOverBattles(benchmark::State& state) {
     Player player({.draws = true});
     player.start();
     int ends = 0;
+    double inBattle = 0;
     Subscriptions heard;
     heard.add<EndBattleEvent>([&ends](const EndBattleEvent&) { ++ends; });
+    // A shown frame waits for its swap; without the wait the driver keeps a pool of frames in flight.
+    const auto show = [] {
+        engine::stage().render();
+        glFinish();
+    };
     const auto loseABattle = [&] {
         const int endsBefore = ends;
         player.tap("Button_Battle");
         player.wait(1);
+        if (ends == 0) {
+            show();
+            inBattle = residentMiB();
+        }
         const GameObjectPtr robot = GameManager::instance().getAllGameObjectsByTag(Tag::Robot).front();
         publish(HitEvent{.damage = robot->get<HealComp>()->getMaxHP() * 2, .attacker = robot, .target = robot});
         if (!player.waitUntil([&] { return ends > endsBefore && player.sees("Button_Battle"); }, kLongestBattle))
             return false;
-        // A shown frame waits for its swap; without the wait the driver keeps a pool of frames in flight.
-        engine::stage().render();
-        glFinish();
+        show();
         return true;
     };
     loseABattle();
@@ -89,6 +98,7 @@ void memoryOverBattles(benchmark::State& state) {
         }
     }
     state.counters["MiB above empty window"] = afterOne - emptyWindow;
+    state.counters["MiB above empty window in battle"] = inBattle - emptyWindow;
     state.counters["MiB grown over battles"] = residentMiB() - afterOne;
     state.counters["MiB empty window"] = emptyWindow;
     state.counters["battles"] = ends;

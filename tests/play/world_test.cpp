@@ -3,6 +3,7 @@
 #include "desktop/desktop_host.h"
 #include "engine/base/clock.h"
 #include "engine/base/random.h"
+#include "engine/scene/sprite.h"
 #include "game/brindor_game.h"
 #include "game/rules/lucky_wheel.h"
 #include "platform/platforms_helper.h"
@@ -155,6 +156,22 @@ TEST_F(WorldMap, ThePictureStopsAtItsEdgesAndTheDungeonsWaitForTheirWave) {
     player.tap("Button_Map_Dungeon");
     EXPECT_EQ(player.notice(), "Opens at wave 100.");
     EXPECT_TRUE(player.sees("ImageView_BoardCoin"));
+}
+
+TEST_F(WorldMap, ItsZonesKeepTheirPicturesWhileItIsOpenAndLetThemGoWhenItCloses) {
+    openAt(100);
+    const auto picture = [this] { return static_cast<engine::Sprite*>(player.find("Panel_Map"))->frame()->texture; };
+    const std::weak_ptr<engine::Texture> castles = picture();
+    player.tap("Button_Map_Dungeon");
+    const std::weak_ptr<engine::Texture> dungeons = picture();
+    player.tap("Button_Map_Castle");
+    EXPECT_EQ(picture(), castles.lock());
+
+    player.back();
+    player.wait(1);
+    ASSERT_FALSE(player.sees("MapLayer"));
+    EXPECT_TRUE(castles.expired());
+    EXPECT_TRUE(dungeons.expired());
 }
 
 TEST(WorldMapTimer, ItsUnitsFollowThePeriodAndNotTheTimeLeft) {

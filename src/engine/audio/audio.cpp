@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <unordered_set>
 #include <utility>
 
 #include <SDL.h>
@@ -21,6 +22,9 @@ constexpr int kStereo = 2;
 constexpr int kBufferSamples = 1024;
 constexpr int kAllChannels = -1;
 constexpr int kLoopForever = -1;
+/// The channel of the one loop that is streamed from its file instead of being decoded whole: music runs
+/// for minutes, which decoded would take tens of megabytes.
+constexpr int kStreamed = -2;
 
 struct Playing {
     Voice voice;
@@ -33,6 +37,9 @@ struct Mixer {
     /// Oldest first.
     std::vector<Playing> playing;
     NameMap<std::shared_ptr<Mix_Chunk>> chunks;
+    std::unique_ptr<Mix_Music, decltype(&Mix_FreeMusic)> stream{nullptr, Mix_FreeMusic};
+    /// Files that could not be streamed, so that each is reported once.
+    std::unordered_set<std::string, NameHash, std::equal_to<>> unstreamable;
 } mixer;
 
 /// Shuts standard error while it lives. ALSA fills it with complaints on a machine that simply has no sound card.
@@ -64,9 +71,22 @@ Mix_Chunk* chunkOf(std::string_view file) {
     return findOrLoad(mixer.chunks, file, load).get();
 }
 
+bool isStreaming() { return std::ranges::find(mixer.playing, kStreamed, &Playing::channel) != mixer.playing.end(); }
+
+bool openStream(std::string_view file) {
+    mixer.stream.reset(Mix_LoadMUS(files::assetPath(file).c_str()));
+    if (!mixer.stream && mixer.unstreamable.emplace(file).second)
+        warn("cannot read the sound {}", file);
+    return mixer.stream != nullptr;
+}
+
+bool isPlaying(const Playing& sound) {
+    return sound.channel == kStreamed ? Mix_PlayingMusic() != 0 : Mix_Playing(sound.channel) != 0;
+}
+
 void forgetFinished() {
     if (mixer.open)
-        std::erase_if(mixer.playing, [](const Playing& sound) { return !Mix_Playing(sound.channel); });
+        std::erase_if(mixer.playing, [](const Playing& sound) { return !isPlaying(sound); });
 }
 
 /// Stops the oldest effect among the sounds that `counts` if they number `limit`. False when there
@@ -111,6 +131,8 @@ bool openDevice() {
 
 void close() {
     stopAll();
+    mixer.stream.reset();
+    mixer.unstreamable.clear();
     mixer.chunks.clear();
     if (!std::exchange(mixer.open, false))
         return;
@@ -129,19 +151,23 @@ void preload(std::string_view file) {
 SoundId play(std::string_view file, Repeat repeat, float volume) {
     if (file.empty())
         return kNoSound;
-    preload(file);
-    if (mixer.open && !chunkOf(file))
+    const bool streamed = repeat == Repeat::Forever && !isStreaming();
+    if (!mixer.open)
+        preload(file);
+    else if (streamed ? !openStream(file) : !chunkOf(file))
         return kNoSound;
     forgetFinished();
     if (!makeRoom(kMaxVoicesPerFile, [file](const Playing& sound) { return sound.voice.file == file; }) ||
         !makeRoom(kMaxVoices, [](const Playing&) { return true; }))
         return kNoSound;
 
-    const int channel = freeChannel();
+    const int channel = streamed ? kStreamed : freeChannel();
     const SoundId id = ++mixer.lastId;
     mixer.playing.push_back({{id, std::string(file), repeat}, channel});
     setVolume(id, volume);
-    if (mixer.open)
+    if (mixer.open && streamed)
+        Mix_PlayMusic(mixer.stream.get(), kLoopForever);
+    else if (mixer.open)
         Mix_PlayChannel(channel, chunkOf(file), repeat == Repeat::Forever ? kLoopForever : 0);
     return id;
 }
@@ -151,33 +177,44 @@ void setVolume(SoundId id, float volume) {
     if (sound == mixer.playing.end())
         return;
     sound->voice.volume = std::clamp(volume, 0.0f, 1.0f);
-    if (mixer.open)
-        Mix_Volume(sound->channel, static_cast<int>(sound->voice.volume * MIX_MAX_VOLUME));
+    const int mixerVolume = static_cast<int>(sound->voice.volume * MIX_MAX_VOLUME);
+    if (mixer.open && sound->channel == kStreamed)
+        Mix_VolumeMusic(mixerVolume);
+    else if (mixer.open)
+        Mix_Volume(sound->channel, mixerVolume);
 }
 
 void stop(SoundId id) {
     const auto sound = find(id);
     if (sound == mixer.playing.end())
         return;
-    if (mixer.open)
+    if (mixer.open && sound->channel == kStreamed)
+        Mix_HaltMusic();
+    else if (mixer.open)
         Mix_HaltChannel(sound->channel);
     mixer.playing.erase(sound);
 }
 
 void stopAll() {
-    if (mixer.open)
+    if (mixer.open) {
         Mix_HaltChannel(kAllChannels);
+        Mix_HaltMusic();
+    }
     mixer.playing.clear();
 }
 
 void pauseAll() {
-    if (mixer.open)
+    if (mixer.open) {
         Mix_Pause(kAllChannels);
+        Mix_PauseMusic();
+    }
 }
 
 void resumeAll() {
-    if (mixer.open)
+    if (mixer.open) {
         Mix_Resume(kAllChannels);
+        Mix_ResumeMusic();
+    }
 }
 
 std::vector<Voice> voices() {

@@ -4,8 +4,9 @@
 #include <string_view>
 #include <vector>
 
-/// MP3 effects and music. Nothing here fails: with no device, or for a file that cannot be read
-/// (which gives one log line), there is silence. Game thread only.
+/// MP3 effects and music. Effects are decoded once and kept; one loop at a time, the music, is streamed
+/// from its file, and any other loop playing beside it is decoded like an effect. Nothing here fails: with no device,
+/// or for a file that cannot be read (which gives one log line), there is silence. Game thread only.
 namespace engine::audio {
 
 /// Names one playing of a sound. Ids are never used again, so a stale one is harmless.

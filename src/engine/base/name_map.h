@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -29,6 +30,19 @@ template <class T, class Load>
 const T& findOrLoad(NameMap<T>& map, std::string_view name, Load load) {
     const auto found = map.find(name);
     return (found != map.end() ? found : map.emplace(name, load()).first)->second;
+}
+
+/// The entry called `name` while anything else still holds it, or else one made anew by `load`. The map
+/// holds nothing itself, so what has no users left is freed, at the cost of loading it again when asked.
+template <class T, class Load>
+std::shared_ptr<T> findLiveOrLoad(NameMap<std::weak_ptr<T>>& map, std::string_view name, Load load) {
+    auto found = map.find(name);
+    std::weak_ptr<T>& held = found != map.end() ? found->second : map.emplace(name, std::weak_ptr<T>()).first->second;
+    if (auto live = held.lock())
+        return live;
+    std::shared_ptr<T> made = load();
+    held = made;
+    return made;
 }
 
 } // namespace engine

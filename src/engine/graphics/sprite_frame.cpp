@@ -16,7 +16,8 @@ constexpr std::size_t kNumbersPerRect = 4;
 
 NameMap<bool> sheets;
 NameMap<SpriteFramePtr> sheetFrames;
-NameMap<SpriteFramePtr> wholePictures;
+/// Held by their users only, so that a picture of its own is freed once nothing shows it.
+NameMap<std::weak_ptr<const SpriteFrame>> wholePictures;
 NameMap<FrameAnimationPtr> animations;
 
 Rect rectOf(std::span<const float> numbers) { return {numbers[0], numbers[1], numbers[2], numbers[3]}; }
@@ -103,7 +104,8 @@ SpriteFramePtr findSpriteFrame(std::string_view name) { return findOrEmpty(sheet
 SpriteFramePtr findPicture(std::string_view name) {
     if (auto frame = findSpriteFrame(name))
         return frame;
-    return findOrLoad(wholePictures, name, [name] { return makeSpriteFrame(std::string(name), loadTexture(name)); });
+    return findLiveOrLoad(wholePictures, name,
+                          [name] { return makeSpriteFrame(std::string(name), loadTexture(name)); });
 }
 
 void addFrameAnimation(std::string name, FrameAnimation animation) {

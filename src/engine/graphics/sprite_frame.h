@@ -9,7 +9,8 @@
 #include "engine/base/geometry.h"
 
 /// Sprite frames, the sheets they come from and the animations made of them. The caches here are
-/// shared by the whole program and emptied when the stage closes.
+/// shared by the whole program and emptied when the stage closes. Sheets stay loaded; a picture of
+/// its own stays only while something holds it.
 namespace engine {
 
 class Texture;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <unordered_set>
 
 #include <GLES2/gl2.h>
 
@@ -15,8 +16,15 @@ namespace {
 /// Smaller pictures decode in less time than it takes to notice, and are not worth a thread.
 constexpr int kPixelsWorthAThread = 256 * 256;
 
-NameMap<TexturePtr> cache;
-std::vector<TexturePtr> awaitingUpload;
+/// Textures live as long as something draws from them: a sheet's as long as its frames, which stay
+/// cached, and a picture of its own until the last sprite that shows it is gone.
+NameMap<std::weak_ptr<Texture>> cache;
+/// Pictures that could not be read, by name, and those that could not be decoded, by path: each is reported
+/// once, however often it is shown again, and a missing one is not looked for again.
+using NameSet = std::unordered_set<std::string, NameHash, std::equal_to<>>;
+NameSet unreadable;
+NameSet undecodable;
+std::vector<std::weak_ptr<Texture>> awaitingUpload;
 
 bool decodesInBackground(int width, int height) { return isGlAvailable() && width * height >= kPixelsWorthAThread; }
 
@@ -59,7 +67,7 @@ unsigned Texture::glName() const {
     Image image;
     if (!path_.empty()) {
         image = decoding_.valid() ? decoding_.get() : decodePng(path_);
-        if (image.empty())
+        if (image.empty() && undecodable.insert(path_).second)
             warn("cannot decode the picture {}", path_);
     }
     if (image.width != width_ || image.height != height_)
@@ -85,13 +93,14 @@ bool Texture::isDecoding() const {
 }
 
 TexturePtr loadTexture(std::string_view name) {
-    if (name.empty())
+    if (name.empty() || unreadable.contains(name))
         return nullptr;
-    return findOrLoad(cache, name, [name]() -> TexturePtr {
+    return findLiveOrLoad(cache, name, [name]() -> TexturePtr {
         const std::string path = files::assetPath(name);
         const auto size = readPngSize(path);
         if (!size) {
             warn("cannot read the picture {}", name);
+            unreadable.emplace(name);
             return nullptr;
         }
         auto texture = std::make_shared<Texture>(path, size->width, size->height);
@@ -102,16 +111,21 @@ TexturePtr loadTexture(std::string_view name) {
 }
 
 void uploadDecodedTexture() {
-    const auto decoded = std::ranges::find_if_not(awaitingUpload, &Texture::isDecoding);
+    // A picture that nobody holds any more is dropped, pixels and all, without an upload.
+    std::erase_if(awaitingUpload, [](const std::weak_ptr<Texture>& texture) { return texture.expired(); });
+    const auto decoded = std::ranges::find_if_not(
+        awaitingUpload, [](const std::weak_ptr<Texture>& texture) { return texture.lock()->isDecoding(); });
     if (decoded == awaitingUpload.end())
         return;
-    (*decoded)->glName();
+    decoded->lock()->glName();
     awaitingUpload.erase(decoded);
 }
 
 void clearTextures() {
     awaitingUpload.clear();
     cache.clear();
+    unreadable.clear();
+    undecodable.clear();
 }
 
 } // namespace engine

@@ -54,7 +54,7 @@ private:
 
 using TexturePtr = std::shared_ptr<Texture>;
 
-/// The cached texture of a PNG asset; null, with one log line, when it is missing or damaged.
+/// The texture of a PNG asset, shared by all that hold it at once; null, with one log line, when it cannot be read.
 TexturePtr loadTexture(std::string_view name);
 
 /// Uploads one texture that has finished decoding, so that its first use causes no hitch.

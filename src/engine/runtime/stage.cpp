@@ -1,5 +1,6 @@
 #include "engine/runtime/stage.h"
 
+#include <malloc.h>
 #include <algorithm>
 #include <cassert>
 #include <chrono>
@@ -32,7 +33,19 @@ constexpr Seconds kIdlePeriod{0.05};
 /// then used up the time; elsewhere a sleep does.
 constexpr double kShortestFrameShare = 0.95;
 
+/// From this size on, a block of memory is mapped on its own and given back to the system when freed.
+constexpr int kLargeBlockBytes = 1 << 20;
+
 Stage* openStage = nullptr;
+
+/// Pictures come and go in blocks of megabytes: their decoded pixels and the driver's copy. glibc
+/// raises its threshold for such blocks each time one is freed and then keeps the next ones in its
+/// heap, where a freed picture stays resident; a fixed threshold lets each go back when it goes.
+void returnLargeBlocksWhenFreed() {
+#ifdef __GLIBC__
+    mallopt(M_MMAP_THRESHOLD, kLargeBlockBytes);
+#endif
+}
 
 /// A software rasteriser samples every texture of a call for every pixel, so a player who has only that is better off
 /// with many calls of one texture. A stage that nobody watches batches as a graphics card does.
@@ -52,6 +65,8 @@ Stage::Stage(const StageOptions& options, std::unique_ptr<Application> applicati
       router_(std::make_unique<InputDispatcher>()) {
     assert(!openStage);
     openStage = this;
+    if (display_)
+        returnLargeBlocksWhenFreed();
     setVisibleSize(frameSize());
     scheduler().setFramesRunning(true);
     if (options.mode == DisplayMode::Window)

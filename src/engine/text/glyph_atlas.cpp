@@ -5,7 +5,9 @@
 namespace engine {
 namespace {
 
-constexpr int kPageSide = 2048;
+/// A page holds the menu's and a battle's text in one language with room to spare; other screens and scripts
+/// open further pages as they need them, instead of all text keeping a large page that stays mostly empty.
+constexpr int kPageSide = 1024;
 /// Shelves come in multiples of this height, so that glyphs of similar height share one.
 constexpr int kShelfStep = 8;
 /// Glyphs are white, so a page needs no more than grey and opacity.

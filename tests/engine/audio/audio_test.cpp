@@ -1,6 +1,7 @@
 #include "engine/audio/audio.h"
 
 #include <SDL.h>
+#include <SDL_mixer.h>
 #include <gmock/gmock.h>
 
 #include "support/captured_log.h"
@@ -20,6 +21,8 @@ std::string silentMp3() {
         file += frame;
     return file;
 }
+
+constexpr int kAllChannels = -1;
 
 /// The parameter tells whether there is a device.
 class EngineAudio : public testing::TestWithParam<bool> {
@@ -58,10 +61,46 @@ TEST_P(EngineAudio, EffectsMakeWayAtTheLimitsWhileMusicAndItsVolumeStay) {
     EXPECT_TRUE(voices().empty());
 }
 
+TEST_P(EngineAudio, OneLoopStreamsAndAnotherBesideItPlaysAsAnEffect) {
+    // The mixer may be asked only while it is open.
+    const bool device = GetParam();
+    const auto streaming = [device] { return device && Mix_PlayingMusic() && !Mix_PausedMusic(); };
+    const std::string file = assets.write("theme.mp3", silentMp3());
+    const SoundId music = play(file, Repeat::Forever, 0.5f);
+    const SoundId drone = play(file, Repeat::Forever);
+    EXPECT_EQ(streaming(), device);
+    EXPECT_EQ(device && Mix_Playing(kAllChannels) == 1, device);
+    EXPECT_EQ(device && Mix_VolumeMusic(-1) == MIX_MAX_VOLUME / 2, device);
+
+    pauseAll();
+    EXPECT_FALSE(streaming());
+    resumeAll();
+    EXPECT_EQ(streaming(), device);
+
+    stop(music);
+    EXPECT_FALSE(streaming());
+    EXPECT_THAT(voices(), testing::ElementsAre(testing::Field(&Voice::id, drone)));
+    play(file, Repeat::Forever);
+    EXPECT_EQ(streaming(), device);
+    stopAll();
+    EXPECT_FALSE(streaming());
+    EXPECT_TRUE(voices().empty());
+    EXPECT_THAT(log.warnings(), testing::IsEmpty());
+}
+
 TEST_P(EngineAudio, MissingFileIsNamedOnce) {
     preload("absent.mp3");
     setVolume(play("absent.mp3"), 1);
-    EXPECT_THAT(log.warnings(), testing::ElementsAre(testing::HasSubstr("absent.mp3")));
+    if (GetParam()) {
+        play("absent_theme.mp3", Repeat::Forever);
+        play("absent_theme.mp3", Repeat::Forever);
+    }
+    const auto named = [](const char* file) { return testing::HasSubstr(file); };
+    if (GetParam()) {
+        EXPECT_THAT(log.warnings(), testing::ElementsAre(named("absent.mp3"), named("absent_theme.mp3")));
+    } else {
+        EXPECT_THAT(log.warnings(), testing::ElementsAre(named("absent.mp3")));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Device, EngineAudio, testing::Bool());

@@ -194,6 +194,29 @@ TEST_F(EngineDrawing, CameraMovesOnlyTheNodesOfItsMask) {
     EXPECT_THAT(pixel(55, 15), Is(kRed));
 }
 
+TEST_F(EngineDrawing, PicturesOfTheirOwnGoWithTheirLastSpriteWhileSheetsStay) {
+    assets.writePicture("sheet.png", {{kGreen}}, 20);
+    assets.write("sheet.plist", R"(<plist><dict><key>texture</key><string>sheet.png</string>
+        <key>frames</key><dict><key>leaf</key><string>0 0 20 20</string></dict></dict></plist>)");
+    ASSERT_TRUE(loadSpriteSheet("sheet.plist"));
+    auto* picture = place<Sprite>({0, 0}, "quarters.png");
+    auto* leaf = place<Sprite>({50, 50}, "leaf");
+    EXPECT_EQ(place<Sprite>({0, 0}, "quarters.png")->frame()->texture, picture->frame()->texture);
+    EXPECT_THAT(pixel(55, 55), Is(kGreen));
+    const std::weak_ptr<Texture> pictureTexture = picture->frame()->texture;
+    const std::weak_ptr<Texture> sheetTexture = leaf->frame()->texture;
+
+    scene->removeAllChildren();
+    step();
+    EXPECT_TRUE(pictureTexture.expired());
+    EXPECT_FALSE(sheetTexture.expired());
+
+    place<Sprite>({0, 0}, "quarters.png");
+    place<Sprite>({50, 50}, "leaf");
+    EXPECT_THAT(pixel(5, 5), Is(kBlue));
+    EXPECT_THAT(pixel(55, 55), Is(kGreen));
+}
+
 TEST_F(EngineDrawing, DamagedFilesAreNamedOnceAndDrawNothing) {
     constexpr int kHeaderOnly = 40;
     std::filesystem::resize_file(assets.path() / "quarters.png", kHeaderOnly);
@@ -211,6 +234,8 @@ TEST_F(EngineDrawing, DamagedFilesAreNamedOnceAndDrawNothing) {
         EXPECT_EQ(place<Sprite>({50, 50}, "ghost")->contentSize(), (Size{20, 10}));
         EXPECT_THAT(pixel(5, 5), Is(kBlack));
         EXPECT_THAT(pixel(55, 55), Is(kBlack));
+        scene->removeAllChildren();
+        step();
     }
     EXPECT_THAT(log.warnings(), ElementsAre(HasSubstr("absent.png"), HasSubstr("bad.fsh"), HasSubstr("bad.fsh"),
                                             HasSubstr("quarters.png"), HasSubstr("lost.png")));

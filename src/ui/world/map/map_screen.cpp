@@ -13,6 +13,8 @@
 #include "ui/world/map/map_info.h"
 #include "ui/world/map/map_marker.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 namespace ferrowick {
@@ -79,6 +81,9 @@ void GLayerMap::changeZone(Zone zone) {
     const auto number = static_cast<int>(zone);
     picture_->removeAllChildren();
     picture_.sprite().setPicture(fmt::format("res/map_{:02}.png", number));
+    if (const engine::SpriteFramePtr& shown = picture_.sprite().frame();
+        shown && std::ranges::find(shownZones_, shown) == shownZones_.end())
+        shownZones_.push_back(shown);
     picture_->setPosition(contentRect().center());
     board_->setVisible(zone == Zone::Castles);
     for (const MapData& map : BrindorGame::instance().maps)

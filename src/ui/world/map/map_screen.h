@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/graphics/sprite_frame.h"
 #include "game/records/map.h"
 #include "ui/framework/gui_layer.h"
 #include "ui/framework/tab_strip.h"
@@ -54,6 +55,9 @@ private:
     View board_ = view("ImageView_BoardCoin");
     View info_ = view("Panel_Info");
     TabStrip<Zone> tabs_;
+    /// The zones' pictures shown so far. They are large and stay only while the screen is open, so that
+    /// going back to a tab does not decode its picture again.
+    std::vector<engine::SpriteFramePtr> shownZones_;
     bool isPreBattle_ = true;
     Vec2 lastTouchPosition_{0, 0};
     /// The time for which the timers and the board are right.
