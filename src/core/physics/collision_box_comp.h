@@ -43,6 +43,8 @@ public:
 
     /// Whether both boxes are attached to one object.
     bool sharesObjectWith(const CollisionBoxComp& other) const { return transform_ == other.transform_; }
+    /// The same for every box of one object, since an object has one transform.
+    const TransformComp* getTransform() const { return transform_.get(); }
 
 private:
     bool onAttach(const GameObjectPtr& object) override;
