@@ -90,13 +90,12 @@ void CollisionSystem::update(float) {
         checkCollision(firstGroup, secondGroup);
 }
 
-CollisionSystem::Footprint CollisionSystem::Footprint::of(const CollisionBoxComp& box) {
-    return {.rect = box.getRect(),
-            .groundY = box.getPosition().y,
-            .depth = box.getSize().x,
-            .transform = box.getTransform(),
-            .ignoresDepth = box.getIgnore3dCheck()};
-}
+CollisionSystem::Footprint::Footprint(const CollisionBoxComp& box)
+    : rect(box.getRect()),
+      groundY(box.getPosition().y),
+      depth(box.getSize().x),
+      transform(box.getTransform()),
+      ignoresDepth(box.getIgnore3dCheck()) {}
 
 bool CollisionSystem::Footprint::canMeet(const Footprint& other) const {
     if (transform == other.transform)
@@ -126,7 +125,7 @@ void CollisionSystem::takeFootprints(const Boxes& seconds) {
     seconds_.clear();
     extentsByLeftEdge_.clear();
     for (std::size_t position = 0; position < seconds.size(); ++position) {
-        seconds_.push_back(Footprint::of(*seconds[position]));
+        seconds_.emplace_back(*seconds[position]);
         if (const Rect& rect = seconds_.back().rect; !std::isnan(rect.minX()))
             extentsByLeftEdge_.push_back({rect, position});
     }
@@ -139,7 +138,7 @@ void CollisionSystem::takeFootprints(const Boxes& seconds) {
 }
 
 void CollisionSystem::findContacts(CollisionBoxComp& first, const Boxes& seconds) {
-    const Footprint self = Footprint::of(first);
+    const Footprint self(first);
     // Only the earliest box that it can meet is tested along the way; the rest are tested where it stands.
     const auto swept =
         std::ranges::find_if(seconds_, [&self](const Footprint& second) { return self.canMeet(second); });
@@ -196,10 +195,10 @@ CollisionSystem::Boxes CollisionSystem::partnersWhere(Group group, Predicate isW
 }
 
 CollisionSystem::Boxes CollisionSystem::getCollisions(const CollisionBoxComp& box, Group group) const {
-    const Footprint self = Footprint::of(box);
+    const Footprint self(box);
     const View view(box);
     return partnersWhere(group, [&](const auto& other) {
-        const Footprint footprint = Footprint::of(*other);
+        const Footprint footprint(*other);
         return self.canMeet(footprint) && self.rect.intersects(view(footprint.rect));
     });
 }

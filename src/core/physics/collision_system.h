@@ -40,16 +40,16 @@ private:
 
     /// What the tests read of a box, taken once per group pair so that the second boxes are tested from one array.
     struct Footprint {
-        static Footprint of(const CollisionBoxComp& box);
+        explicit Footprint(const CollisionBoxComp& box);
 
         /// Whether the boxes belong to different objects that stand close enough in depth.
         bool canMeet(const Footprint& other) const;
 
         Rect rect;
-        float groundY = 0;
-        float depth = 0;
-        const TransformComp* transform = nullptr;
-        bool ignoresDepth = false;
+        float groundY;
+        float depth;
+        const TransformComp* transform;
+        bool ignoresDepth;
     };
 
     /// A second box's rectangle and its position in its group.
