@@ -41,8 +41,8 @@ public:
     float getRotation() const { return transform_ ? transform_->getRotation() : 0; }
     Rect getRect() const { return {getRenderedPosition() + Offset_, {Size_.x, Size_.y}}; }
 
-    /// Whether both boxes are attached to one object.
-    bool sharesObjectWith(const CollisionBoxComp& other) const { return transform_ == other.transform_; }
+    /// The same for every box of one object, since an object has one transform: boxes with the same one share it.
+    const TransformComp* getTransform() const { return transform_.get(); }
 
 private:
     bool onAttach(const GameObjectPtr& object) override;

@@ -3,8 +3,10 @@
 #include "core/events/combat_events.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <iterator>
+#include <limits>
 
 namespace ferrowick {
 namespace {
@@ -21,38 +23,41 @@ constexpr std::array kTestedPairs = {std::pair(Group::Shot, Group::Body), std::p
 /// Widens the search for candidates beyond any rounding error.
 constexpr float kSearchMargin = 1;
 
-/// Whether two boxes belong to different objects that stand close enough in depth.
-bool canMeet(const CollisionBoxComp& first, const CollisionBoxComp& second) {
-    if (first.sharesObjectWith(second))
-        return false;
-    return first.getIgnore3dCheck() || second.getIgnore3dCheck() ||
-           std::abs(first.getPosition().y - second.getPosition().y) <= (first.getSize().x + second.getSize().x) * 0.5f;
-}
+constexpr std::size_t kMarksPerWord = 64;
 
-/// The second box's rectangle as the first sees it. Only the corner turns; the sides stay upright.
-Rect rectSeenBy(const CollisionBoxComp& first, const CollisionBoxComp& second) {
-    Rect rect = second.getRect();
-    if (first.getRotationCheck()) {
-        const Vec2 centre = first.getRenderedPosition();
-        const Vec2 arm = rect.origin - centre;
-        const float angle = glm::radians(first.getRotation());
-        const float cosine = std::cos(angle);
-        const float sine = std::sin(angle);
-        rect.origin = centre + Vec2(arm.x * cosine + arm.y * sine, arm.y * cosine - arm.x * sine);
+/// How a box sees the others: when it checks rotation, their corners turn about its drawn position by its rotation.
+/// Only the corner turns; the sides stay upright.
+class View {
+public:
+    explicit View(const CollisionBoxComp& box) : isTurned_(box.getRotationCheck()) {
+        if (!isTurned_)
+            return;
+        centre_ = box.getRenderedPosition();
+        const float angle = glm::radians(box.getRotation());
+        cosine_ = std::cos(angle);
+        sine_ = std::sin(angle);
     }
-    return rect;
-}
 
-bool touches(const CollisionBoxComp& first, const CollisionBoxComp& second) {
-    return canMeet(first, second) && first.getRect().intersects(rectSeenBy(first, second));
-}
+    Rect operator()(Rect rect) const {
+        if (isTurned_) {
+            const Vec2 arm = rect.origin - centre_;
+            rect.origin = centre_ + Vec2(arm.x * cosine_ + arm.y * sine_, arm.y * cosine_ - arm.x * sine_);
+        }
+        return rect;
+    }
 
-/// Tests the first box where it is and then at even steps back towards, but not at, its last position.
-bool touchesAlongWay(const CollisionBoxComp& first, const CollisionBoxComp& second, int wantedTests) {
-    const int tests = first.getLastPosition() == Vec2(0) ? 1 : std::max(wantedTests, 1);
-    const Vec2 step = (first.getLastPosition() - first.getRenderedPosition()) / static_cast<float>(tests);
-    const Rect obstacle = rectSeenBy(first, second);
-    Rect rect = first.getRect();
+private:
+    bool isTurned_;
+    Vec2 centre_{0};
+    float cosine_ = 1;
+    float sine_ = 0;
+};
+
+/// Tests the box where it is and then at even steps back towards, but not at, its last position.
+bool touchesAlongWay(const CollisionBoxComp& box, const Rect& obstacle, int wantedTests) {
+    const int tests = box.getLastPosition() == Vec2(0) ? 1 : std::max(wantedTests, 1);
+    const Vec2 step = (box.getLastPosition() - box.getRenderedPosition()) / static_cast<float>(tests);
+    Rect rect = box.getRect();
     for (int test = 0; test < tests; ++test, rect.origin += step) {
         if (rect.intersects(obstacle))
             return true;
@@ -85,11 +90,24 @@ void CollisionSystem::update(float) {
         checkCollision(firstGroup, secondGroup);
 }
 
+CollisionSystem::Footprint::Footprint(const CollisionBoxComp& box)
+    : rect(box.getRect()),
+      groundY(box.getPosition().y),
+      depth(box.getSize().x),
+      transform(box.getTransform()),
+      ignoresDepth(box.getIgnore3dCheck()) {}
+
+bool CollisionSystem::Footprint::canMeet(const Footprint& other) const {
+    if (transform == other.transform)
+        return false;
+    return ignoresDepth || other.ignoresDepth || std::abs(groundY - other.groundY) <= (depth + other.depth) * 0.5f;
+}
+
 void CollisionSystem::checkCollision(Group firstGroup, Group secondGroup) {
     if (boxesOf(firstGroup).empty())
         return;
     contacts_.clear();
-    sortExtents(boxesOf(secondGroup));
+    takeFootprints(boxesOf(secondGroup));
     for (const auto& first : boxesOf(firstGroup))
         findContacts(*first, boxesOf(secondGroup));
 
@@ -103,53 +121,66 @@ void CollisionSystem::checkCollision(Group firstGroup, Group secondGroup) {
     }
 }
 
-void CollisionSystem::sortExtents(const Boxes& seconds) {
+void CollisionSystem::takeFootprints(const Boxes& seconds) {
+    seconds_.clear();
     extentsByLeftEdge_.clear();
-    widestExtent_ = 0;
     for (std::size_t position = 0; position < seconds.size(); ++position) {
-        if (const Rect rect = seconds[position]->getRect(); !std::isnan(rect.minX())) {
+        seconds_.emplace_back(*seconds[position]);
+        if (const Rect& rect = seconds_.back().rect; !std::isnan(rect.minX()))
             extentsByLeftEdge_.push_back({rect, position});
-            widestExtent_ = std::max(widestExtent_, rect.size.width);
-        }
     }
     std::ranges::sort(extentsByLeftEdge_, {}, [](const Extent& extent) { return extent.rect.minX(); });
+    marks_.assign((seconds.size() + kMarksPerWord - 1) / kMarksPerWord, 0);
+    reachByLeftEdge_.clear();
+    float reach = -std::numeric_limits<float>::infinity();
+    for (const Extent& extent : extentsByLeftEdge_)
+        reachByLeftEdge_.push_back(reach = std::max(reach, extent.rect.maxX()));
 }
 
 void CollisionSystem::findContacts(CollisionBoxComp& first, const Boxes& seconds) {
+    const Footprint self(first);
     // Only the earliest box that it can meet is tested along the way; the rest are tested where it stands.
-    const auto swept = std::ranges::find_if(seconds, [&first](const auto& second) { return canMeet(first, *second); });
-    if (swept == seconds.end())
+    const auto swept =
+        std::ranges::find_if(seconds_, [&self](const Footprint& second) { return self.canMeet(second); });
+    if (swept == seconds_.end())
         return;
-    if (touchesAlongWay(first, **swept, first.getNumFixCheck() * MultiFixCheck_))
-        contacts_.emplace_back(&first, swept->get());
+    const View view(first);
+    const auto sweptAt = static_cast<std::size_t>(swept - seconds_.begin());
+    if (touchesAlongWay(first, view(swept->rect), first.getNumFixCheck() * MultiFixCheck_))
+        contacts_.emplace_back(&first, seconds[sweptAt].get());
     first.setLastPosition(first.getRenderedPosition());
 
-    findCandidates(first, static_cast<std::size_t>(swept - seconds.begin()));
+    findCandidates(self.rect, first.getRotationCheck(), sweptAt);
     for (const std::size_t position : candidates_) {
-        if (touches(first, *seconds[position]))
+        const Footprint& second = seconds_[position];
+        if (self.canMeet(second) && self.rect.intersects(view(second.rect)))
             contacts_.emplace_back(&first, seconds[position].get());
     }
 }
 
-void CollisionSystem::findCandidates(const CollisionBoxComp& first, std::size_t after) {
+void CollisionSystem::findCandidates(const Rect& first, bool rotates, std::size_t after) {
     candidates_.clear();
-    if (first.getRotationCheck()) {
+    if (rotates) {
         // Turning moves the other rectangles, so their order along x says nothing.
-        for (const Extent& extent : extentsByLeftEdge_) {
-            if (extent.position > after)
-                candidates_.push_back(extent.position);
+        for (std::size_t position = after + 1; position < seconds_.size(); ++position) {
+            if (!std::isnan(seconds_[position].rect.minX()))
+                candidates_.push_back(position);
         }
-    } else {
-        const Rect rect = first.getRect();
-        const float leftmost = rect.minX() - widestExtent_ - kSearchMargin;
-        auto extent = std::ranges::partition_point(
-            extentsByLeftEdge_, [leftmost](const Extent& one) { return one.rect.minX() < leftmost; });
-        for (; extent != extentsByLeftEdge_.end() && extent->rect.minX() <= rect.maxX(); ++extent) {
-            if (rect.intersects(extent->rect) && extent->position > after)
-                candidates_.push_back(extent->position);
-        }
+        return;
     }
-    std::ranges::sort(candidates_);
+    // Every extent before the first that reaches this far ends left of the box.
+    const auto reach = std::ranges::lower_bound(reachByLeftEdge_, first.minX() - kSearchMargin);
+    std::ranges::fill(marks_, 0);
+    for (auto extent = extentsByLeftEdge_.begin() + (reach - reachByLeftEdge_.begin());
+         extent != extentsByLeftEdge_.end() && extent->rect.minX() <= first.maxX(); ++extent) {
+        if (first.intersects(extent->rect) && extent->position > after)
+            marks_[extent->position / kMarksPerWord] |= std::uint64_t{1} << (extent->position % kMarksPerWord);
+    }
+    // Marked by position, the candidates come out in group order without being sorted.
+    for (std::size_t word = 0; word < marks_.size(); ++word) {
+        for (std::uint64_t marks = marks_[word]; marks != 0; marks &= marks - 1)
+            candidates_.push_back(word * kMarksPerWord + static_cast<std::size_t>(std::countr_zero(marks)));
+    }
 }
 
 template <class Predicate>
@@ -164,7 +195,12 @@ CollisionSystem::Boxes CollisionSystem::partnersWhere(Group group, Predicate isW
 }
 
 CollisionSystem::Boxes CollisionSystem::getCollisions(const CollisionBoxComp& box, Group group) const {
-    return partnersWhere(group, [&box](const auto& other) { return touches(box, *other); });
+    const Footprint self(box);
+    const View view(box);
+    return partnersWhere(group, [&](const auto& other) {
+        const Footprint footprint(*other);
+        return self.canMeet(footprint) && self.rect.intersects(view(footprint.rect));
+    });
 }
 
 CollisionSystem::Boxes CollisionSystem::getCollisions(Vec3 centre, float radius, Group group) const {

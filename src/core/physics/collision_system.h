@@ -4,6 +4,7 @@
 #include "core/physics/collision_box_comp.h"
 
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -37,6 +38,20 @@ public:
 private:
     static constexpr std::size_t kGroupCount = 6;
 
+    /// What the tests read of a box, taken once per group pair so that the second boxes are tested from one array.
+    struct Footprint {
+        explicit Footprint(const CollisionBoxComp& box);
+
+        /// Whether the boxes belong to different objects that stand close enough in depth.
+        bool canMeet(const Footprint& other) const;
+
+        Rect rect;
+        float groundY;
+        float depth;
+        const TransformComp* transform;
+        bool ignoresDepth;
+    };
+
     /// A second box's rectangle and its position in its group.
     struct Extent {
         Rect rect;
@@ -49,15 +64,19 @@ private:
     Boxes partnersWhere(CollisionGroup group, Predicate isWanted) const;
 
     void checkCollision(CollisionGroup firstGroup, CollisionGroup secondGroup);
-    void sortExtents(const Boxes& seconds);
+    void takeFootprints(const Boxes& seconds);
     void findContacts(CollisionBoxComp& first, const Boxes& seconds);
-    void findCandidates(const CollisionBoxComp& first, std::size_t after);
+    void findCandidates(const Rect& first, bool rotates, std::size_t after);
 
     std::array<Boxes, kGroupCount> groups_;
 
     // Working lists, kept so that a frame allocates nothing.
+    std::vector<Footprint> seconds_;
     std::vector<Extent> extentsByLeftEdge_;
-    float widestExtent_ = 0;
+    /// The rightmost edge of each extent and of all those before it.
+    std::vector<float> reachByLeftEdge_;
+    /// One bit for each second box, set while it is a candidate.
+    std::vector<std::uint64_t> marks_;
     std::vector<std::size_t> candidates_;
     std::vector<std::pair<CollisionBoxComp*, CollisionBoxComp*>> contacts_;
 };

@@ -16,12 +16,12 @@ constexpr const char* kDashFlag = "isSkillHeadbutt";
 /// The share of its charging speed that counts as all of it, since a slanted unit vector may round to just below 1.
 constexpr float kFullSpeed = 0.9999f;
 
-/// The charger's component of the class, if the contact is that of a charger with an enemy.
+/// The charger's component of the class, if the contact is that of a dash box with a body. Whether the body is an
+/// enemy is left to the caller to ask last: in a crowd most contacts are between allies, and the charger's own state
+/// turns most of them away more cheaply.
 template <class Charge>
 Charge* chargeIn(const CollideEvent& contact) {
-    const bool isCharge =
-        contact.isBetween(CollisionGroup::Dash, CollisionGroup::Body) && areEnemies(*contact.first, *contact.second);
-    return isCharge ? contact.first->get<Charge>() : nullptr;
+    return contact.isBetween(CollisionGroup::Dash, CollisionGroup::Body) ? contact.first->get<Charge>() : nullptr;
 }
 
 void runInto(const CollideEvent& contact) {
@@ -84,7 +84,8 @@ void HeadbuttSystem::onRemoved(HeadbuttComp& dash, const GameObjectPtr& unit) {
 
 void HeadbuttSystem::onCollide(const CollideEvent& contact) {
     auto* dash = chargeIn<HeadbuttComp>(contact);
-    if (!dash || !passesTagFilter(*contact.second, dash->getTargetTags(), dash->getExcludeTags()) ||
+    if (!dash || !areEnemies(*contact.first, *contact.second) ||
+        !passesTagFilter(*contact.second, dash->getTargetTags(), dash->getExcludeTags()) ||
         !dash->hitObjects.add(contact.second))
         return;
     runInto(contact);
@@ -109,7 +110,8 @@ void GoreSystem::onCollide(const CollideEvent& contact) {
     auto* gore = chargeIn<GoreComp>(contact);
     const auto* movement = gore ? gore->sibling<MovementComp>() : nullptr;
     if (!movement || glm::length(movement->getSpeed() * movement->getDirection()) < gore->getSpeed() * kFullSpeed ||
-        !contact.second->containTag(Tag::Ground) || !gore->hitObjects.add(contact.second))
+        !areEnemies(*contact.first, *contact.second) || !contact.second->containTag(Tag::Ground) ||
+        !gore->hitObjects.add(contact.second))
         return;
     contact.second->add<TakeKnockBackComp>([&](TakeKnockBackComp& toss) { toss.setForce(gore->getForce()); });
     runInto(contact);

@@ -99,7 +99,8 @@ void ExplosionSystem::update(float dt) {
 void ExplosionSystem::onGrounded(const GroundedEvent& landing) { arm(*landing.object, Arming::OnGround); }
 
 void ExplosionSystem::onCollide(const CollideEvent& contact) {
-    if (contact.isBetween(CollisionGroup::Dash, CollisionGroup::Body) &&
+    // Most dash boxes carry no bomb, which is cheaper to see than the sides.
+    if (contact.isBetween(CollisionGroup::Dash, CollisionGroup::Body) && contact.first->has<ExplosionComp>() &&
         !bombOrOwner(areAllies, *contact.first, *contact.second))
         arm(*contact.first, Arming::OnContact);
 }
