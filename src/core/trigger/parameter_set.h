@@ -4,6 +4,7 @@
 #include "core/trigger/trigger_data.h"
 
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -11,6 +12,9 @@ namespace ferrowick {
 
 /// Named values that the game sets and conditions test, in the form that trigger files and state machines share.
 /// Conditions point straight at their parameters, so testing them looks nothing up.
+///
+/// Every unit sets its parameters by name in every frame. The names are therefore kept side by side, so that a search
+/// reads no parameter, and the parameters of one file, like the literals of one list of conditions, share one block.
 class ParameterSet {
 public:
     /// A name that is known keeps its parameter and its value.
@@ -38,9 +42,11 @@ public:
 
 private:
     const std::shared_ptr<TriggerData>& find(std::string_view name) const;
-    TriggerCondition::Operand readOperand(JsonValue operand) const;
+    TriggerCondition::Operand readOperand(JsonValue operand,
+                                          const std::shared_ptr<std::vector<TriggerData>>& literals) const;
 
     // A handful at most, which a plain search finds sooner than a hash would.
+    std::vector<std::string> names_;
     std::vector<std::shared_ptr<TriggerData>> parameters_;
 };
 
