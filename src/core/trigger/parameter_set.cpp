@@ -41,14 +41,11 @@ void ParameterSet::restore(JsonValue parameter) {
 }
 
 std::vector<TriggerCondition> ParameterSet::readConditions(JsonValue conditions) const {
-    // Room for two literals in each condition, so that none of them moves.
-    const auto literals = std::make_shared<std::vector<TriggerData>>();
-    literals->reserve(2 * conditions.size());
     std::vector<TriggerCondition> read;
     for (const JsonValue json : conditions) {
         TriggerCondition& condition = read.emplace_back(static_cast<TriggerConditionType>(json["operator"].asInt(-1)));
-        condition.setCompairedData1(readOperand(json["parameter1"], literals));
-        condition.setCompairedData2(readOperand(json["parameter2"], literals));
+        condition.setCompairedData1(readOperand(json["parameter1"]));
+        condition.setCompairedData2(readOperand(json["parameter2"]));
         condition.setBias(json["bias"].asFloat());
     }
     return read;
@@ -60,15 +57,21 @@ const std::shared_ptr<TriggerData>& ParameterSet::find(std::string_view name) co
     return found == names_.end() ? none : parameters_[static_cast<std::size_t>(found - names_.begin())];
 }
 
-TriggerCondition::Operand ParameterSet::readOperand(JsonValue operand,
-                                                    const std::shared_ptr<std::vector<TriggerData>>& literals) const {
+TriggerCondition::Operand ParameterSet::readOperand(JsonValue operand) const {
     if (!operand.isObject())
         return nullptr;
-    if (typeOf(operand) == TriggerDataType::Parameter)
+    const TriggerDataType type = typeOf(operand);
+    if (type == TriggerDataType::Parameter)
         return find(operand["value"].asString());
-    TriggerData& literal = literals->emplace_back("", typeOf(operand));
-    literal.setData(operand["value"].asFloat());
-    return TriggerCondition::Operand(literals, &literal);
+    const float value = operand["value"].asFloat();
+    const auto same = std::ranges::find_if(literals_, [type, value](const TriggerCondition::Operand& literal) {
+        return literal->getType() == type && literal->getDecimal() == value;
+    });
+    if (same != literals_.end())
+        return *same;
+    const auto literal = std::make_shared<TriggerData>("", type);
+    literal->setData(value);
+    return literals_.emplace_back(literal);
 }
 
 } // namespace ferrowick

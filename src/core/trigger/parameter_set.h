@@ -14,7 +14,7 @@ namespace ferrowick {
 /// Conditions point straight at their parameters, so testing them looks nothing up.
 ///
 /// Every unit sets its parameters by name in every frame. The names are therefore kept side by side, so that a search
-/// reads no parameter, and the parameters of one file, like the literals of one list of conditions, share one block.
+/// reads no parameter, and the parameters of one file share one block.
 class ParameterSet {
 public:
     /// A name that is known keeps its parameter and its value.
@@ -42,12 +42,13 @@ public:
 
 private:
     const std::shared_ptr<TriggerData>& find(std::string_view name) const;
-    TriggerCondition::Operand readOperand(JsonValue operand,
-                                          const std::shared_ptr<std::vector<TriggerData>>& literals) const;
+    TriggerCondition::Operand readOperand(JsonValue operand) const;
 
     // A handful at most, which a plain search finds sooner than a hash would.
     std::vector<std::string> names_;
     std::vector<std::shared_ptr<TriggerData>> parameters_;
+    // The literals of the conditions read so far. Conditions share those that are alike, since none can change.
+    mutable std::vector<TriggerCondition::Operand> literals_;
 };
 
 } // namespace ferrowick
