@@ -5,6 +5,7 @@
 #include "core/data/data_file.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace ferrowick {
 
@@ -56,24 +57,44 @@ void FSMControler::loadFromFile(const std::string& path, FSMComp* owner) {
             logSkippedEntry(path, "an unknown \"logic\"");
         states_.emplace_back(state["name"].asString(), std::move(logic));
     }
-    for (std::size_t index = 0; index < states.size(); ++index)
-        readTransitions(states_[index], states.at(index)["transitions"], path);
+
+    // The lists are filled first and handed out in parts once they no longer move.
+    std::vector<std::size_t> transitionCounts;
+    std::vector<std::size_t> conditionCounts;
+    transitionCounts.reserve(states.size());
+    for (const JsonValue state : states)
+        transitionCounts.push_back(readTransitions(state["transitions"], path, conditionCounts));
+
+    const FSMCondition* conditions = conditions_.data();
+    for (std::size_t index = 0; index < transitions_.size(); ++index) {
+        transitions_[index].setConditions({conditions, conditionCounts[index]});
+        conditions += conditionCounts[index];
+    }
+    const FSMTransition* transitions = transitions_.data();
+    for (std::size_t index = 0; index < states_.size(); ++index) {
+        states_[index].setTransitions({transitions, transitionCounts[index]});
+        transitions += transitionCounts[index];
+    }
 }
 
-void FSMControler::readTransitions(FSMState& state, JsonValue transitions, const std::string& path) {
+std::size_t FSMControler::readTransitions(JsonValue transitions, const std::string& path,
+                                          std::vector<std::size_t>& conditionCounts) {
+    std::size_t count = 0;
     for (const JsonValue json : transitions) {
         const auto target = static_cast<std::size_t>(json["nextState"].asInt(-1));
         if (target >= states_.size()) {
             logSkippedEntry(path, "a transition to no state");
             continue;
         }
-        FSMTransition transition;
+        FSMTransition& transition = transitions_.emplace_back();
         transition.setNextState(&states_[target]);
         transition.setIsMultiCase(json["isMultiCase"].asBool());
-        for (FSMCondition& condition : parameters_.readConditions(json["conditions"]))
-            transition.addCondition(std::move(condition));
-        state.addTransitions(std::move(transition));
+        std::vector<FSMCondition> read = parameters_.readConditions(json["conditions"]);
+        conditionCounts.push_back(read.size());
+        std::ranges::move(read, std::back_inserter(conditions_));
+        ++count;
     }
+    return count;
 }
 
 void FSMControler::update(float dt) {

@@ -4,6 +4,7 @@
 #include "core/trigger/parameter_set.h"
 
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,21 +22,19 @@ class IStateLogic;
 using FSMData = TriggerData;
 using FSMCondition = TriggerCondition;
 
-/// A way out of a state.
+/// A way out of a state. Its conditions are held by the machine.
 class FSMTransition {
 public:
     PROPERTY(FSMState*, NextState);
     /// The state's behaviour decides whether it fires, and may try the conditions with several sets of values.
     PROPERTY(bool, IsMultiCase);
-    READONLY_PROPERTY(std::vector<FSMCondition>, Conditions);
-
-    void addCondition(FSMCondition condition) { Conditions_.push_back(std::move(condition)); }
+    PROPERTY(std::span<const FSMCondition>, Conditions);
 
     /// Whether all conditions hold; true without any.
     bool check() const;
 };
 
-/// A behaviour and the ways out of it.
+/// A behaviour and the ways out of it, which the machine holds.
 class FSMState {
 public:
     FSMState(std::string name, std::unique_ptr<IStateLogic> logic);
@@ -45,7 +44,7 @@ public:
     READONLY_PROPERTY(std::string, Name);
     IStateLogic* getStateLogic() const { return logic_.get(); }
 
-    void addTransitions(FSMTransition transition) { transitions_.push_back(std::move(transition)); }
+    void setTransitions(std::span<const FSMTransition> transitions) { transitions_ = transitions; }
 
     /// Where the first transition that fires leads, or null.
     FSMState* getNextState() const;
@@ -59,10 +58,13 @@ private:
     IStateLogic* activeLogic() const;
 
     std::unique_ptr<IStateLogic> logic_;
-    std::vector<FSMTransition> transitions_;
+    std::span<const FSMTransition> transitions_;
 };
 
 /// One running machine. It dies without calling an exit hook.
+///
+/// Each unit steps its machine in every frame, so the transitions of all states lie in one list, and their
+/// conditions in another, rather than each in a block of its own.
 class FSMControler {
 public:
     /// A missing or malformed file gives a machine without states.
@@ -83,10 +85,15 @@ public:
     }
 
 private:
-    void readTransitions(FSMState& state, JsonValue transitions, const std::string& path);
+    /// Adds a state's transitions and their conditions to the lists and the number of each transition's conditions
+    /// to the counts. Gives the number of transitions added.
+    std::size_t readTransitions(JsonValue transitions, const std::string& path,
+                                std::vector<std::size_t>& conditionCounts);
 
     ParameterSet parameters_;
     std::vector<FSMState> states_;
+    std::vector<FSMTransition> transitions_;
+    std::vector<FSMCondition> conditions_;
 };
 
 } // namespace ferrowick

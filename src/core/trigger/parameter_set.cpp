@@ -2,6 +2,8 @@
 
 #include "core/data/json.h"
 
+#include <algorithm>
+
 namespace ferrowick {
 namespace {
 
@@ -17,15 +19,19 @@ void setStartValue(TriggerData& data, JsonValue parameter) {
 } // namespace
 
 void ParameterSet::add(std::shared_ptr<TriggerData> parameter) {
-    if (!contains(parameter->getName()))
-        parameters_.push_back(std::move(parameter));
+    if (contains(parameter->getName()))
+        return;
+    names_.push_back(parameter->getName());
+    parameters_.push_back(std::move(parameter));
 }
 
 void ParameterSet::declare(JsonValue parameters) {
+    const auto block = std::make_shared<std::vector<TriggerData>>();
+    block->reserve(parameters.size());
     for (const JsonValue parameter : parameters) {
-        auto data = std::make_shared<TriggerData>(parameter["name"].asString(), typeOf(parameter));
-        setStartValue(*data, parameter);
-        add(std::move(data));
+        TriggerData& data = block->emplace_back(parameter["name"].asString(), typeOf(parameter));
+        setStartValue(data, parameter);
+        add(std::shared_ptr<TriggerData>(block, &data));
     }
 }
 
@@ -47,21 +53,25 @@ std::vector<TriggerCondition> ParameterSet::readConditions(JsonValue conditions)
 
 const std::shared_ptr<TriggerData>& ParameterSet::find(std::string_view name) const {
     static const std::shared_ptr<TriggerData> none;
-    for (const auto& parameter : parameters_) {
-        if (parameter->getName() == name)
-            return parameter;
-    }
-    return none;
+    const auto found = std::ranges::find(names_, name);
+    return found == names_.end() ? none : parameters_[static_cast<std::size_t>(found - names_.begin())];
 }
 
 TriggerCondition::Operand ParameterSet::readOperand(JsonValue operand) const {
     if (!operand.isObject())
         return nullptr;
-    if (typeOf(operand) == TriggerDataType::Parameter)
+    const TriggerDataType type = typeOf(operand);
+    if (type == TriggerDataType::Parameter)
         return find(operand["value"].asString());
-    const auto literal = std::make_shared<TriggerData>("", typeOf(operand));
-    literal->setData(operand["value"].asFloat());
-    return literal;
+    const float value = operand["value"].asFloat();
+    const auto same = std::ranges::find_if(literals_, [type, value](const TriggerCondition::Operand& literal) {
+        return literal->getType() == type && literal->getDecimal() == value;
+    });
+    if (same != literals_.end())
+        return *same;
+    const auto literal = std::make_shared<TriggerData>("", type);
+    literal->setData(value);
+    return literals_.emplace_back(literal);
 }
 
 } // namespace ferrowick

@@ -4,6 +4,7 @@
 #include "core/trigger/trigger_data.h"
 
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -11,6 +12,9 @@ namespace ferrowick {
 
 /// Named values that the game sets and conditions test, in the form that trigger files and state machines share.
 /// Conditions point straight at their parameters, so testing them looks nothing up.
+///
+/// Every unit sets its parameters by name in every frame. The names are therefore kept side by side, so that a search
+/// reads no parameter, and the parameters of one file share one block.
 class ParameterSet {
 public:
     /// A name that is known keeps its parameter and its value.
@@ -41,7 +45,10 @@ private:
     TriggerCondition::Operand readOperand(JsonValue operand) const;
 
     // A handful at most, which a plain search finds sooner than a hash would.
+    std::vector<std::string> names_;
     std::vector<std::shared_ptr<TriggerData>> parameters_;
+    // The literals of the conditions read so far. Conditions share those that are alike, since none can change.
+    mutable std::vector<TriggerCondition::Operand> literals_;
 };
 
 } // namespace ferrowick
