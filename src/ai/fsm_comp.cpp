@@ -6,8 +6,7 @@ namespace ferrowick {
 
 void FSMComp::setFilePath(std::string path) {
     FilePath_ = std::move(path);
-    machine_ = std::make_shared<FSMControler>();
-    machine_->loadFromFile(FilePath_, this);
+    machine_ = std::make_shared<FSMControler>(FilePath_, this);
 }
 
 bool FSMComp::declares(FSMParamName name) const { return machine_ && machine_->declares(name); }

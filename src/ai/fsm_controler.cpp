@@ -151,10 +151,9 @@ void FSMState::update(float dt) const {
         logic->update(dt);
 }
 
-void FSMControler::loadFromFile(const std::string& path, FSMComp* owner) {
-    description_ = FSMLibrary::instance().load(path);
-    parameters_.assign(description_->parameters().begin(), description_->parameters().end());
-
+FSMControler::FSMControler(const std::string& path, FSMComp* owner)
+    : description_(FSMLibrary::instance().load(path)),
+      parameters_(description_->parameters().begin(), description_->parameters().end()) {
     states_.reserve(description_->states().size());
     for (const FSMDescription::State& state : description_->states()) {
         std::unique_ptr<IStateLogic> logic = FSMFactory::instance().createState(state.logic);

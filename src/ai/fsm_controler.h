@@ -152,7 +152,7 @@ private:
 class FSMControler {
 public:
     /// A missing or malformed file gives a machine without states.
-    void loadFromFile(const std::string& path, FSMComp* owner);
+    FSMControler(const std::string& path, FSMComp* owner);
 
     /// Enters the first state or takes at most one transition, and then updates the current state.
     void update(float dt);
