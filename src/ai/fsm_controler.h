@@ -110,9 +110,6 @@ public:
     FSMTransition(const FSMDescription::Transition& transition, std::span<const FSMData> parameters)
         : transition_(&transition), parameters_(parameters) {}
 
-    bool getIsMultiCase() const { return transition_->isMultiCase; }
-    std::size_t getNextState() const { return transition_->nextState; }
-
     /// Whether all conditions hold; true without any.
     bool check() const;
 
