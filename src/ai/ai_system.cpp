@@ -158,8 +158,11 @@ void AISystem::update(float dt) {
 }
 
 void AISystem::inform(FSMComp& fsm, AIComp& ai) const {
-    if (const Team opponent = opponentOf(teamOf(ai.sibling<TeamComp>())); opponent != Team::None)
-        fsm.setParam(fsm_param::kNumEnemies, static_cast<int>(sideOf(opponent).size()));
+    // Counting the foes takes the unit's team, which a machine that never asks is spared.
+    if (fsm.declares(fsm_param::kNumEnemies)) {
+        if (const Team opponent = opponentOf(teamOf(ai.sibling<TeamComp>())); opponent != Team::None)
+            fsm.setParam(fsm_param::kNumEnemies, static_cast<int>(sideOf(opponent).size()));
+    }
     if (ai.getTargetTime() >= 0)
         fsm.setParam(fsm_param::kTargetTime, ai.getTargetTime());
     takeUpSkill(fsm, ai);

@@ -6,12 +6,13 @@ namespace ferrowick {
 
 void FSMComp::setFilePath(std::string path) {
     FilePath_ = std::move(path);
-    machine_ = std::make_shared<FSMControler>();
-    machine_->loadFromFile(FilePath_, this);
+    machine_ = std::make_shared<FSMControler>(FilePath_, this);
 }
 
-template <class T>
-void FSMComp::forward(std::string_view name, T value) {
+bool FSMComp::declares(FSMParamName name) const { return machine_ && machine_->declares(name); }
+
+template <class Name, class T>
+void FSMComp::forward(Name name, T value) {
     if (machine_)
         machine_->setParam(name, value);
 }
@@ -21,5 +22,11 @@ void FSMComp::setParam(std::string_view name, int value) { forward(name, value);
 void FSMComp::setParam(std::string_view name, float value) { forward(name, value); }
 
 void FSMComp::setParam(std::string_view name, bool value) { forward(name, value); }
+
+void FSMComp::setParam(FSMParamName name, int value) { forward(name, value); }
+
+void FSMComp::setParam(FSMParamName name, float value) { forward(name, value); }
+
+void FSMComp::setParam(FSMParamName name, bool value) { forward(name, value); }
 
 } // namespace ferrowick

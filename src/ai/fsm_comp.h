@@ -26,9 +26,17 @@ public:
     void setParam(std::string_view name, float value) override;
     void setParam(std::string_view name, bool value) override;
 
+    /// The same for a parameter that the game writes, which the machine finds by its number.
+    void setParam(FSMParamName name, int value);
+    void setParam(FSMParamName name, float value);
+    void setParam(FSMParamName name, bool value);
+
+    /// Whether the machine's file declares the parameter, so that it is worth working out.
+    bool declares(FSMParamName name) const;
+
 private:
-    template <class T>
-    void forward(std::string_view name, T value);
+    template <class Name, class T>
+    void forward(Name name, T value);
 
     std::shared_ptr<FSMControler> machine_;
 };

@@ -5,14 +5,121 @@
 #include "core/data/data_file.h"
 
 #include <algorithm>
-#include <iterator>
 
 namespace ferrowick {
+namespace {
 
-bool FSMTransition::check() const { return std::ranges::all_of(Conditions_, &FSMCondition::check); }
+TriggerDataType typeOf(JsonValue json) { return static_cast<TriggerDataType>(json["type"].asInt()); }
 
-FSMState::FSMState(std::string name, std::unique_ptr<IStateLogic> logic)
-    : Name_(std::move(name)), logic_(std::move(logic)) {}
+} // namespace
+
+FSMDescription::FSMDescription(JsonValue file, const std::string& path) {
+    declare(file["paramaters"]);
+
+    const JsonValue states = file["states"];
+    states_.reserve(states.size());
+    for (const JsonValue state : states)
+        states_.push_back({state["name"].asString(), state["logic"].asString(), {}});
+
+    // The lists are filled first and handed out in parts once they no longer move.
+    std::vector<std::size_t> transitionCounts;
+    std::vector<std::size_t> conditionCounts;
+    transitionCounts.reserve(states.size());
+    for (const JsonValue state : states)
+        transitionCounts.push_back(readTransitions(state["transitions"], path, conditionCounts));
+
+    const Condition* conditions = conditions_.data();
+    for (std::size_t index = 0; index < transitions_.size(); ++index) {
+        transitions_[index].conditions = {conditions, conditionCounts[index]};
+        conditions += conditionCounts[index];
+    }
+    const Transition* transitions = transitions_.data();
+    for (std::size_t index = 0; index < states_.size(); ++index) {
+        states_[index].transitions = {transitions, transitionCounts[index]};
+        transitions += transitionCounts[index];
+    }
+}
+
+std::size_t FSMDescription::indexOf(std::string_view name) const {
+    const auto found = std::ranges::find(parameters_, name, &FSMData::getName);
+    return found == parameters_.end() ? kNone : static_cast<std::size_t>(found - parameters_.begin());
+}
+
+void FSMDescription::declare(JsonValue parameters) {
+    parameters_.reserve(parameters.size());
+    for (const JsonValue parameter : parameters) {
+        // A name that is known keeps its first entry.
+        std::string name = parameter["name"].asString();
+        if (indexOf(name) != kNone)
+            continue;
+        FSMData& data = parameters_.emplace_back(std::move(name), typeOf(parameter));
+        if (typeOf(parameter) == TriggerDataType::Float)
+            data.setData(parameter["value"].asFloat());
+        else
+            data.setData(parameter["value"].asInt());
+    }
+    std::ranges::transform(fsm_param::kAll, known_.begin(), [this](FSMParamName known) { return indexOf(known.name); });
+}
+
+std::size_t FSMDescription::readTransitions(JsonValue transitions, const std::string& path,
+                                            std::vector<std::size_t>& conditionCounts) {
+    std::size_t count = 0;
+    for (const JsonValue json : transitions) {
+        const auto target = static_cast<std::size_t>(json["nextState"].asInt(-1));
+        if (target >= states_.size()) {
+            logSkippedEntry(path, "a transition to no state");
+            continue;
+        }
+        transitions_.push_back({target, json["isMultiCase"].asBool(), {}});
+        const JsonValue conditions = json["conditions"];
+        for (const JsonValue condition : conditions) {
+            conditions_.push_back({static_cast<TriggerConditionType>(condition["operator"].asInt(-1)),
+                                   condition["bias"].asFloat(), readOperand(condition["parameter1"]),
+                                   readOperand(condition["parameter2"])});
+        }
+        conditionCounts.push_back(conditions.size());
+        ++count;
+    }
+    return count;
+}
+
+FSMDescription::Operand FSMDescription::readOperand(JsonValue operand) {
+    if (!operand.isObject())
+        return {};
+    const TriggerDataType type = typeOf(operand);
+    if (type == TriggerDataType::Parameter)
+        return {.parameter = indexOf(operand["value"].asString())};
+    const float value = operand["value"].asFloat();
+    const auto same = std::ranges::find_if(literals_, [type, value](const FSMData& literal) {
+        return literal.getType() == type && literal.getDecimal() == value;
+    });
+    if (same != literals_.end())
+        return {.literal = &*same};
+    FSMData& literal = literals_.emplace_back("", type);
+    literal.setData(value);
+    return {.literal = &literal};
+}
+
+std::shared_ptr<const FSMDescription> FSMLibrary::load(const std::string& path) {
+    std::shared_ptr<const FSMDescription>& description = byPath_[path];
+    if (!description)
+        description = std::make_shared<FSMDescription>(FSMManager::instance().addFSMControler(path), path);
+    return description;
+}
+
+const FSMData* FSMTransition::valueOf(const FSMDescription::Operand& operand) const {
+    return operand.parameter == FSMDescription::kNone ? operand.literal : &parameters_[operand.parameter];
+}
+
+bool FSMTransition::check() const {
+    return std::ranges::all_of(transition_->conditions, [this](const FSMDescription::Condition& condition) {
+        return TriggerCondition::holds(condition.type, valueOf(condition.first), valueOf(condition.second),
+                                       condition.bias);
+    });
+}
+
+FSMState::FSMState(const FSMDescription::State& description, std::unique_ptr<IStateLogic> logic)
+    : description_(&description), logic_(std::move(logic)) {}
 
 FSMState::FSMState(FSMState&&) noexcept = default;
 
@@ -20,12 +127,13 @@ FSMState::~FSMState() = default;
 
 IStateLogic* FSMState::activeLogic() const { return logic_ && logic_->getFSM()->isAttached() ? logic_.get() : nullptr; }
 
-FSMState* FSMState::getNextState() const {
-    for (const FSMTransition& transition : transitions_) {
-        if (transition.getIsMultiCase() ? activeLogic() && logic_->checkMultiCase(transition) : transition.check())
-            return transition.getNextState();
+std::optional<std::size_t> FSMState::getNextState(std::span<const FSMData> parameters) const {
+    for (const FSMDescription::Transition& way : description_->transitions) {
+        const FSMTransition transition(way, parameters);
+        if (way.isMultiCase ? activeLogic() && logic_->checkMultiCase(transition) : transition.check())
+            return way.nextState;
     }
-    return nullptr;
+    return std::nullopt;
 }
 
 void FSMState::onEnter() const {
@@ -43,64 +151,29 @@ void FSMState::update(float dt) const {
         logic->update(dt);
 }
 
-void FSMControler::loadFromFile(const std::string& path, FSMComp* owner) {
-    const JsonValue file = FSMManager::instance().addFSMControler(path);
-    parameters_.declare(file["paramaters"]);
-
-    const JsonValue states = file["states"];
-    states_.reserve(states.size());
-    for (const JsonValue state : states) {
-        std::unique_ptr<IStateLogic> logic = FSMFactory::instance().createState(state["logic"].asString());
+FSMControler::FSMControler(const std::string& path, FSMComp* owner)
+    : description_(FSMLibrary::instance().load(path)),
+      parameters_(description_->parameters().begin(), description_->parameters().end()) {
+    states_.reserve(description_->states().size());
+    for (const FSMDescription::State& state : description_->states()) {
+        std::unique_ptr<IStateLogic> logic = FSMFactory::instance().createState(state.logic);
         if (logic)
             logic->setFSM(owner);
         else
             logSkippedEntry(path, "an unknown \"logic\"");
-        states_.emplace_back(state["name"].asString(), std::move(logic));
+        states_.emplace_back(state, std::move(logic));
     }
-
-    // The lists are filled first and handed out in parts once they no longer move.
-    std::vector<std::size_t> transitionCounts;
-    std::vector<std::size_t> conditionCounts;
-    transitionCounts.reserve(states.size());
-    for (const JsonValue state : states)
-        transitionCounts.push_back(readTransitions(state["transitions"], path, conditionCounts));
-
-    const FSMCondition* conditions = conditions_.data();
-    for (std::size_t index = 0; index < transitions_.size(); ++index) {
-        transitions_[index].setConditions({conditions, conditionCounts[index]});
-        conditions += conditionCounts[index];
-    }
-    const FSMTransition* transitions = transitions_.data();
-    for (std::size_t index = 0; index < states_.size(); ++index) {
-        states_[index].setTransitions({transitions, transitionCounts[index]});
-        transitions += transitionCounts[index];
-    }
-}
-
-std::size_t FSMControler::readTransitions(JsonValue transitions, const std::string& path,
-                                          std::vector<std::size_t>& conditionCounts) {
-    std::size_t count = 0;
-    for (const JsonValue json : transitions) {
-        const auto target = static_cast<std::size_t>(json["nextState"].asInt(-1));
-        if (target >= states_.size()) {
-            logSkippedEntry(path, "a transition to no state");
-            continue;
-        }
-        FSMTransition& transition = transitions_.emplace_back();
-        transition.setNextState(&states_[target]);
-        transition.setIsMultiCase(json["isMultiCase"].asBool());
-        std::vector<FSMCondition> read = parameters_.readConditions(json["conditions"]);
-        conditionCounts.push_back(read.size());
-        std::ranges::move(read, std::back_inserter(conditions_));
-        ++count;
-    }
-    return count;
 }
 
 void FSMControler::update(float dt) {
     if (states_.empty())
         return;
-    if (FSMState* next = CurrentState_ ? CurrentState_->getNextState() : &states_.front()) {
+    FSMState* next = &states_.front();
+    if (CurrentState_) {
+        const std::optional<std::size_t> number = CurrentState_->getNextState(parameters_);
+        next = number ? &states_[*number] : nullptr;
+    }
+    if (next) {
         if (CurrentState_)
             CurrentState_->onExit();
         next->onEnter();

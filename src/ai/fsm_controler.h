@@ -1,12 +1,21 @@
 #pragma once
 
+#include "components/combat/state_machine.h"
+#include "core/data/json.h"
 #include "core/property.h"
-#include "core/trigger/parameter_set.h"
+#include "core/singleton.h"
+#include "core/trigger/trigger_data.h"
 
+#include <array>
+#include <cstddef>
+#include <deque>
+#include <limits>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 // A unit's state machine, as its file describes it. Parameters and conditions are those of skill triggers.
@@ -16,38 +25,113 @@
 namespace ferrowick {
 
 class FSMComp;
-class FSMState;
 class IStateLogic;
 
 using FSMData = TriggerData;
-using FSMCondition = TriggerCondition;
 
-/// A way out of a state. Its conditions are held by the machine.
+/// What a file says of a machine: its parameters, its states and the ways between them.
+///
+/// Every unit steps its machine in every frame, and the units of a kind share one file. They therefore share this
+/// as well, which keeps the transitions and conditions that they test in the cache, and leaves to each machine no
+/// more than its parameters' values and its behaviours.
+class FSMDescription {
+public:
+    static constexpr std::size_t kNone = std::numeric_limits<std::size_t>::max();
+
+    /// One side of a comparison: a parameter of the machine that tests it, a literal, or nothing.
+    struct Operand {
+        std::size_t parameter = kNone;
+        const FSMData* literal = nullptr;
+    };
+
+    struct Condition {
+        TriggerConditionType type;
+        /// Added to the second operand of the four ordering operators.
+        float bias;
+        Operand first;
+        Operand second;
+    };
+
+    struct Transition {
+        std::size_t nextState;
+        /// The state's behaviour decides whether it fires, and may try the conditions with several sets of values.
+        bool isMultiCase;
+        std::span<const Condition> conditions;
+    };
+
+    struct State {
+        std::string name;
+        std::string logic;
+        std::span<const Transition> transitions;
+    };
+
+    /// A missing or malformed file describes a machine without states.
+    FSMDescription(JsonValue file, const std::string& path);
+    FSMDescription(const FSMDescription&) = delete;
+    FSMDescription& operator=(const FSMDescription&) = delete;
+
+    /// The declared parameters with their starting values, each name once.
+    std::span<const FSMData> parameters() const { return parameters_; }
+    std::span<const State> states() const { return states_; }
+
+    /// Where a parameter stands among `parameters`, or `kNone`.
+    std::size_t indexOf(std::string_view name) const;
+    std::size_t indexOf(FSMParamName name) const { return known_[name.number]; }
+
+private:
+    void declare(JsonValue parameters);
+    /// Adds a state's transitions and their conditions to the lists, and the number of each transition's conditions
+    /// to the counts. Gives the number of transitions added.
+    std::size_t readTransitions(JsonValue transitions, const std::string& path,
+                                std::vector<std::size_t>& conditionCounts);
+    Operand readOperand(JsonValue operand);
+
+    std::vector<FSMData> parameters_;
+    std::array<std::size_t, fsm_param::kAll.size()> known_;
+    std::vector<State> states_;
+    std::vector<Transition> transitions_;
+    std::vector<Condition> conditions_;
+    // Conditions share the literals that are alike, since none can change. A deque, so that none ever moves.
+    std::deque<FSMData> literals_;
+};
+
+/// The descriptions of the state-machine files, each made once.
+class FSMLibrary : public Singleton<FSMLibrary, Lifetime::Application> {
+public:
+    std::shared_ptr<const FSMDescription> load(const std::string& path);
+
+private:
+    std::unordered_map<std::string, std::shared_ptr<const FSMDescription>> byPath_;
+};
+
+/// A way out of a state, with the parameters of the machine that tests it.
 class FSMTransition {
 public:
-    PROPERTY(FSMState*, NextState);
-    /// The state's behaviour decides whether it fires, and may try the conditions with several sets of values.
-    PROPERTY(bool, IsMultiCase);
-    PROPERTY(std::span<const FSMCondition>, Conditions);
+    FSMTransition(const FSMDescription::Transition& transition, std::span<const FSMData> parameters)
+        : transition_(&transition), parameters_(parameters) {}
 
     /// Whether all conditions hold; true without any.
     bool check() const;
+
+private:
+    const FSMData* valueOf(const FSMDescription::Operand& operand) const;
+
+    const FSMDescription::Transition* transition_;
+    std::span<const FSMData> parameters_;
 };
 
-/// A behaviour and the ways out of it, which the machine holds.
+/// A behaviour of one machine, and the state of the file that it plays.
 class FSMState {
 public:
-    FSMState(std::string name, std::unique_ptr<IStateLogic> logic);
+    FSMState(const FSMDescription::State& description, std::unique_ptr<IStateLogic> logic);
     FSMState(FSMState&&) noexcept;
     ~FSMState();
 
-    READONLY_PROPERTY(std::string, Name);
+    const std::string& getName() const { return description_->name; }
     IStateLogic* getStateLogic() const { return logic_.get(); }
 
-    void setTransitions(std::span<const FSMTransition> transitions) { transitions_ = transitions; }
-
-    /// Where the first transition that fires leads, or null.
-    FSMState* getNextState() const;
+    /// The number of the state to which the first transition that fires leads, if one fires.
+    std::optional<std::size_t> getNextState(std::span<const FSMData> parameters) const;
 
     void onEnter() const;
     void onExit() const;
@@ -57,18 +141,15 @@ private:
     /// Null also once the machine has left its unit, which a hook may bring about in the middle of a step.
     IStateLogic* activeLogic() const;
 
+    const FSMDescription::State* description_;
     std::unique_ptr<IStateLogic> logic_;
-    std::span<const FSMTransition> transitions_;
 };
 
 /// One running machine. It dies without calling an exit hook.
-///
-/// Each unit steps its machine in every frame, so the transitions of all states lie in one list, and their
-/// conditions in another, rather than each in a block of its own.
 class FSMControler {
 public:
     /// A missing or malformed file gives a machine without states.
-    void loadFromFile(const std::string& path, FSMComp* owner);
+    FSMControler(const std::string& path, FSMComp* owner);
 
     /// Enters the first state or takes at most one transition, and then updates the current state.
     void update(float dt);
@@ -77,23 +158,26 @@ public:
     PROPERTY(FSMState*, CurrentState);
 
     /// Null for a name that the file does not declare.
-    const FSMData* getParam(std::string_view name) const { return parameters_.get(name); }
+    const FSMData* getParam(std::string_view name) const { return find(description_->indexOf(name)); }
 
-    template <class T>
-    void setParam(std::string_view name, T value) {
-        parameters_.set(name, value);
+    bool declares(FSMParamName name) const { return description_->indexOf(name) != FSMDescription::kNone; }
+
+    /// Takes a name or an `FSMParamName`.
+    template <class Name, class T>
+    void setParam(Name name, T value) {
+        if (FSMData* parameter = find(description_->indexOf(name)))
+            parameter->setData(value);
     }
 
 private:
-    /// Adds a state's transitions and their conditions to the lists and the number of each transition's conditions
-    /// to the counts. Gives the number of transitions added.
-    std::size_t readTransitions(JsonValue transitions, const std::string& path,
-                                std::vector<std::size_t>& conditionCounts);
+    FSMData* find(std::size_t index) { return index == FSMDescription::kNone ? nullptr : &parameters_[index]; }
+    const FSMData* find(std::size_t index) const {
+        return index == FSMDescription::kNone ? nullptr : &parameters_[index];
+    }
 
-    ParameterSet parameters_;
+    std::shared_ptr<const FSMDescription> description_;
+    std::vector<FSMData> parameters_;
     std::vector<FSMState> states_;
-    std::vector<FSMTransition> transitions_;
-    std::vector<FSMCondition> conditions_;
 };
 
 } // namespace ferrowick

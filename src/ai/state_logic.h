@@ -38,7 +38,7 @@ protected:
     }
 
     template <class T>
-    void report(std::string_view parameter, T value) const {
+    void report(FSMParamName parameter, T value) const {
         FSM_->setParam(parameter, value);
     }
     void reportTargetLost() const { report(fsm_param::kHasTarget, false); }

@@ -3,6 +3,8 @@
 #include "support/ai_arena.h"
 #include "support/captured_log.h"
 
+#include <fmt/format.h>
+
 #include <functional>
 #include <utility>
 
@@ -76,6 +78,40 @@ TEST_F(AiMachine, WhatAFileGetsWrongNeverFiresAndTheRestLoads) {
     giveMachine(makeObject(), "no/such/file.json");
     runFor(2 * kFrame);
     EXPECT_EQ(stateOf(unit), "sound");
+}
+
+// Machines of one file share what it says, but each keeps its own values; and a parameter that the game writes by
+// number lands on its own name in every file, whatever the order of its declarations.
+TEST_F(AiMachine, EachMachineKeepsItsOwnValuesAndFindsEachParameterInItsOwnFile) {
+    constexpr const char* kMachine = R"({{"paramaters": [{}], "states": [
+        {{"name": "wait", "logic": "Spy", "transitions": [{{"nextState": 1, "conditions": [
+            {{"operator": 5, "parameter1": {{"type": 3, "value": "hasTarget"}}}},
+            {{"operator": 1, "parameter1": {{"type": 3, "value": "time"}}, "parameter2": {{"type": 1, "value": 2}}}}]}}]}},
+        {{"name": "go", "logic": "Spy"}}]}})";
+    constexpr const char* kTime = R"({"name": "time", "type": 1, "value": 0})";
+    constexpr const char* kHasTarget = R"({"name": "hasTarget", "type": 2, "value": 0})";
+    const std::string timeFirst =
+        writeFile("time_first.json", fmt::format(kMachine, fmt::format("{}, {}", kTime, kHasTarget)));
+    const std::string flagFirst =
+        writeFile("flag_first.json", fmt::format(kMachine, fmt::format("{}, {}", kHasTarget, kTime)));
+
+    const GameObjectPtr told = makeObject();
+    const GameObjectPtr untold = makeObject();
+    const GameObjectPtr toldElsewhere = makeObject();
+    giveMachine(untold, timeFirst);
+    for (const GameObjectPtr& unit : {told, toldElsewhere}) {
+        FSMComp& fsm = giveMachine(unit, unit == told ? timeFirst : flagFirst);
+        fsm.setParam(fsm_param::kHasTarget, true);
+        fsm.setParam(fsm_param::kTime, 3.0f);
+    }
+    runFor(2 * kFrame);
+
+    EXPECT_EQ(stateOf(told), "go");
+    EXPECT_EQ(stateOf(toldElsewhere), "go");
+    EXPECT_EQ(stateOf(untold), "wait");
+    EXPECT_FLOAT_EQ(number(toldElsewhere, "time"), 3);
+    EXPECT_FALSE(flag(untold, "hasTarget"));
+    EXPECT_EQ(machineOf(untold).getParam("undeclared"), nullptr);
 }
 
 TEST_F(AiMachine, StepsTheNewestFirstAndBearsRemovalsInMidStep) {

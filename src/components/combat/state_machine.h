@@ -3,24 +3,48 @@
 #include "core/ecs/game_object.h"
 #include "core/property.h"
 
+#include <array>
+#include <cstddef>
 #include <string_view>
 
 namespace ferrowick {
 
+/// A parameter that the game writes into state machines. It also passes as its name; its number lets a machine find
+/// it without comparing names, which units do many times in every frame.
+struct FSMParamName {
+    std::string_view name;
+    std::size_t number;
+
+    // NOLINTNEXTLINE(google-explicit-constructor): wherever a name is taken, the parameter gives its own.
+    constexpr operator std::string_view() const { return name; }
+};
+
 /// The parameters that the game writes into state machines. A machine ignores those that its file does not declare.
 namespace fsm_param {
-inline constexpr std::string_view kNumEnemies = "numEnemies";
-inline constexpr std::string_view kSkillId = "skillId";
-inline constexpr std::string_view kNumAttack = "numAttack";
-inline constexpr std::string_view kIsSkillReady = "isSkillReady";
-inline constexpr std::string_view kHasTarget = "hasTarget";
-inline constexpr std::string_view kTime = "time";
-inline constexpr std::string_view kTargetTime = "targetTime";
-inline constexpr std::string_view kRange = "range";
-inline constexpr std::string_view kDistance = "distance";
-inline constexpr std::string_view kDistanceY = "distanceY";
-inline constexpr std::string_view kIdleDistance = "idleDistance";
-inline constexpr std::string_view kTargetPositionX = "targetPositionX";
+inline constexpr FSMParamName kNumEnemies{"numEnemies", 0};
+inline constexpr FSMParamName kSkillId{"skillId", 1};
+inline constexpr FSMParamName kNumAttack{"numAttack", 2};
+inline constexpr FSMParamName kIsSkillReady{"isSkillReady", 3};
+inline constexpr FSMParamName kHasTarget{"hasTarget", 4};
+inline constexpr FSMParamName kTime{"time", 5};
+inline constexpr FSMParamName kTargetTime{"targetTime", 6};
+inline constexpr FSMParamName kRange{"range", 7};
+inline constexpr FSMParamName kDistance{"distance", 8};
+inline constexpr FSMParamName kDistanceY{"distanceY", 9};
+inline constexpr FSMParamName kIdleDistance{"idleDistance", 10};
+inline constexpr FSMParamName kTargetPositionX{"targetPositionX", 11};
+
+/// All of them, each at its number.
+inline constexpr std::array kAll{kNumEnemies, kSkillId, kNumAttack, kIsSkillReady, kHasTarget,    kTime,
+                                 kTargetTime, kRange,   kDistance,  kDistanceY,    kIdleDistance, kTargetPositionX};
+static_assert(
+    [] {
+        for (std::size_t number = 0; number < kAll.size(); ++number)
+            if (kAll[number].number != number)
+                return false;
+        return true;
+    }(),
+    "each parameter stands at its number");
 } // namespace fsm_param
 
 /// The second base of `FSMComp`: what effects, which stand below the AI, may do to a unit's state machine.

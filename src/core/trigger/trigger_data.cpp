@@ -32,19 +32,18 @@ bool TriggerData::isBigger(const TriggerData& other, float bias) const {
            (kind == TriggerDataType::Float && Decimal_ > other.Decimal_ + bias);
 }
 
-bool TriggerCondition::check() const {
+bool TriggerCondition::holds(TriggerConditionType type, const TriggerData* first, const TriggerData* second,
+                             float bias) {
     using Type = TriggerConditionType;
-    const TriggerData* first = CompairedData1_.get();
-    const TriggerData* second = CompairedData2_.get();
-    if (!first || (!second && type_ != Type::IsTrue && type_ != Type::IsFalse))
+    if (!first || (!second && type != Type::IsTrue && type != Type::IsFalse))
         return false;
 
-    switch (type_) {
+    switch (type) {
     case Type::Equal: return first->isEqual(*second);
-    case Type::Bigger: return first->isBigger(*second, Bias_);
-    case Type::Smaller: return second->isBigger(*first, -Bias_);
-    case Type::NoSmaller: return !second->isBigger(*first, -Bias_);
-    case Type::NoBigger: return !first->isBigger(*second, Bias_);
+    case Type::Bigger: return first->isBigger(*second, bias);
+    case Type::Smaller: return second->isBigger(*first, -bias);
+    case Type::NoSmaller: return !second->isBigger(*first, -bias);
+    case Type::NoBigger: return !first->isBigger(*second, bias);
     case Type::IsTrue: return first->isTrue();
     case Type::IsFalse: return !first->isTrue();
     }

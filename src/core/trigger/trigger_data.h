@@ -63,7 +63,10 @@ public:
     PROPERTY(float, Bias);
 
     /// False when the operator is unknown or lacks an operand that it needs.
-    bool check() const;
+    bool check() const { return holds(type_, CompairedData1_.get(), CompairedData2_.get(), Bias_); }
+
+    /// The same test for operands held elsewhere.
+    static bool holds(TriggerConditionType type, const TriggerData* first, const TriggerData* second, float bias);
 
 private:
     TriggerConditionType type_;
