@@ -190,5 +190,23 @@ TEST_F(SkillList, LetsGoInTheEndOfWhatHasLeftItsObjectsAndHoldsTheRest) {
     EXPECT_FALSE(kept->has<IndexComp>());
 }
 
+TEST_F(SkillList, ASkillLetsGoOfWhatHasLeftItsTargetsAfterItsUse) {
+    const GameObjectPtr owner = addGadget();
+    const std::vector targets{addUnit({}), addUnit({}), addUnit({})};
+    addSkill(owner, SkillType::Active, [&](SkillComp& skill) {
+        skill.setTargetSkillUrl(skillFile({mark("A")}));
+    }).skill();
+
+    std::vector<std::weak_ptr<InfoComp>> marks;
+    for (const GameObjectPtr& target : targets) {
+        auto* info = target->get<InfoComp>();
+        ASSERT_NE(info, nullptr);
+        marks.push_back(share(*info));
+        info->removeFromObject();
+    }
+    runFor(0.1f);
+    EXPECT_TRUE(std::ranges::all_of(marks, [](const auto& component) { return component.expired(); }));
+}
+
 } // namespace
 } // namespace ferrowick::test

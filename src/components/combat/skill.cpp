@@ -161,6 +161,7 @@ void SkillComp::applyLists(const Lists& lists) {
 void SkillComp::applyList(SkillComponentData* list, std::vector<GameObjectPtr> objects) {
     if (!list)
         return;
+    hasListWork_ = true;
     for (const GameObjectPtr& object : objects) {
         if (!isInPlay(object))
             continue;
@@ -171,12 +172,19 @@ void SkillComp::applyList(SkillComponentData* list, std::vector<GameObjectPtr> o
 }
 
 void SkillComp::updateAddComp(float dt) {
-    channelingLists_.forEach(std::mem_fn(&SkillComponentData::removeUnusedComponent));
-    skillLists_.forEach(std::mem_fn(&SkillComponentData::removeUnusedComponent));
+    if (!std::exchange(hasListWork_, false))
+        return;
+    const auto sweep = [this](SkillComponentData& list) {
+        list.removeUnusedComponent();
+        hasListWork_ = hasListWork_ || list.getIsPending();
+    };
+    channelingLists_.forEach(sweep);
+    skillLists_.forEach(sweep);
     currentLists().forEach([&](SkillComponentData& list) {
         if (!isAttached() || !list.waitOut(dt))
             return;
         list.addCompToObject(getGameObject(), this);
+        hasListWork_ = true;
         carryOutSwitch();
     });
 }

@@ -219,6 +219,9 @@ private:
 
     Lists skillLists_;
     Lists channelingLists_;
+    /// A list has added components since its last sweep, or waits out a delay. Only then has `updateAddComp` anything
+    /// to do: most skills of a crowd have neither in most frames, and their lists are then left unread.
+    bool hasListWork_ = false;
     std::optional<FileSwitch> requestedSwitch_;
     /// Lists that a switch has replaced. They are kept for what they hold, which the next use takes back.
     std::vector<std::unique_ptr<SkillComponentData>> switchedOut_;

@@ -138,9 +138,9 @@ void SkillComponentData::removeHoldingComponent() {
 }
 
 void SkillComponentData::removeUnusedComponent() {
-    // A crowd's skill holds a thousand components and is asked every frame. What has left its object takes part in
-    // nothing any more, so it may wait until the list has doubled since the last sweep: that bounds what is held, at a
-    // constant cost per added component.
+    // A crowd's skill holds a thousand components and is asked again after each time it has added some. What has left
+    // its object takes part in nothing any more, so it may wait until the list has doubled since the last sweep: that
+    // bounds what is held, at a constant cost per added component.
     if (held_.size() <= 2 * keptAtSweep_)
         return;
     std::erase_if(held_, [](const ComponentPtr& component) { return !component->isAttached(); });

@@ -118,6 +118,12 @@ void CreateObjectFollowSystem::update(float dt) {
             request->setIsActive(true);
             request->setCreatedObject(
                 spawn(request->getPrefabName(), [&](const GameObjectPtr& rider) { mount(*rider, *request); }));
+            // A full field refuses the rider, and a request without one has nothing left to do. A crowd's heals
+            // leave thousands of these, which would otherwise be counted down for the whole of their time.
+            if (!request->getCreatedObject()) {
+                request->removeFromObject();
+                continue;
+            }
         }
         // A request whose ride is over has nothing more to do: it goes, and its rider with it. Kept, each would cost
         // a look in every frame for as long as its carrier lives.

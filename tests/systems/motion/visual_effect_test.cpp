@@ -5,12 +5,16 @@
 #include "components/effects/lifetime.h"
 #include "components/effects/movement.h"
 #include "components/effects/visual_effects.h"
+#include "core/ecs/game_manager.h"
 #include "core/events/progress_events.h"
 #include "render/drawables/effect_drawables.h"
 #include "render/size_comp.h"
+#include "support/captured_log.h"
 #include "support/effect_arena.h"
 
+#include <gmock/gmock.h>
 #include <algorithm>
+#include <vector>
 
 namespace ferrowick::test {
 namespace {
@@ -127,6 +131,37 @@ TEST_F(EffectFollower, ARiderGoesWithItsTimeOrWithItsCarriersDeath) {
     unit->get<HealComp>()->setCurrentHP(0);
     runFor(0.1f);
     EXPECT_TRUE(sparks().empty());
+}
+
+TEST_F(EffectFollower, ARequestWhoseRiderIsRefusedGoesAtOnce) {
+    const CapturedLog log;
+    std::vector<GameObjectPtr> fillers;
+    while (const GameObjectPtr filler = GameManager::instance().createGameObject())
+        fillers.push_back(filler);
+    for (const float delay : {0.f, 0.2f}) {
+        unit->add<CreateObjectFollowComp>([&](CreateObjectFollowComp& ride) {
+            ride.setPrefabName("Spark");
+            ride.setDelayTime(delay);
+            ride.setDuration(5);
+            ride.setIsDeleteWhenOwnerDead(true);
+        });
+    }
+    step();
+    EXPECT_EQ(unit->getComponentCount<CreateObjectFollowComp>(), 1);
+    runFor(0.3f);
+    EXPECT_FALSE(unit->has<CreateObjectFollowComp>());
+    EXPECT_TRUE(sparks().empty());
+    EXPECT_THAT(log.warnings(), testing::Contains(testing::HasSubstr("no room for another object")));
+
+    // Once an id is free, the next request gets its rider as before.
+    GameManager::instance().removeGameObject(fillers.back()->getEid());
+    unit->add<CreateObjectFollowComp>([](CreateObjectFollowComp& ride) {
+        ride.setPrefabName("Spark");
+        ride.setDuration(5);
+    });
+    step();
+    EXPECT_EQ(sparks().size(), 1u);
+    EXPECT_TRUE(unit->has<CreateObjectFollowComp>());
 }
 
 class EffectTeleport : public EffectVisual {
