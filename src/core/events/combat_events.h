@@ -10,7 +10,8 @@
 
 namespace ferrowick {
 
-/// Two collision boxes touch. Published in every frame of the contact.
+/// Two collision boxes touch. Published in every frame of the contact, unless no listener can take it up: in battle,
+/// where the combat system says so, that of two objects of one side.
 struct CollideEvent {
     static constexpr bool kReachesNewcomers = true;
 

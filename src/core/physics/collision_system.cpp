@@ -112,7 +112,7 @@ void CollisionSystem::checkCollision(Group firstGroup, Group secondGroup) {
         findContacts(*first, boxesOf(secondGroup));
 
     for (const auto& [first, second] : contacts_) {
-        if (first->isAttached() && second->isAttached()) {
+        if (first->isAttached() && second->isAttached() && (!IsHeard_ || IsHeard_(*first, *second))) {
             publish(CollideEvent{.first = first->getGameObject(),
                                  .second = second->getGameObject(),
                                  .firstGroup = firstGroup,

@@ -15,15 +15,21 @@ namespace ferrowick {
 ///
 /// Boxes touch when their drawn rectangles do and their objects stand close enough in depth; disabled boxes count.
 /// Each pair of groups is tested completely before any of its events is published. The events come in the order in
-/// which the first boxes were attached, and for one first box in the order of the second ones.
+/// which the first boxes were attached, and for one first box in the order of the second ones. The contacts that the
+/// game says matter to no one are left out.
 class CollisionSystem final : public GameSystem {
 public:
     using Boxes = std::vector<std::shared_ptr<CollisionBoxComp>>;
+    /// Whether a contact can matter to anyone. It is asked just before the contact would be published, since the
+    /// listeners of earlier contacts may have changed the answer.
+    using PairTest = bool (*)(const CollisionBoxComp& first, const CollisionBoxComp& second);
 
     CollisionSystem();
 
     /// Multiplies every box's `NumFixCheck`: 2 at double speed.
     PROPERTY(int, MultiFixCheck, 1);
+    /// Unset, every contact is published.
+    PROPERTY(PairTest, IsHeard, nullptr);
 
     void attach(const ComponentPtr& component, const GameObjectPtr& object) override;
     void detach(const ComponentPtr& component, const GameObjectPtr& object) override;

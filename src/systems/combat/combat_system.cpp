@@ -3,6 +3,8 @@
 #include "components/combat/stats.h"
 #include "components/combat/targeting.h"
 #include "components/effects/ownership.h"
+#include "core/ecs/system_manager.h"
+#include "core/physics/collision_system.h"
 
 #include <algorithm>
 
@@ -15,6 +17,15 @@ bool mayHit(const GameObjectPtr& attacker, const GameObjectPtr& target) {
     bool isAllowed = true;
     publish(AfterImpactEvent{.attacker = attacker, .target = target, .isAllowed = &isAllowed});
     return isAllowed;
+}
+
+/// Every listener of a contact turns away two objects of one side, and in a crowd most contacts are such: a charging
+/// horde's dash boxes touch the bodies of its own ranks. The test is that of `areAllies`, read through the boxes so
+/// that it takes no hold on either object.
+bool isContactHeard(const CollisionBoxComp& first, const CollisionBoxComp& second) {
+    const auto* side = first.sibling<TeamComp>();
+    const auto* otherSide = second.sibling<TeamComp>();
+    return !side || !otherSide || side->getTeamId() != otherSide->getTeamId();
 }
 
 float baseDamageOf(const GameObject& attacker) {
@@ -45,6 +56,8 @@ void CombatSystem::onStart() {
     subscribe(&CombatSystem::onCollide);
     subscribe(&CombatSystem::onEffectExcuted);
     subscribe(&CombatSystem::onDirectAttack);
+    if (auto* collisions = SystemManager::instance().getSystem<CollisionSystem>())
+        collisions->setIsHeard(isContactHeard);
 }
 
 void CombatSystem::handleCombatNormal(const GameObjectPtr& attacker, const GameObjectPtr& target) {

@@ -98,6 +98,31 @@ TEST_F(EffectMove, AGoreTossesEachGroundEnemyOnceAndOnlyAtFullSpeedInAnyDirectio
     }
 }
 
+TEST_F(EffectMove, AContactIsHeardUnlessBothSidesAreTheSameWhenItComesUp) {
+    const auto& contacts = record<CollideEvent>();
+    const auto ally = addUnit({.position = kCentre});
+    addBox(*ally, CollisionBit::Body);
+    const auto enemy = addEnemy({0, 0, 0});
+    const auto bystander = makeObject(kCentre);
+    addBox(*bystander, CollisionBit::Body);
+    const auto seconds = [&contacts] {
+        Objects touched;
+        for (const CollideEvent& contact : contacts)
+            touched.push_back(contact.second);
+        return touched;
+    };
+    step();
+    EXPECT_EQ(seconds(), (Objects{enemy, bystander}));
+
+    // The bystander joins the unit's side while the contacts before its own are heard.
+    listen<CollideEvent>([&](const CollideEvent& contact) {
+        if (contact.second == enemy)
+            bystander->add<TeamComp>([](TeamComp& side) { side.setTeamId(Team::Player); });
+    });
+    step();
+    EXPECT_EQ(seconds(), (Objects{enemy, bystander, enemy}));
+}
+
 TEST_F(EffectMove, AJumpIsAimedThroughItsApexAndMovesTheUnitsHome) {
     addWeight(unit);
     const auto* ai = unit->add<AIComp>();
