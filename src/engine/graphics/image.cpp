@@ -65,12 +65,15 @@ std::optional<PixelSize> readPngSize(const std::string& path) {
 Image decodePng(const std::string& path) {
     preparePngCodec();
     Surface surface(IMG_Load(path.c_str()), SDL_FreeSurface);
+    // A palette may give its entries opacity, so only true colour without alpha or colour key counts.
+    const bool opaque = surface && !SDL_ISPIXELFORMAT_INDEXED(surface->format->format) &&
+                        !SDL_ISPIXELFORMAT_ALPHA(surface->format->format) && !SDL_HasColorKey(surface.get());
     if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32)
         surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
     if (!surface)
         return {};
 
-    Image image{surface->w, surface->h, {}};
+    Image image{surface->w, surface->h, {}, opaque};
     const std::size_t rowBytes = static_cast<std::size_t>(image.width) * Image::kChannels;
     image.rgba.resize(rowBytes * image.height);
     for (int y = 0; y < image.height; ++y) {

@@ -18,6 +18,8 @@ struct Image {
     int width = 0;
     int height = 0;
     std::vector<std::uint8_t> rgba;
+    /// Read from a file that has no transparency at all, so that its alpha is 255 throughout.
+    bool opaque = false;
 
     bool empty() const { return rgba.empty(); }
     /// The pixel in column `x` of row `y`, counted from the top.
@@ -36,6 +38,7 @@ struct PixelSize {
 std::optional<PixelSize> readPngSize(const std::string& path);
 
 /// Decodes the PNG file at `path` and premultiplies its alpha; empty on failure. Any thread.
+/// A file without an alpha channel or a transparent colour gives an opaque image.
 Image decodePng(const std::string& path);
 
 } // namespace engine

@@ -41,7 +41,7 @@ bool readSheet(std::string_view file) {
         warn("cannot read the sprite sheet {}", file);
         return false;
     }
-    TexturePtr texture = loadTextureBeside(file, sheet["texture"].asString());
+    TexturePtr texture = loadTextureBeside(file, sheet["texture"].asString(), sheet["whenShown"].asBool());
     // Its frames still exist, drawing nothing, so that the picture is the one thing reported: a clear
     // stand-in of one pixel covers any texture coordinates, as they are clamped to its edge.
     if (!texture)
@@ -91,8 +91,9 @@ SpriteFramePtr makeSpriteFrame(std::string name, TexturePtr texture) {
     return makeSpriteFrame(std::move(name), std::move(texture), std::array{0.0f, 0.0f, size.width, size.height});
 }
 
-TexturePtr loadTextureBeside(std::string_view file, std::string_view picture) {
-    return loadTexture(std::filesystem::path(file).replace_filename(picture).lexically_normal().string());
+TexturePtr loadTextureBeside(std::string_view file, std::string_view picture, bool whenShown) {
+    return loadTexture(std::filesystem::path(file).replace_filename(picture).lexically_normal().string(),
+                       whenShown ? Texture::Decoding::WhenShown : Texture::Decoding::Ahead);
 }
 
 bool loadSpriteSheet(std::string_view file) {

@@ -42,8 +42,9 @@ SpriteFramePtr makeSpriteFrame(std::string name, std::shared_ptr<Texture> textur
 /// A frame of a whole texture; null for no texture.
 SpriteFramePtr makeSpriteFrame(std::string name, std::shared_ptr<Texture> texture);
 
-/// The texture that a sheet or atlas `file` names as `picture`, relative to its own folder.
-std::shared_ptr<Texture> loadTextureBeside(std::string_view file, std::string_view picture);
+/// The texture that a sheet or atlas `file` names as `picture`, relative to its own folder. With `whenShown`, its
+/// pixels are decoded at their first use instead of ahead of it.
+std::shared_ptr<Texture> loadTextureBeside(std::string_view file, std::string_view picture, bool whenShown = false);
 
 /// Adds the frames of a sheet to the cache, once. False, with one log line, when it is unusable. A
 /// sheet whose picture is missing or damaged gives one line for the picture, and frames that draw nothing.

@@ -36,12 +36,24 @@ int channelsOf(Texture::Format format) {
     return format == Texture::Format::Coverage ? kCoverageChannels : Image::kChannels;
 }
 
+/// An opaque picture in 16 bits: red and blue keep their top five bits, green its top six. The content build dithers
+/// such pictures to exactly these levels, so nothing is lost here and half the memory of RGBA is saved.
+std::vector<std::uint16_t> toRgb565(const Image& image) {
+    std::vector<std::uint16_t> packed(image.rgba.size() / Image::kChannels);
+    for (std::size_t pixel = 0; pixel < packed.size(); ++pixel) {
+        const std::uint8_t* rgba = &image.rgba[pixel * Image::kChannels];
+        packed[pixel] = static_cast<std::uint16_t>((rgba[0] >> 3) << 11 | (rgba[1] >> 2) << 5 | rgba[2] >> 3);
+    }
+    return packed;
+}
+
 } // namespace
 
 Texture::Texture(int width, int height, Format format) : width_(width), height_(height), format_(format) {}
 
-Texture::Texture(std::string path, int width, int height) : path_(std::move(path)), width_(width), height_(height) {
-    if (decodesInBackground(width, height))
+Texture::Texture(std::string path, int width, int height, Decoding decoding)
+    : path_(std::move(path)), width_(width), height_(height) {
+    if (decoding == Decoding::Ahead && decodesInBackground(width, height))
         decoding_ = std::async(std::launch::async, decodePng, path_);
 }
 
@@ -82,6 +94,11 @@ unsigned Texture::glName() const {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    if (image.opaque) {
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGB, width_, height_, 0, GL_RGB, GL_UNSIGNED_SHORT_5_6_5,
+                     toRgb565(image).data());
+        return name;
+    }
     const GLenum format = glFormatOf(format_);
     glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(format), width_, height_, 0, format, GL_UNSIGNED_BYTE,
                  image.rgba.data());
@@ -92,10 +109,10 @@ bool Texture::isDecoding() const {
     return decoding_.valid() && decoding_.wait_for(std::chrono::seconds(0)) != std::future_status::ready;
 }
 
-TexturePtr loadTexture(std::string_view name) {
+TexturePtr loadTexture(std::string_view name, Texture::Decoding decoding) {
     if (name.empty() || unreadable.contains(name))
         return nullptr;
-    return findLiveOrLoad(cache, name, [name]() -> TexturePtr {
+    return findLiveOrLoad(cache, name, [name, decoding]() -> TexturePtr {
         const std::string path = files::assetPath(name);
         const auto size = readPngSize(path);
         if (!size) {
@@ -103,8 +120,8 @@ TexturePtr loadTexture(std::string_view name) {
             unreadable.emplace(name);
             return nullptr;
         }
-        auto texture = std::make_shared<Texture>(path, size->width, size->height);
-        if (decodesInBackground(size->width, size->height))
+        auto texture = std::make_shared<Texture>(path, size->width, size->height, decoding);
+        if (decoding == Texture::Decoding::Ahead && decodesInBackground(size->width, size->height))
             awaitingUpload.push_back(texture);
         return texture;
     });

@@ -19,12 +19,16 @@ class Texture {
 public:
     /// How the pixels are stored. A coverage pixel is two bytes, grey and opacity, and samples as white of that
     /// opacity when both are equal: half the memory of RGBA for pictures that take their colour from the tint.
+    /// A picture read from a PNG file without transparency is kept in 16-bit 5-6-5 colour.
     enum class Format { Rgba, Coverage };
+    /// When the pixels of a file are decoded: on a worker thread from the start, ready for their first use, or only
+    /// at that use, for a picture that is seldom shown and not worth its memory until then.
+    enum class Decoding { Ahead, WhenShown };
 
     /// A transparent texture, to be filled by `write` or by a render target.
     Texture(int width, int height, Format format = Format::Rgba);
     /// The PNG file at `path`, which measures `width` by `height`. Use `loadTexture` instead.
-    Texture(std::string path, int width, int height);
+    Texture(std::string path, int width, int height, Decoding decoding = Decoding::Ahead);
 
     int width() const { return width_; }
     int height() const { return height_; }
@@ -55,7 +59,8 @@ private:
 using TexturePtr = std::shared_ptr<Texture>;
 
 /// The texture of a PNG asset, shared by all that hold it at once; null, with one log line, when it cannot be read.
-TexturePtr loadTexture(std::string_view name);
+/// `decoding` counts only for the first to load it.
+TexturePtr loadTexture(std::string_view name, Texture::Decoding decoding = Texture::Decoding::Ahead);
 
 /// Uploads one texture that has finished decoding, so that its first use causes no hitch.
 void uploadDecodedTexture();

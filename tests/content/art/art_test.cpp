@@ -4,6 +4,7 @@
 #include "content/art/sheet.h"
 #include "content/build.h"
 #include "content/disk.h"
+#include "engine/graphics/image.h"
 #include "support/temporary_folder.h"
 
 #include <gmock/gmock.h>
@@ -90,6 +91,32 @@ TEST_F(ContentArt, PicturesAndAnimationsAreDeclaredAndFollowTheirPieces) {
     write("rigs/_pieces.svg", R"(<svg><rect id="arm" part="arm" width="12" height="4"/></svg>)");
     EXPECT_THAT(compile().jobsRun, ElementsAre("sheets/battle"));
     EXPECT_NE(asset("sheets/battle_0.png"), before);
+}
+
+TEST_F(ContentArt, APictureWithoutTransparencyIsDitheredToSixteenBitColour) {
+    write("art/big_sky.svg", R"(<svg width="8" height="8"><rect width="8" height="8" fill="#686868"/></svg>)");
+    write("art/big_cloud.svg", R"(<svg width="8" height="8"><circle cx="4" cy="4" r="3" fill="#686868"/></svg>)");
+    ASSERT_TRUE(compile().faults.empty());
+    const engine::Image sky = engine::decodePng((folder_.path() / "assets" / "big_sky.png").string());
+    const engine::Image cloud = engine::decodePng((folder_.path() / "assets" / "big_cloud.png").string());
+    ASSERT_TRUE(sky.opaque);
+    EXPECT_FALSE(cloud.opaque);
+
+    // 104 lies between levels: truncated, it would be 99 in red and blue; dithered, the levels mix to it.
+    constexpr int kGrey = 0x68;
+    constexpr std::array kBits{5, 6, 5};
+    for (std::size_t channel = 0; channel < kBits.size(); ++channel) {
+        SCOPED_TRACE(channel);
+        const int bits = kBits[channel];
+        double sum = 0;
+        for (std::size_t at = channel; at < sky.rgba.size(); at += engine::Image::kChannels) {
+            const int value = sky.rgba[at];
+            const int level = value >> (8 - bits);
+            EXPECT_EQ(value, level << (8 - bits) | level >> (2 * bits - 8));
+            sum += value;
+        }
+        EXPECT_NEAR(sum / (sky.rgba.size() / engine::Image::kChannels), kGrey, 1);
+    }
 }
 
 TEST_F(ContentArt, AnArmatureCountsUpwardsFromItsBones) {

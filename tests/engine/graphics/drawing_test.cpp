@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <SDL.h>
+#include <SDL_image.h>
+
 #include "engine/graphics/render_target.h"
 #include "engine/graphics/shader.h"
 #include "engine/scene/progress_indicator.h"
@@ -215,6 +218,25 @@ TEST_F(EngineDrawing, PicturesOfTheirOwnGoWithTheirLastSpriteWhileSheetsStay) {
     place<Sprite>({50, 50}, "leaf");
     EXPECT_THAT(pixel(5, 5), Is(kBlue));
     EXPECT_THAT(pixel(55, 55), Is(kGreen));
+}
+
+TEST_F(EngineDrawing, SixteenBitPicturesAndSheetsReadWhenShownDrawTheirOwnPixels) {
+    // Levels of 5-6-5 colour, as the content build dithers opaque pictures to: only a wrong order of channels or
+    // a lost bit changes them.
+    constexpr Color kOnLevels{206, 101, 49};
+    const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> opaque(
+        SDL_CreateRGBSurfaceWithFormat(0, kSide / 2, kSide / 2, 24, SDL_PIXELFORMAT_RGB24), SDL_FreeSurface);
+    SDL_FillRect(opaque.get(), nullptr, SDL_MapRGB(opaque->format, kOnLevels.r, kOnLevels.g, kOnLevels.b));
+    ASSERT_EQ(IMG_SavePNG(opaque.get(), assets.write("opaque.png", "").c_str()), 0);
+    assets.writePicture("seldom.png", {{kGreen}}, 20);
+    assets.write("seldom.plist", R"(<plist><dict><key>texture</key><string>seldom.png</string><key>whenShown</key>
+        <true/><key>frames</key><dict><key>leaf</key><string>0 0 20 20</string></dict></dict></plist>)");
+    ASSERT_TRUE(loadSpriteSheet("seldom.plist"));
+
+    place<Sprite>({0, 0}, "opaque.png");
+    place<Sprite>({60, 60}, "leaf");
+    EXPECT_THAT(pixel(10, 10), Is(kOnLevels));
+    EXPECT_THAT(pixel(70, 70), Is(kGreen));
 }
 
 TEST_F(EngineDrawing, DamagedFilesAreNamedOnceAndDrawNothing) {

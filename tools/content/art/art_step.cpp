@@ -32,6 +32,7 @@ struct SheetPlan {
     Yaml name;
     Yaml patterns;
     double density = 1;
+    bool whenShown = false;
     std::vector<Contribution> contributions = {};
     std::vector<Animation> animations = {};
 };
@@ -111,7 +112,8 @@ void compileSheet(const SheetPlan& sheet, Output& output) {
         const std::string stem = fmt::format("{}_{}", sheet.name.text(), pages.size());
         pages.push_back(stem + ".plist");
         output.write(kSheetFolder + stem + ".png", encodePng(page.image), where);
-        output.write(kSheetFolder + pages.back(), describeSheet(page, stem + ".png", sheet.density), where);
+        output.write(kSheetFolder + pages.back(), describeSheet(page, stem + ".png", sheet.density, sheet.whenShown),
+                     where);
         // A file of animations loads its sheets itself.
         if (sheet.animations.empty())
             output.declare(Kind::Sheet, kSheetFolder + pages.back(), where);
@@ -138,8 +140,8 @@ public:
         : sources_(sources), manifestHash_(manifest.hash), manifest_(Yaml::parse(manifest)) {
         manifest_.allowKeys({"whole", "sheets", "animations", "fonts"});
         for (const auto& [name, sheet] : manifest_["sheets"].entries()) {
-            sheet.allowKeys({"pictures", "density"});
-            sheets_.push_back({name, sheet["pictures"], sheet.number("density", 1)});
+            sheet.allowKeys({"pictures", "density", "whenShown"});
+            sheets_.push_back({name, sheet["pictures"], sheet.number("density", 1), sheet.flag("whenShown", false)});
         }
     }
 
@@ -174,7 +176,10 @@ private:
         };
         Hash inputs = Drawing::inputs(sources_, source);
         if (fitsAny(name, manifest_["whole"])) {
-            const auto write = [=](Output& output) { output.write(name, encodePng(draw(1)), where); };
+            const auto write = [=](Output& output) {
+                const Image picture = draw(1);
+                output.write(name, isOpaque(picture) ? encodeOpaquePng(picture) : encodePng(picture), where);
+            };
             jobs_.push_back({source.path, inputs, write, true});
             return;
         }

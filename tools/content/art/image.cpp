@@ -3,6 +3,7 @@
 #include <png.h>
 
 #include <algorithm>
+#include <array>
 #include <stdexcept>
 
 namespace ferrowick::content {
@@ -30,6 +31,33 @@ std::uint32_t straightened(std::uint32_t pixel) {
     for (const int shift : {0, 8, 16})
         result |= std::min(kOpaque, (((pixel >> shift) & kOpaque) * kOpaque + alpha / 2) / alpha) << shift;
     return result;
+}
+
+/// Thresholds of an ordered dither, in sixteenths of a level.
+constexpr std::array<std::array<int, 4>, 4> kBayer{{{0, 8, 2, 10}, {12, 4, 14, 6}, {3, 11, 1, 9}, {15, 7, 13, 5}}};
+constexpr int kBayerSteps = 16;
+
+/// One channel brought to a level of `bits` bits, its bits then repeated to fill the byte, so that dropping the low
+/// bits gives the level back.
+std::uint8_t dithered(std::uint32_t value, int bits, int threshold) {
+    constexpr int kByteBits = 8;
+    constexpr int kFull = kOpaque;
+    const int top = (1 << bits) - 1;
+    const int level =
+        std::min(top, (static_cast<int>(value) * top * kBayerSteps + threshold * kFull) / (kFull * kBayerSteps));
+    return static_cast<std::uint8_t>(level << (kByteBits - bits) | level >> (2 * bits - kByteBits));
+}
+
+std::string writePng(png_image header, const void* pixels) {
+    header.version = PNG_IMAGE_VERSION;
+    header.flags = PNG_IMAGE_FLAG_FAST; // Unfiltered rows are also the quickest to read at launch.
+    png_alloc_size_t size = PNG_IMAGE_PNG_SIZE_MAX(header);
+    std::string bytes(size, '\0');
+    if (!png_image_write_to_memory(&header, bytes.data(), &size, 0, pixels, 0, nullptr))
+        throw std::runtime_error(header.message);
+    bytes.resize(size);
+    bytes.shrink_to_fit();
+    return bytes;
 }
 
 Box inkedBox(const Image& image) {
@@ -82,20 +110,36 @@ Cutout trimmed(const Image& image) {
 std::string encodePng(const Image& image) {
     std::vector<std::uint32_t> straight(image.pixels.size());
     std::ranges::transform(image.pixels, straight.begin(), straightened);
-
     png_image header{};
-    header.version = PNG_IMAGE_VERSION;
     header.width = image.width;
     header.height = image.height;
     header.format = PNG_FORMAT_BGRA;
-    header.flags = PNG_IMAGE_FLAG_FAST; // Unfiltered rows are also the quickest to read at launch.
-    png_alloc_size_t size = PNG_IMAGE_PNG_SIZE_MAX(header);
-    std::string bytes(size, '\0');
-    if (!png_image_write_to_memory(&header, bytes.data(), &size, 0, straight.data(), 0, nullptr))
-        throw std::runtime_error(header.message);
-    bytes.resize(size);
-    bytes.shrink_to_fit();
-    return bytes;
+    return writePng(header, straight.data());
+}
+
+bool isOpaque(const Image& image) {
+    return std::ranges::all_of(image.pixels, [](std::uint32_t pixel) { return pixel >> kAlphaShift == kOpaque; });
+}
+
+std::string encodeOpaquePng(const Image& image) {
+    constexpr int kRedBlueBits = 5;
+    constexpr int kGreenBits = 6;
+    std::vector<std::uint8_t> rgb;
+    rgb.reserve(image.pixels.size() * 3);
+    for (int y = 0; y < image.height; ++y) {
+        for (int x = 0; x < image.width; ++x) {
+            const std::uint32_t pixel = image.row(y)[x];
+            const int threshold = kBayer[y % kBayer.size()][x % kBayer.size()];
+            rgb.push_back(dithered(pixel >> 16 & kOpaque, kRedBlueBits, threshold));
+            rgb.push_back(dithered(pixel >> 8 & kOpaque, kGreenBits, threshold));
+            rgb.push_back(dithered(pixel & kOpaque, kRedBlueBits, threshold));
+        }
+    }
+    png_image header{};
+    header.width = image.width;
+    header.height = image.height;
+    header.format = PNG_FORMAT_RGB;
+    return writePng(header, rgb.data());
 }
 
 Canvas::Canvas(Image& target) : context_(cairo_create(surfaceOver(target).get()), cairo_destroy) {}

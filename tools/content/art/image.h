@@ -58,6 +58,13 @@ Cutout trimmed(const Image& image);
 /// A PNG file with straight alpha.
 std::string encodePng(const Image& image);
 
+/// True when no pixel lets anything behind it show through.
+bool isOpaque(const Image& image);
+
+/// A PNG file without alpha, its colours dithered to the levels of 5-6-5 colour, which is how the game keeps a
+/// picture without transparency. The dither keeps smooth shading free of bands.
+std::string encodeOpaquePng(const Image& image);
+
 /// Draws on an image, which must outlive it.
 class Canvas {
 public:

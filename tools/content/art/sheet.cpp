@@ -7,8 +7,8 @@
 #include <stb/stb_rect_pack.h>
 
 #include <algorithm>
-#include <cmath>
 #include <map>
+#include <optional>
 
 namespace ferrowick::content {
 namespace {
@@ -28,25 +28,47 @@ std::vector<std::size_t> findOriginals(const Frames& frames) {
     return originals;
 }
 
-/// A width that makes the page about square.
-int widthFor(const std::vector<stbrp_rect>& rects, int largestPage) {
-    constexpr double kSlack = 1.2;
-    double area = 0;
-    int widest = 0;
+/// Places what fits into a page `width` wide; the rest stays unplaced.
+void placeAt(std::vector<stbrp_rect>& rects, int width, int largestPage) {
+    std::vector<stbrp_node> nodes(width);
+    stbrp_context packer;
+    stbrp_init_target(&packer, width, largestPage, nodes.data(), width);
+    stbrp_pack_rects(&packer, rects.data(), static_cast<int>(rects.size()));
+}
+
+/// The area of the page that holds all of `rects`, or nothing when some do not fit.
+std::optional<double> pageArea(const std::vector<stbrp_rect>& rects) {
+    Box extent;
     for (const stbrp_rect& rect : rects) {
-        area += static_cast<double>(rect.w) * rect.h;
-        widest = std::max<int>(widest, rect.w);
+        if (!rect.was_packed)
+            return std::nullopt;
+        extent = extent.united({rect.x, rect.y, rect.w, rect.h});
     }
-    return std::min(largestPage, std::max(widest, static_cast<int>(std::sqrt(area * kSlack))));
+    return static_cast<double>(extent.width) * extent.height;
+}
+
+/// The width whose page holds all of `rects` in the least area, tried in steps; the widest page when none holds all.
+/// Each page costs its whole area in memory, so a few percent here is megabytes on a large sheet.
+int bestWidth(const std::vector<stbrp_rect>& rects, int largestPage) {
+    constexpr int kWidthStep = 16;
+    const int widest = std::ranges::max(rects, {}, &stbrp_rect::w).w;
+    int best = largestPage;
+    std::optional<double> leastArea;
+    for (int width = widest; width < largestPage + kWidthStep; width += kWidthStep) {
+        std::vector<stbrp_rect> trial = rects;
+        placeAt(trial, std::min(width, largestPage), largestPage);
+        const std::optional<double> area = pageArea(trial);
+        if (area && (!leastArea || *area < *leastArea)) {
+            leastArea = area;
+            best = std::min(width, largestPage);
+        }
+    }
+    return best;
 }
 
 /// Takes the rectangles that fit one page out of `waiting`.
 std::vector<stbrp_rect> placeSome(std::vector<stbrp_rect>& waiting, int largestPage) {
-    const int width = widthFor(waiting, largestPage);
-    std::vector<stbrp_node> nodes(width);
-    stbrp_context packer;
-    stbrp_init_target(&packer, width, largestPage, nodes.data(), width);
-    stbrp_pack_rects(&packer, waiting.data(), static_cast<int>(waiting.size()));
+    placeAt(waiting, bestWidth(waiting, largestPage), largestPage);
     const auto fitting =
         std::stable_partition(waiting.begin(), waiting.end(), [](const stbrp_rect& rect) { return !rect.was_packed; });
     std::vector<stbrp_rect> placed(fitting, waiting.end());
@@ -120,7 +142,7 @@ Page packOnePage(const Frames& frames, const Location& where) {
     return std::move(pages.front());
 }
 
-std::string describeSheet(const Page& page, const std::string& texture, double density) {
+std::string describeSheet(const Page& page, const std::string& texture, double density, bool whenShown) {
     tinyxml2::XMLPrinter xml;
     const auto element = [&](const char* name, const std::string& text) {
         xml.OpenElement(name);
@@ -133,6 +155,11 @@ std::string describeSheet(const Page& page, const std::string& texture, double d
     element("string", texture);
     element("key", "scale");
     element("real", fmt::to_string(density));
+    if (whenShown) {
+        element("key", "whenShown");
+        xml.OpenElement("true");
+        xml.CloseElement();
+    }
     element("key", "frames");
     xml.OpenElement("dict");
     for (const Page::Slot& slot : page.slots) {

@@ -39,7 +39,8 @@ std::vector<Page> pack(const Frames& frames, const Location& where, int largestP
 /// Like pack(), for formats that have room for one texture only.
 Page packOnePage(const Frames& frames, const Location& where);
 
-/// The property list that describes a page to the sprite-frame cache.
-std::string describeSheet(const Page& page, const std::string& texture, double density);
+/// The property list that describes a page to the sprite-frame cache. A page `whenShown` is read when one of its
+/// frames is first drawn rather than as soon as its sheet is loaded.
+std::string describeSheet(const Page& page, const std::string& texture, double density, bool whenShown = false);
 
 } // namespace ferrowick::content
