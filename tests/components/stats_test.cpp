@@ -64,6 +64,32 @@ TEST_F(CombatStats, ACoolDownFollowsTheSpeedDownButNeverUp) {
     EXPECT_FLOAT_EQ(attack->getCurrentCoolDown(), 1);
 }
 
+TEST_F(CombatStats, TheCurrentAttackFollowsTheIndexAndTheListAndAloneCoolsDown) {
+    const auto unit = addUnit({});
+    auto* attacks = unit->get<AttackComp>();
+    MeleeAttackComp* first = addMelee(unit);
+    MeleeAttackComp* second = addMelee(unit);
+    EXPECT_EQ(currentAttackOf(*unit), first);
+
+    attacks->setCurrentAttackIndex(1);
+    attacks->attack(nullptr);
+    first->setCurrentCoolDown(1);
+    step(0.5f);
+    EXPECT_EQ(currentAttackOf(*unit), second);
+    EXPECT_FLOAT_EQ(second->getCurrentCoolDown(), 1.5f);
+    EXPECT_FLOAT_EQ(first->getCurrentCoolDown(), 1);
+
+    attacks->setCurrentAttackIndex(2);
+    EXPECT_EQ(attacks->getAttack(), nullptr);
+    attacks->setCurrentAttackIndex(0);
+    first->removeFromObject();
+    EXPECT_EQ(attacks->getAttack(), second);
+    second->removeFromObject();
+    EXPECT_EQ(attacks->getAttack(), nullptr);
+    const IAttack* third = addMelee(unit);
+    EXPECT_EQ(attacks->getAttack(), third);
+}
+
 TEST_F(CombatStats, WithoutAttackSpeedAUnitHoldsItsFireAndRecoversAfterwards) {
     for (const float slow : {-100.f, -150.f}) {
         const auto unit = addUnit({});

@@ -61,6 +61,16 @@ bool AttackComp::onDetach(const GameObjectPtr&) {
     return true;
 }
 
+void AttackComp::setCurrentAttackIndex(int index) {
+    CurrentAttackIndex_ = index;
+    refreshCurrent();
+}
+
+void AttackComp::addAttack(IAttack* attack) {
+    attacks_.push_back(attack);
+    refreshCurrent();
+}
+
 void AttackComp::removeAttack(IAttack* attack) {
     if (const auto found = std::ranges::find(attacks_, attack); found != attacks_.end()) {
         // Speed modifiers reach an attack only through this list, so they could never leave it again.
@@ -70,9 +80,9 @@ void AttackComp::removeAttack(IAttack* attack) {
     setCurrentAttackIndex(std::max(getCurrentAttackIndex(), 0));
 }
 
-IAttack* AttackComp::getAttack() const {
+void AttackComp::refreshCurrent() {
     const auto index = static_cast<std::size_t>(getCurrentAttackIndex());
-    return index < attacks_.size() ? attacks_[index] : nullptr;
+    current_ = index < attacks_.size() ? attacks_[index] : nullptr;
 }
 
 void AttackComp::addIAttackSpeed(const IAttackSpeed* modifier) {
@@ -91,8 +101,8 @@ void AttackComp::reloadAttackSpeed() {
 }
 
 void AttackComp::updateCoolDown(float dt) {
-    if (IAttack* current = getAttack())
-        current->setCurrentCoolDown(current->getCurrentCoolDown() - dt);
+    if (current_)
+        current_->setCurrentCoolDown(current_->getCurrentCoolDown() - dt);
 }
 
 void AttackComp::attack(const GameObjectPtr& target) {

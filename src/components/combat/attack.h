@@ -79,13 +79,14 @@ public:
     AttackComp() { setIsAllowMutiple(false); }
 
     /// An index outside the list leaves the unit without an attack.
-    PROPERTY(int, CurrentAttackIndex);
+    READONLY_PROPERTY(int, CurrentAttackIndex);
+    void setCurrentAttackIndex(int index);
     READONLY_PROPERTY(std::vector<ComponentPtr>, ProjectileAssignComps);
 
-    void addAttack(IAttack* attack) { attacks_.push_back(attack); }
+    void addAttack(IAttack* attack);
     void removeAttack(IAttack* attack);
     /// The current attack, or null.
-    IAttack* getAttack() const;
+    IAttack* getAttack() const { return current_; }
 
     /// Reaches only the attacks that are listed at this moment.
     void addIAttackSpeed(const IAttackSpeed* modifier);
@@ -101,8 +102,12 @@ public:
 
 private:
     bool onDetach(const GameObjectPtr& owner) override;
+    /// Finds the current attack again after a change of the list or of the index.
+    void refreshCurrent();
 
     std::vector<IAttack*> attacks_;
+    // Kept apart from the list so that the cool-down, which runs every frame, reaches the attack in one step.
+    IAttack* current_ = nullptr;
 };
 
 /// Null for a unit that has no attack, or whose index names none.

@@ -129,7 +129,9 @@ bool areAllies(const GameObject& first, const GameObject& second) {
 }
 
 bool areEnemies(const GameObject& first, const GameObject& second) {
-    return first.get<TeamComp>() && second.get<TeamComp>() && !areAllies(first, second);
+    const auto* one = first.get<TeamComp>();
+    const auto* other = second.get<TeamComp>();
+    return one && other && one->getTeamId() != other->getTeamId();
 }
 
 } // namespace ferrowick

@@ -18,7 +18,8 @@ void UnitBar::build(const GameObject& unit, std::string_view backgroundFrame, st
         return;
     fill_ = background_->add<engine::ProgressIndicator>(fillFrame);
     fill_->setAnchor({0, 0});
-    fill_->setPercent(engine::ProgressIndicator::kFull);
+    percent_ = engine::ProgressIndicator::kFull;
+    fill_->setPercent(percent_);
 }
 
 void UnitBar::remove() {
@@ -38,8 +39,11 @@ void UnitBar::setVisible(bool isVisible) {
 }
 
 void UnitBar::setPercent(float percent) {
-    if (fill_)
-        fill_->setPercent(percent);
+    if (percent == percent_)
+        return;
+    percent_ = percent;
+    if (engine::ProgressIndicator* fill = fill_)
+        fill->setPercent(percent);
 }
 
 void UnitBar::setFillFrame(std::string_view frame) {

@@ -29,7 +29,7 @@ public:
 
     void setOffset(Vec2 offset);
     void setVisible(bool isVisible);
-    /// Shown from 0 to 100.
+    /// Shown from 0 to 100. Telling the bar what it shows already costs nothing.
     void setPercent(float percent);
     void setFillFrame(std::string_view frame);
 
@@ -39,6 +39,8 @@ public:
 private:
     engine::WeakRef<engine::Sprite> background_;
     engine::WeakRef<engine::ProgressIndicator> fill_;
+    /// What the fill was last told; health bars are told every frame and rarely change.
+    float percent_ = 0;
 };
 
 } // namespace ferrowick

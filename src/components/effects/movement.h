@@ -9,6 +9,9 @@
 
 namespace ferrowick {
 
+class AnimateData;
+class AnimatorComp;
+
 /// A walking unit's speed and the direction the AI wants it to take.
 class MovementComp final : public Component<MovementComp, ComponentType::Movement> {
 public:
@@ -31,8 +34,15 @@ public:
     /// May be negative when slows pile up.
     float getCalculatedMovementSpeed() const { return modifiers_.addedTo(getSpeed()); }
 
+    /// Whether the animator is in one of the states in which the unit walks, which their names tell. The answer is
+    /// kept for the state last seen: the unit asks every frame and changes state far less often.
+    bool isRunning(const AnimatorComp& animator);
+
 private:
     ModifierList<IMovement, &IMovement::getCalculateMovementSpeed> modifiers_;
+    const AnimatorComp* seenAnimator_ = nullptr;
+    const AnimateData* seenState_ = nullptr;
+    bool isSeenStateRunning_ = false;
 };
 
 /// A projectile's flight: an arc under its own gravity, or a straight line without. It leaves at the ground.

@@ -1,7 +1,12 @@
 #include "core/physics/physics_system.h"
 
+#include <cstring>
+
 namespace ferrowick {
 namespace {
+
+/// Equal to the bit: a write that is skipped because of it leaves exactly what the write would have, signed zeros too.
+bool isSame(Vec3 one, Vec3 other) { return std::memcmp(&one, &other, sizeof one) == 0; }
 
 /// Takes `drag` speed per second off the new velocity, and gives the acceleration that this amounts to.
 Vec3 slowDown(Vec3& velocity, Vec3 startVelocity, float drag, float dt) {
@@ -39,7 +44,9 @@ void PhysicsSystem::update(float dt) {
             velocity.z = 0;
         }
         body.setVelocity(velocity);
-        transform.setPosition(position);
+        // Most bodies rest while their units walk, and every move of the transform reaches the node.
+        if (!isSame(position, start))
+            transform.setPosition(position);
     });
 }
 

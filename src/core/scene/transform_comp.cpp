@@ -34,6 +34,10 @@ void TransformComp::setScale(float scale) {
 }
 
 void TransformComp::setIsFliped(bool isFlipped) {
+    // A drawable takes the facing when it registers and hears every change after, so one that stays is not passed on.
+    // Units are turned every frame that they walk or fight.
+    if (isFlipped == IsFliped_)
+        return;
     IsFliped_ = isFlipped;
     if (render_)
         render_->setIsFlipped(isFlipped);

@@ -26,6 +26,7 @@ public:
     void setScale(Vec2 scale);
     /// The only form that particles follow.
     void setScale(float scale);
+    /// An unchanged facing costs nothing.
     void setIsFliped(bool isFlipped);
 
     Vec2 get2dPosition() const { return {Position_.x, Position_.y}; }

@@ -90,17 +90,21 @@ void sendBeatenFollowerHome(GameObject& unit) {
 
 void HealSystem::update(float dt) {
     for (const auto& health : components().growing()) {
-        const GameObjectPtr unit = health->getGameObject();
-        if (health->getCurrentHP() <= 0)
+        // Only a unit without hit points is needed here, so the others are spared a copy of its pointer. Nothing in
+        // the pass takes hit points away, so a unit that ends it with none began it with none.
+        GameObjectPtr unit;
+        if (health->getCurrentHP() <= 0) {
+            unit = health->getGameObject();
             publish(ImmortalEvent{.object = unit});
-        if (health->getCurrentHP() <= 0 && !health->getIsDead()) {
-            fall(*health, unit);
-            continue;
+            if (health->getCurrentHP() <= 0 && !health->getIsDead()) {
+                fall(*health, unit);
+                continue;
+            }
         }
 
         health->regenerate(dt);
         health->setHpBarPercent(percentage(health->getCurrentHP(), health->getMaxHP()));
-        if (health->getCurrentHP() == 0)
+        if (health->getCurrentHP() == 0 && unit)
             sendBeatenFollowerHome(*unit);
     }
 }

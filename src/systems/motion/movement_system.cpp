@@ -15,8 +15,6 @@ namespace ferrowick {
 namespace {
 
 const std::string kSpeedParameter = "speed";
-/// Part of the name of every animator state in which a unit walks.
-constexpr const char* kRunningState = "run";
 /// What the animator is told of a step shorter than kShortestStep, so that "below zero" means standing.
 constexpr float kStanding = -0.1f;
 constexpr float kShortestStep = 0.1f;
@@ -24,14 +22,9 @@ constexpr float kShortestStep = 0.1f;
 constexpr float kPushedSpeed = 10;
 constexpr float kLeastTurn = 0.0001f;
 
-bool isRunning(const AnimatorComp& animator) {
-    const auto* state = animator.getCurrentAnimate();
-    return state && state->getName().find(kRunningState) != std::string::npos;
-}
-
 bool isPushed(const PhysicsComp* body) { return body && glm::length(body->getVelocity()) > kPushedSpeed; }
 
-void walk(const GameObject& unit, const MovementComp& movement, TransformComp& transform, float dt) {
+void walk(const GameObject& unit, MovementComp& movement, TransformComp& transform, float dt) {
     auto* animator = unit.get<AnimatorComp>();
     if (!animator)
         return;
@@ -44,7 +37,7 @@ void walk(const GameObject& unit, const MovementComp& movement, TransformComp& t
     const bool isAirborne = transform.getPosition().z > 0 && !unit.containTag(Tag::Flying);
     const float speed = isAirborne ? 0 : std::max(movement.getCalculatedMovementSpeed(), 0.f);
     const Vec3 step = direction * dt * speed;
-    if (isRunning(*animator) && !isPushed(unit.get<PhysicsComp>()))
+    if (movement.isRunning(*animator) && !isPushed(unit.get<PhysicsComp>()))
         transform.setPosition(transform.getPosition() + step);
 
     const float stride = glm::length(step);

@@ -83,6 +83,16 @@ TEST_F(CombatHealth, TheBarFollowsTheHitPointsAndHidesAtDeath) {
     EXPECT_FALSE(bar.getBackground()->isVisible());
 }
 
+TEST_F(CombatHealth, ANewBarShowsWhatItIsToldEvenIfItWasToldSoBefore) {
+    loadShippedContent();
+    UnitBar bar;
+    bar.setPercent(40);
+    bar.build(*victim, "healthbar_unit.png", "healthbar_unit_red.png", {0, 90});
+    EXPECT_EQ(bar.getFill()->percent(), 100);
+    bar.setPercent(40);
+    EXPECT_EQ(bar.getFill()->percent(), 40);
+}
+
 TEST_F(CombatHealth, ImmortalityOrARevivalComesBeforeDeath) {
     const auto& deaths = record<DeadEvent>();
     Subscriptions saviour;

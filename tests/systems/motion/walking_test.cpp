@@ -9,6 +9,8 @@
 #include "core/scene/transform_comp.h"
 #include "engine/scene/sprite.h"
 #include "game/play_areas.h"
+#include "render/animation/animator_comp.h"
+#include "render/drawables/flat_drawables.h"
 #include "support/arena.h"
 
 #include <functional>
@@ -65,11 +67,24 @@ TEST_F(CombatWalking, TheWalkWaitsForTheRunningAnimationAndForTheBattle) {
     auto* movement = unit->get<MovementComp>();
     movement->setDirection({-1, 0, 0});
     EXPECT_EQ(strideOf(unit), 0);
-    EXPECT_TRUE(unit->get<TransformComp>()->getIsFliped());
+    const engine::Sprite* picture = unit->get<SpriteComp>()->getSprite();
+    for (const float x : {-1.f, 1.f, -1.f}) {
+        movement->setDirection({x, 0, 0});
+        step(0);
+        EXPECT_EQ(unit->get<TransformComp>()->getIsFliped(), x < 0);
+        EXPECT_EQ(picture->isFlippedX(), x < 0);
+    }
 
     runFor(0.1f);
     step(0);
     EXPECT_TRUE(isNear(movement->getLastVelocity(), {-60, 0, 0}));
+
+    // It stops while it strikes, and runs on once the blow is over.
+    setAnimatorTrigger(*unit, "attack");
+    step();
+    EXPECT_EQ(strideOf(unit), 0);
+    runFor(1);
+    EXPECT_NEAR(strideOf(unit), 1, 1e-3f);
 
     publish(InitGameEvent{});
     EXPECT_EQ(strideOf(unit), 0);
