@@ -1,6 +1,7 @@
 #include "engine/actions/action_runner.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace engine {
 namespace {
@@ -11,38 +12,31 @@ constexpr double kTimeSlack = 1e-6;
 
 } // namespace
 
-struct ActionRunner::Run {
-    Action action;
-    int tag;
-    std::uint64_t startPass;
-    double elapsed = 0;
-    bool begun = false;
-    bool stopped = false;
-};
-
 ActionRunner::ActionRunner() = default;
 ActionRunner::~ActionRunner() = default;
 
 void ActionRunner::start(Action action, int tag, std::uint64_t pass) {
-    runs_.push_back(std::make_unique<Run>(Run{std::move(action), tag, pass}));
+    const double duration = action.step().duration();
+    (advancing_ ? arrivals_ : runs_).push_back(Run{std::move(action), tag, pass, duration});
 }
 
 void ActionRunner::stop(int tag) {
-    for (const auto& run : runs_)
-        run->stopped |= run->tag == tag;
+    for (std::vector<Run>* list : {&runs_, &arrivals_})
+        for (Run& run : *list)
+            run.stopped |= run.tag == tag;
     dropStopped();
 }
 
 void ActionRunner::stopAll() {
-    for (const auto& run : runs_)
-        run->stopped = true;
+    for (std::vector<Run>* list : {&runs_, &arrivals_})
+        for (Run& run : *list)
+            run.stopped = true;
     dropStopped();
 }
 
 void ActionRunner::advance(Node& node, float dt, std::uint64_t pass) {
     advancing_ = true;
-    for (std::size_t i = 0; i < runs_.size(); ++i) {
-        Run& run = *runs_[i];
+    for (Run& run : runs_) {
         if (run.stopped || run.startPass == pass)
             continue;
         const Playback playback{node, run.stopped};
@@ -53,7 +47,7 @@ void ActionRunner::advance(Node& node, float dt, std::uint64_t pass) {
             step.begin(playback);
         }
         run.elapsed += dt;
-        if (run.elapsed < step.duration()) {
+        if (run.elapsed < run.duration) {
             step.seek(playback, run.elapsed);
         } else {
             step.finish(playback);
@@ -61,27 +55,34 @@ void ActionRunner::advance(Node& node, float dt, std::uint64_t pass) {
         }
     }
     advancing_ = false;
+    if (!arrivals_.empty()) {
+        runs_.insert(runs_.end(), std::make_move_iterator(arrivals_.begin()), std::make_move_iterator(arrivals_.end()));
+        arrivals_.clear();
+    }
     dropStopped();
 }
 
 int ActionRunner::count() const {
-    return static_cast<int>(std::ranges::count_if(runs_, [](const auto& run) { return !run->stopped; }));
+    const auto running = [](const Run& run) { return !run.stopped; };
+    return static_cast<int>(std::ranges::count_if(runs_, running) + std::ranges::count_if(arrivals_, running));
 }
 
 bool ActionRunner::has(int tag) const {
-    return std::ranges::any_of(runs_, [tag](const auto& run) { return !run->stopped && run->tag == tag; });
+    const auto tagged = [tag](const Run& run) { return !run.stopped && run.tag == tag; };
+    return std::ranges::any_of(runs_, tagged) || std::ranges::any_of(arrivals_, tagged);
 }
 
 void ActionRunner::dropStopped() {
-    if (advancing_)
+    const auto isStopped = [](const Run& run) { return run.stopped; };
+    if (advancing_ || std::ranges::none_of(runs_, isStopped))
         return;
     // What a callback captured may use this runner as it dies, so the list is put right first.
-    std::vector<std::unique_ptr<Run>> dropped;
-    for (auto& run : runs_) {
-        if (run->stopped)
-            dropped.push_back(std::move(run));
+    std::vector<Action> dropped;
+    for (Run& run : runs_) {
+        if (run.stopped)
+            dropped.push_back(std::move(run.action));
     }
-    std::erase(runs_, nullptr);
+    std::erase_if(runs_, isStopped);
 }
 
 } // namespace engine

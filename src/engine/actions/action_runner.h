@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <memory>
 #include <vector>
 
 #include "engine/actions/action.h"
@@ -23,14 +22,27 @@ public:
 
     int count() const;
     bool has(int tag) const;
-    bool empty() const { return runs_.empty(); }
+    bool empty() const { return runs_.empty() && arrivals_.empty(); }
 
 private:
-    struct Run;
+    struct Run {
+        Action action;
+        int tag;
+        std::uint64_t startPass;
+        /// A step's length never changes, so it is read once.
+        double duration;
+        double elapsed = 0;
+        bool begun = false;
+        bool stopped = false;
+    };
 
     void dropStopped();
 
-    std::vector<std::unique_ptr<Run>> runs_;
+    /// Held by value, so that a frame reaches each run without another hop through the heap.
+    std::vector<Run> runs_;
+    /// What is started while `runs_` is being advanced waits here, since the steps that run meanwhile hold on to
+    /// their entries; it joins the end of `runs_` once the pass is over.
+    std::vector<Run> arrivals_;
     bool advancing_ = false;
 };
 

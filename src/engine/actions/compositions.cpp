@@ -22,41 +22,56 @@ public:
         duration_ = std::isinf(rounds) ? kEndless : roundLength_ * rounds;
     }
 
+    // A copy points into its own steps, which `begin` finds.
+    Sequence(const Sequence& other)
+        : CloneableStep(other),
+          steps_(other.steps_),
+          turns_(other.turns_),
+          roundLength_(other.roundLength_),
+          duration_(other.duration_) {}
+
     double duration() const override { return duration_; }
 
     void begin(const Playback& playback) override {
         turn_ = 0;
         turnStart_ = 0;
-        current().begin(playback);
+        enterTurn();
+        current_->begin(playback);
     }
 
     void seek(const Playback& playback, double seconds) override {
-        while (!playback.stopped && !isLastTurn() && seconds >= turnStart_ + current().duration()) {
+        while (!playback.stopped && !isLastTurn() && seconds >= turnEnd_) {
             nextTurn(playback);
             // Rounds that take no time would never let the frame end.
             if (roundLength_ == 0 && turn_ % steps_.size() == 0)
                 return;
         }
         if (!playback.stopped)
-            current().seek(playback, seconds - turnStart_);
+            current_->seek(playback, seconds - turnStart_);
     }
 
     void finish(const Playback& playback) override {
         while (!playback.stopped && !isLastTurn())
             nextTurn(playback);
         if (!playback.stopped)
-            current().finish(playback);
+            current_->finish(playback);
     }
 
 private:
-    ActionStep& current() const { return steps_[turn_ % steps_.size()].step(); }
     bool isLastTurn() const { return static_cast<double>(turn_ + 1) >= turns_; }
 
+    /// Keeps the step of the turn and its end at hand, since every frame of the turn asks for them.
+    void enterTurn() {
+        current_ = &steps_[turn_ % steps_.size()].step();
+        turnEnd_ = turnStart_ + current_->duration();
+    }
+
     void nextTurn(const Playback& playback) {
-        current().finish(playback);
-        turnStart_ += current().duration();
+        current_->finish(playback);
+        turnStart_ = turnEnd_;
         ++turn_;
-        current().begin(playback);
+        enterTurn();
+        current_->begin(playback);
     }
 
     std::vector<Action> steps_;
@@ -65,6 +80,8 @@ private:
     double duration_ = 0;
     std::size_t turn_ = 0;
     double turnStart_ = 0;
+    double turnEnd_ = 0;
+    ActionStep* current_ = nullptr;
 };
 
 /// Plays its members side by side. As in a sequence, the longest end only in `finish`.

@@ -26,9 +26,14 @@ AnimatorGraph::Route resolve(const AnimateTransition& transition, const Animator
 } // namespace
 
 bool AnimatorGraph::Route::isOpen(std::span<const AnimateParam> values) const {
-    const auto passed = std::ranges::count_if(
-        tests, [values](const Test& test) { return test.condition.holdsFor(values[test.parameter]); });
-    return destination != kNowhere && std::cmp_equal(passed, conditionCount);
+    if (destination == kNowhere)
+        return false;
+    const auto holds = [values](const Test& test) { return test.condition.holdsFor(values[test.parameter]); };
+    // Routes are tried every frame. With one test for each condition the first that fails settles it; names that the
+    // parameters lack or share leave the count to decide.
+    if (tests.size() == conditionCount)
+        return std::ranges::all_of(tests, holds);
+    return std::cmp_equal(std::ranges::count_if(tests, holds), conditionCount);
 }
 
 AnimatorGraph::AnimatorGraph(JsonValue file) {

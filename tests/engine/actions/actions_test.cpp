@@ -119,6 +119,21 @@ TEST_F(EngineActions, CallbacksMayStopTheirOwnActionAndRemoveTheirNode) {
     EXPECT_FALSE(watched);
 }
 
+TEST_F(EngineActions, WhatACallbackStartsIsKnownAtOnceAndMayBeStoppedBeforeItPlays) {
+    constexpr int kTag = 3;
+    node->run(delay(1));
+    node->run(call([&] {
+        node->run(sequence(delay(0), note('x')), kTag);
+        node->run(sequence(delay(0), note('b')));
+        log += node->hasAction(kTag) ? 'a' : '-';
+        node->stopActions(kTag);
+        log += static_cast<char>('0' + node->actionCount());
+    }));
+    step(3);
+    EXPECT_EQ(log, "a3b");
+    EXPECT_EQ(node->actionCount(), 1);
+}
+
 TEST_F(EngineActions, WaitForTheirNodeToRunAndWhilePaused) {
     const auto waiting = makeRef<Node>();
     waiting->setVisible(false);
