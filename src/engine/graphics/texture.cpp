@@ -25,6 +25,9 @@ using NameSet = std::unordered_set<std::string, NameHash, std::equal_to<>>;
 NameSet unreadable;
 NameSet undecodable;
 std::vector<std::weak_ptr<Texture>> awaitingUpload;
+/// The pictures decoded when shown, which are watched for when they were last drawn.
+std::vector<std::weak_ptr<Texture>> shownOnly;
+std::int64_t framesDrawn = 0;
 
 bool decodesInBackground(int width, int height) { return isGlAvailable() && width * height >= kPixelsWorthAThread; }
 
@@ -52,8 +55,8 @@ std::vector<std::uint16_t> toRgb565(const Image& image) {
 Texture::Texture(int width, int height, Format format) : width_(width), height_(height), format_(format) {}
 
 Texture::Texture(std::string path, int width, int height, Decoding decoding)
-    : path_(std::move(path)), width_(width), height_(height) {
-    if (decoding == Decoding::Ahead && decodesInBackground(width, height))
+    : path_(std::move(path)), width_(width), height_(height), whenShown_(decoding == Decoding::WhenShown) {
+    if (!whenShown_ && decodesInBackground(width, height))
         decoding_ = std::async(std::launch::async, decodePng, path_);
 }
 
@@ -73,6 +76,7 @@ void Texture::write(int x, int y, int width, int height, std::span<const std::ui
 }
 
 unsigned Texture::glName() const {
+    lastUse_ = framesDrawn;
     if (gl_)
         return gl_.name();
 
@@ -109,6 +113,15 @@ bool Texture::isDecoding() const {
     return decoding_.valid() && decoding_.wait_for(std::chrono::seconds(0)) != std::future_status::ready;
 }
 
+void Texture::prepare() {
+    if (!whenShown_ || gl_ || decoding_.valid() || !decodesInBackground(width_, height_))
+        return;
+    decoding_ = std::async(std::launch::async, decodePng, path_);
+    // Counted as a use, so that the pixels wait for the draw that they were decoded for.
+    lastUse_ = framesDrawn;
+    awaitingUpload.push_back(weak_from_this());
+}
+
 TexturePtr loadTexture(std::string_view name, Texture::Decoding decoding) {
     if (name.empty() || unreadable.contains(name))
         return nullptr;
@@ -121,7 +134,9 @@ TexturePtr loadTexture(std::string_view name, Texture::Decoding decoding) {
             return nullptr;
         }
         auto texture = std::make_shared<Texture>(path, size->width, size->height, decoding);
-        if (decoding == Texture::Decoding::Ahead && decodesInBackground(size->width, size->height))
+        if (decoding == Texture::Decoding::WhenShown)
+            shownOnly.push_back(texture);
+        else if (decodesInBackground(size->width, size->height))
             awaitingUpload.push_back(texture);
         return texture;
     });
@@ -138,8 +153,24 @@ void uploadDecodedTexture() {
     awaitingUpload.erase(decoded);
 }
 
+void releaseUndrawnTextures() {
+    ++framesDrawn;
+    std::erase_if(shownOnly, [](const std::weak_ptr<Texture>& texture) { return texture.expired(); });
+    for (const std::weak_ptr<Texture>& held : shownOnly) {
+        const TexturePtr texture = held.lock();
+        const bool holdsPixels = texture->gl_ || texture->decoding_.valid();
+        if (!holdsPixels || framesDrawn - texture->lastUse_ <= Texture::kFramesKeptUndrawn)
+            continue;
+        // Pixels decoded for a draw that never came go too, long finished by now.
+        std::erase_if(awaitingUpload, [&](const std::weak_ptr<Texture>& waiting) { return waiting.lock() == texture; });
+        texture->decoding_ = {};
+        texture->gl_ = {};
+    }
+}
+
 void clearTextures() {
     awaitingUpload.clear();
+    shownOnly.clear();
     cache.clear();
     unreadable.clear();
     undecodable.clear();

@@ -13,6 +13,7 @@
 #include "engine/effects/particle_config.h"
 #include "engine/graphics/render_target.h"
 #include "engine/graphics/sprite_frame.h"
+#include "engine/graphics/texture.h"
 #include "engine/runtime/display.h"
 #include "engine/scene/scheduler.h"
 #include "engine/text/bitmap_label.h"
@@ -224,8 +225,10 @@ void Stage::render() {
             display_->gpu().draw(list);
         drawCalls_ += static_cast<int>(list.calls.size());
     });
-    if (display_)
+    if (display_) {
         display_->gpu().submit();
+        releaseUndrawnTextures();
+    }
 }
 
 std::vector<DrawList> Stage::drawLists() {

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/graphics/renderer.h"
+#include "engine/graphics/texture.h"
 
 namespace engine {
 namespace {
@@ -84,6 +85,9 @@ Sprite::Sprite(SpriteFramePtr frame) : Sprite() { setFrame(std::move(frame)); }
 void Sprite::setPicture(std::string_view picture) { setFrame(findPicture(picture)); }
 
 void Sprite::setFrame(SpriteFramePtr frame) {
+    // A sprite takes its picture a little before its first draw, which is time for a worker thread to decode it.
+    if (frame && frame->texture && (!frame_ || frame_->texture != frame->texture))
+        frame->texture->prepare();
     frame_ = std::move(frame);
     shown_ = frame_;
     if (!fit_.centre)

@@ -3,8 +3,12 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <chrono>
+#include <thread>
+
 #include "engine/graphics/render_target.h"
 #include "engine/graphics/shader.h"
+#include "engine/graphics/texture.h"
 #include "engine/scene/progress_indicator.h"
 #include "engine/scene/sprite.h"
 #include "support/captured_log.h"
@@ -237,6 +241,41 @@ TEST_F(EngineDrawing, SixteenBitPicturesAndSheetsReadWhenShownDrawTheirOwnPixels
     place<Sprite>({60, 60}, "leaf");
     EXPECT_THAT(pixel(10, 10), Is(kOnLevels));
     EXPECT_THAT(pixel(70, 70), Is(kGreen));
+}
+
+TEST_F(EngineDrawing, SheetsReadWhenShownGiveTheirPixelsBackWhileUndrawnAndComeBackForTheNextDraw) {
+    // Large enough to be decoded on a worker thread.
+    constexpr int kSheetSide = 256;
+    assets.writePicture("seldom.png", {{kGreen}}, kSheetSide);
+    assets.write("seldom.plist", R"(<plist><dict><key>texture</key><string>seldom.png</string><key>whenShown</key>
+        <true/><key>frames</key><dict><key>leaf</key><string>0 0 256 256</string></dict></dict></plist>)");
+    ASSERT_TRUE(loadSpriteSheet("seldom.plist"));
+    auto* leaf = place<Sprite>({-100, -100}, "leaf");
+    const Texture& texture = *leaf->frame()->texture;
+    EXPECT_FALSE(texture.isUploaded());
+    EXPECT_THAT(pixel(50, 50), Is(kGreen));
+    EXPECT_TRUE(texture.isUploaded());
+
+    leaf->setVisible(false);
+    for (int frame = 1; frame < Texture::kFramesKeptUndrawn; ++frame)
+        stage.render();
+    EXPECT_TRUE(texture.isUploaded());
+    stage.render();
+    EXPECT_FALSE(texture.isUploaded());
+
+    leaf->setVisible(true);
+    EXPECT_THAT(pixel(50, 50), Is(kGreen));
+    // A new sprite starts the decode again before anything draws it.
+    leaf->setVisible(false);
+    for (int frame = 0; frame < Texture::kFramesKeptUndrawn; ++frame)
+        stage.render();
+    ASSERT_FALSE(texture.isUploaded());
+    place<Sprite>({-100, -100}, "leaf");
+    uploadDecodedTexture();
+    for (int tries = 0; tries < 1000 && texture.isDecoding(); ++tries)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    uploadDecodedTexture();
+    EXPECT_TRUE(texture.isUploaded());
 }
 
 TEST_F(EngineDrawing, DamagedFilesAreNamedOnceAndDrawNothing) {
