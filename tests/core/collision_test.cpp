@@ -65,24 +65,43 @@ TEST_F(CoreCollision, BoxesTouchOnScreenAndInDepth) {
 }
 
 TEST_F(CoreCollision, ACrowdGivesTheSamePairsInTheSameOrderAsTestingEveryPair) {
-    std::vector<CollisionBoxComp*> shots;
-    for (int index = 0; index < 200; ++index) {
-        using engine::random::real;
+    using engine::random::real;
+    std::vector<GameObjectPtr> objects;
+    const auto addObject = [&](int index) {
         const GameObjectPtr object = makeObject(Vec3{real(0, 600), real(0, 100), real(0, 30)});
         CollisionBoxComp& box =
             addBox(object, index % 2 ? kShot : kBody, Vec2{real(1, index == 50 ? 400 : 60), real(1, 60)});
         box.setRotationCheck(index % 7 == 0);
         object->get<TransformComp>()->setRotation(real(0, 360));
-        if (box.containMask(kShot))
-            shots.push_back(&box);
+        objects.push_back(object);
+    };
+    for (int index = 0; index < 200; ++index)
+        addObject(index);
+
+    // The crowd drifts from frame to frame, one body leaps across the field, and bodies leave and join.
+    for (int frame = 0; frame < 6; ++frame) {
+        for (const GameObjectPtr& object : objects) {
+            TransformComp& transform = *object->get<TransformComp>();
+            transform.setPosition(transform.getPosition() + Vec3{real(-3, 3), real(-3, 3), 0});
+        }
+        if (frame == 2)
+            objects[10]->get<TransformComp>()->setPosition(Vec3{590, 50, 15});
+        if (frame == 4) {
+            objects[20]->selfRemove();
+            objects.erase(objects.begin() + 20);
+            addObject(20);
+        }
+        Contacts expected;
+        for (const GameObjectPtr& object : objects) {
+            const auto& box = *object->get<CollisionBoxComp>();
+            if (box.containMask(kShot)) {
+                for (const auto& body : system.getCollisions(box, CollisionGroup::Shot))
+                    expected.emplace_back(object, body->getGameObject());
+            }
+        }
+        ASSERT_GT(expected.size(), 100u);
+        EXPECT_EQ(contactsOfAFrame(), expected) << frame;
     }
-    Contacts expected;
-    for (const CollisionBoxComp* shot : shots) {
-        for (const auto& body : system.getCollisions(*shot, CollisionGroup::Shot))
-            expected.emplace_back(shot->getGameObject(), body->getGameObject());
-    }
-    ASSERT_GT(expected.size(), 100u);
-    EXPECT_EQ(contactsOfAFrame(), expected);
 }
 
 TEST_F(CoreCollision, AFastBoxIsSweptOnlyAgainstItsFirstCandidate) {
@@ -111,6 +130,18 @@ TEST_F(CoreCollision, ABoxThatAListenerRemovesMeetsNothingMore) {
 
     listen<CollideEvent>([](const CollideEvent& event) { event.first->selfRemove(); });
     EXPECT_EQ(contactsOfAFrame().size(), 1u);
+}
+
+TEST_F(CoreCollision, ABoxThatAListenerMovesIsMetWhereItNowStands) {
+    const GameObjectPtr shot = makeObject();
+    addBox(shot, kShot | kDash);
+    const GameObjectPtr body = makeObject();
+    addBox(body, kBody);
+    listen<CollideEvent>([&](const CollideEvent& event) {
+        if (event.firstGroup == CollisionGroup::Shot)
+            body->get<TransformComp>()->setPosition(Vec3{100, 0, 0});
+    });
+    EXPECT_THAT(contactsOfAFrame(), ElementsAre(std::pair(shot, body)));
 }
 
 } // namespace

@@ -75,17 +75,25 @@ CollisionSystem::CollisionSystem() {
 void CollisionSystem::attach(const ComponentPtr& component, const GameObjectPtr&) {
     const auto box = std::static_pointer_cast<CollisionBoxComp>(component);
     for (std::size_t group = 0; group < kGroupCount; ++group) {
-        if (box->containMask(static_cast<int>(kBitOfGroup[group])))
+        if (box->containMask(static_cast<int>(kBitOfGroup[group]))) {
             groups_[group].push_back(box);
+            orderByLeftEdge_[group].clear();
+        }
     }
+    footprintsOf_.reset();
 }
 
 void CollisionSystem::detach(const ComponentPtr& component, const GameObjectPtr&) {
-    for (Boxes& boxes : groups_)
-        std::erase(boxes, component);
+    for (std::size_t group = 0; group < kGroupCount; ++group) {
+        if (std::erase(groups_[group], component) > 0)
+            orderByLeftEdge_[group].clear();
+    }
+    footprintsOf_.reset();
 }
 
 void CollisionSystem::update(float) {
+    // Whatever ran since the last frame may have moved any box.
+    footprintsOf_.reset();
     for (const auto& [firstGroup, secondGroup] : kTestedPairs)
         checkCollision(firstGroup, secondGroup);
 }
@@ -103,16 +111,28 @@ bool CollisionSystem::Footprint::canMeet(const Footprint& other) const {
     return ignoresDepth || other.ignoresDepth || std::abs(groundY - other.groundY) <= (depth + other.depth) * 0.5f;
 }
 
+inline bool CollisionSystem::Footprint::touches(const Footprint& other) const {
+    const bool overlaps = (rect.minX() <= other.rect.maxX()) & (other.rect.minX() <= rect.maxX()) &
+                          (rect.minY() <= other.rect.maxY()) & (other.rect.minY() <= rect.maxY());
+    const bool nearInDepth =
+        ignoresDepth | other.ignoresDepth | (std::abs(groundY - other.groundY) <= (depth + other.depth) * 0.5f);
+    return overlaps & nearInDepth & (transform != other.transform);
+}
+
 void CollisionSystem::checkCollision(Group firstGroup, Group secondGroup) {
     if (boxesOf(firstGroup).empty())
         return;
     contacts_.clear();
-    takeFootprints(boxesOf(secondGroup));
+    // Until a contact is published nothing but this system runs, so the group pair before may leave footprints that
+    // still hold.
+    if (footprintsOf_ != secondGroup)
+        takeFootprints(secondGroup);
     for (const auto& first : boxesOf(firstGroup))
         findContacts(*first, boxesOf(secondGroup));
 
     for (const auto& [first, second] : contacts_) {
         if (first->isAttached() && second->isAttached() && (!IsHeard_ || IsHeard_(*first, *second))) {
+            footprintsOf_.reset();
             publish(CollideEvent{.first = first->getGameObject(),
                                  .second = second->getGameObject(),
                                  .firstGroup = firstGroup,
@@ -121,20 +141,57 @@ void CollisionSystem::checkCollision(Group firstGroup, Group secondGroup) {
     }
 }
 
-void CollisionSystem::takeFootprints(const Boxes& seconds) {
+void CollisionSystem::takeFootprints(Group group) {
+    const Boxes& seconds = boxesOf(group);
     seconds_.clear();
-    extentsByLeftEdge_.clear();
-    for (std::size_t position = 0; position < seconds.size(); ++position) {
-        seconds_.emplace_back(*seconds[position]);
-        if (const Rect& rect = seconds_.back().rect; !std::isnan(rect.minX()))
-            extentsByLeftEdge_.push_back({rect, position});
+    std::size_t withEdges = 0;
+    for (const auto& second : seconds) {
+        const Footprint& footprint = seconds_.emplace_back(*second);
+        withEdges += std::isnan(footprint.rect.minX()) ? 0 : 1;
     }
-    std::ranges::sort(extentsByLeftEdge_, {}, [](const Extent& extent) { return extent.rect.minX(); });
+    sortByLeftEdge(group, withEdges);
     marks_.assign((seconds.size() + kMarksPerWord - 1) / kMarksPerWord, 0);
     reachByLeftEdge_.clear();
     float reach = -std::numeric_limits<float>::infinity();
     for (const Extent& extent : extentsByLeftEdge_)
-        reachByLeftEdge_.push_back(reach = std::max(reach, extent.rect.maxX()));
+        reachByLeftEdge_.push_back(reach = std::max(reach, extent.footprint.rect.maxX()));
+    footprintsOf_ = group;
+}
+
+void CollisionSystem::sortByLeftEdge(Group group, std::size_t withEdges) {
+    const auto leftEdge = [](const Extent& extent) { return extent.footprint.rect.minX(); };
+    std::vector<std::size_t>& order = orderByLeftEdge_[static_cast<std::size_t>(group)];
+    extentsByLeftEdge_.clear();
+    for (const std::size_t position : order)
+        extentsByLeftEdge_.push_back({seconds_[position], position});
+
+    if (order.size() == withEdges &&
+        std::ranges::none_of(extentsByLeftEdge_, [&](const Extent& extent) { return std::isnan(leftEdge(extent)); })) {
+        // Boxes move little from one frame to the next, so the last order mostly holds and a pass of insertion mends
+        // it. Should a box have jumped far, it is sorted afresh once the steps would outnumber the boxes.
+        std::size_t steps = extentsByLeftEdge_.size();
+        for (auto next = extentsByLeftEdge_.begin(); next != extentsByLeftEdge_.end() && steps > 0; ++next) {
+            const Extent moving = *next;
+            auto hole = next;
+            for (; hole != extentsByLeftEdge_.begin() && leftEdge(*(hole - 1)) > leftEdge(moving) && steps > 0;
+                 --hole, --steps)
+                *hole = *(hole - 1);
+            *hole = moving;
+        }
+        if (steps == 0)
+            std::ranges::sort(extentsByLeftEdge_, {}, leftEdge);
+    } else {
+        extentsByLeftEdge_.clear();
+        for (std::size_t position = 0; position < seconds_.size(); ++position) {
+            if (!std::isnan(seconds_[position].rect.minX()))
+                extentsByLeftEdge_.push_back({seconds_[position], position});
+        }
+        std::ranges::sort(extentsByLeftEdge_, {}, leftEdge);
+    }
+
+    order.clear();
+    for (const Extent& extent : extentsByLeftEdge_)
+        order.push_back(extent.position);
 }
 
 void CollisionSystem::findContacts(CollisionBoxComp& first, const Boxes& seconds) {
@@ -150,36 +207,32 @@ void CollisionSystem::findContacts(CollisionBoxComp& first, const Boxes& seconds
         contacts_.emplace_back(&first, seconds[sweptAt].get());
     first.setLastPosition(first.getRenderedPosition());
 
-    findCandidates(self.rect, first.getRotationCheck(), sweptAt);
-    for (const std::size_t position : candidates_) {
-        const Footprint& second = seconds_[position];
-        if (self.canMeet(second) && self.rect.intersects(view(second.rect)))
-            contacts_.emplace_back(&first, seconds[position].get());
-    }
-}
-
-void CollisionSystem::findCandidates(const Rect& first, bool rotates, std::size_t after) {
-    candidates_.clear();
-    if (rotates) {
+    if (first.getRotationCheck()) {
         // Turning moves the other rectangles, so their order along x says nothing.
-        for (std::size_t position = after + 1; position < seconds_.size(); ++position) {
-            if (!std::isnan(seconds_[position].rect.minX()))
-                candidates_.push_back(position);
+        for (std::size_t position = sweptAt + 1; position < seconds_.size(); ++position) {
+            const Footprint& second = seconds_[position];
+            if (self.canMeet(second) && self.rect.intersects(view(second.rect)))
+                contacts_.emplace_back(&first, seconds[position].get());
         }
         return;
     }
-    // Every extent before the first that reaches this far ends left of the box.
-    const auto reach = std::ranges::lower_bound(reachByLeftEdge_, first.minX() - kSearchMargin);
-    std::ranges::fill(marks_, 0);
-    for (auto extent = extentsByLeftEdge_.begin() + (reach - reachByLeftEdge_.begin());
-         extent != extentsByLeftEdge_.end() && extent->rect.minX() <= first.maxX(); ++extent) {
-        if (first.intersects(extent->rect) && extent->position > after)
-            marks_[extent->position / kMarksPerWord] |= std::uint64_t{1} << (extent->position % kMarksPerWord);
-    }
-    // Marked by position, the candidates come out in group order without being sorted.
+    markContacts(self, sweptAt);
+    // Marked by position, the contacts come out in group order without being sorted.
     for (std::size_t word = 0; word < marks_.size(); ++word) {
         for (std::uint64_t marks = marks_[word]; marks != 0; marks &= marks - 1)
-            candidates_.push_back(word * kMarksPerWord + static_cast<std::size_t>(std::countr_zero(marks)));
+            contacts_.emplace_back(
+                &first, seconds[word * kMarksPerWord + static_cast<std::size_t>(std::countr_zero(marks))].get());
+    }
+}
+
+void CollisionSystem::markContacts(const Footprint& first, std::size_t after) {
+    std::ranges::fill(marks_, 0);
+    // Every extent before the first that reaches this far ends left of the box.
+    const auto reach = std::ranges::lower_bound(reachByLeftEdge_, first.rect.minX() - kSearchMargin);
+    for (auto extent = extentsByLeftEdge_.begin() + (reach - reachByLeftEdge_.begin());
+         extent != extentsByLeftEdge_.end() && extent->footprint.rect.minX() <= first.rect.maxX(); ++extent) {
+        const bool touches = (extent->position > after) & first.touches(extent->footprint);
+        marks_[extent->position / kMarksPerWord] |= std::uint64_t{touches} << (extent->position % kMarksPerWord);
     }
 }
 

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -50,6 +51,9 @@ private:
 
         /// Whether the boxes belong to different objects that stand close enough in depth.
         bool canMeet(const Footprint& other) const;
+        /// Whether the rectangles overlap and the boxes can meet. In a crowd about half of the boxes that the sweep
+        /// passes touch, which no branch predicts, so every condition is evaluated.
+        bool touches(const Footprint& other) const;
 
         Rect rect;
         float groundY;
@@ -58,9 +62,9 @@ private:
         bool ignoresDepth;
     };
 
-    /// A second box's rectangle and its position in its group.
+    /// A second box's footprint and its position in its group.
     struct Extent {
-        Rect rect;
+        Footprint footprint;
         std::size_t position;
     };
 
@@ -70,20 +74,24 @@ private:
     Boxes partnersWhere(CollisionGroup group, Predicate isWanted) const;
 
     void checkCollision(CollisionGroup firstGroup, CollisionGroup secondGroup);
-    void takeFootprints(const Boxes& seconds);
+    void takeFootprints(CollisionGroup group);
+    void sortByLeftEdge(CollisionGroup group, std::size_t withEdges);
     void findContacts(CollisionBoxComp& first, const Boxes& seconds);
-    void findCandidates(const Rect& first, bool rotates, std::size_t after);
+    void markContacts(const Footprint& first, std::size_t after);
 
     std::array<Boxes, kGroupCount> groups_;
+    /// For each group, the positions of its boxes by left edge at its last sort, or nothing since a box joined or left.
+    std::array<std::vector<std::size_t>, kGroupCount> orderByLeftEdge_;
+    /// The group whose boxes the footprints show, as long as nothing can have moved them since they were taken.
+    std::optional<CollisionGroup> footprintsOf_;
 
     // Working lists, kept so that a frame allocates nothing.
     std::vector<Footprint> seconds_;
     std::vector<Extent> extentsByLeftEdge_;
     /// The rightmost edge of each extent and of all those before it.
     std::vector<float> reachByLeftEdge_;
-    /// One bit for each second box, set while it is a candidate.
+    /// One bit for each second box, set while it is a contact.
     std::vector<std::uint64_t> marks_;
-    std::vector<std::size_t> candidates_;
     std::vector<std::pair<CollisionBoxComp*, CollisionBoxComp*>> contacts_;
 };
 
