@@ -77,12 +77,11 @@ private:
     std::vector<float> weights_;
 };
 
-/// Whether a place is within the seeker's active range and, if it only looks ahead, not behind it.
-bool isInSight(const AIComp& ai, Vec3 place, bool looksOnlyAhead) {
+/// Whether a place is within the seeker's active range and, if `ahead` is its transform, not behind it.
+bool isInSight(const AIComp& ai, Vec3 place, const TransformComp* ahead) {
     if (ai.getActiveRange() > 0 && glm::distance(ai.getIdlePosition(), place) > ai.getActiveRange())
         return false;
-    const auto* seeker = looksOnlyAhead ? ai.sibling<TransformComp>() : nullptr;
-    return !seeker || (seeker->getIsFliped() ? place.x <= seeker->getPosition().x : place.x >= seeker->getPosition().x);
+    return !ahead || (ahead->getIsFliped() ? place.x <= ahead->getPosition().x : place.x >= ahead->getPosition().x);
 }
 
 Objects rank(const Objects& side, bool isOfAllies, const AIComp* ai, const SeekingWeightComp* givenWeights,
@@ -93,12 +92,13 @@ Objects rank(const Objects& side, bool isOfAllies, const AIComp* ai, const Seeki
     const SeekingWeightComp& weights = givenWeights ? *givenWeights : noWeights;
     const TargetScorer scorer(*ai, weights);
     const Rect mapArea = PlayAreas::getMapArea();
+    const auto* ahead = !isOfAllies && weights.getSeekAhead() ? ai->sibling<TransformComp>() : nullptr;
 
     Shortlist best(count, isOfAllies);
     for (const GameObjectPtr& candidate : side) {
         const auto* transform = candidate->get<TransformComp>();
         if (transform && passes(candidate) && mapArea.contains(transform->get2dPosition()) &&
-            isInSight(*ai, transform->getPosition(), !isOfAllies && weights.getSeekAhead()))
+            isInSight(*ai, transform->getPosition(), ahead))
             best.offer(candidate, scorer.getWeight(*candidate));
     }
     return best.take();

@@ -9,6 +9,7 @@
 namespace ferrowick {
 
 class FSMTransition;
+class IAttack;
 
 /// What a unit does while its machine is in one state.
 ///
@@ -42,6 +43,9 @@ protected:
         FSM_->setParam(parameter, value);
     }
     void reportTargetLost() const { report(fsm_param::kHasTarget, false); }
+
+    /// The attack that the unit uses now, or null.
+    IAttack* currentAttack() const;
 
     /// Nothing for a unit that cannot be steered, because it lacks a transform or an `AIComp`.
     std::optional<Vec3> position() const;

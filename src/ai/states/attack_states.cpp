@@ -37,7 +37,7 @@ void CountingAttackState::onEnter() {
 void CountingAttackState::engage(const GameObjectPtr& target, float targetX, float distance) {
     auto* transform = own<TransformComp>();
     transform->setIsFliped(targetX < transform->getPosition().x);
-    if (canStrike(currentAttackOf(*unit()), distance)) {
+    if (canStrike(currentAttack(), distance)) {
         own<AttackComp>()->attack(target);
         report(fsm_param::kNumAttack, ++attackCount_);
     }
@@ -59,7 +59,7 @@ void AIAttackMelee::update(float dt) {
     report(fsm_param::kDistanceY, body->depthGap(here->y));
     report(fsm_param::kDistance, isOnGround ? glm::length(Vec2(way)) : glm::length(way));
 
-    const IAttack* attack = currentAttackOf(*unit());
+    const IAttack* attack = currentAttack();
     if (const auto* movement = own<MovementComp>(); movement && attack)
         report(fsm_param::kRange,
                attack->getRange() + movement->getSpeed() * attack->getCurrentCoolDown() + kMeleeRangeSlack);

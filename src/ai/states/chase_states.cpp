@@ -90,21 +90,20 @@ const IAttack* LaneChaseState::mainAttack() const {
     return own<RangeAttackComp>();
 }
 
-std::optional<Vec3> LaneChaseState::getTargetPosistion(const GameObject& other) const {
+std::optional<Vec3> LaneChaseState::getTargetPosistion(const GameObject& other, Vec3 here) const {
     const auto body = Body::of(other);
-    const auto here = position();
-    if (!body || !here)
+    if (!body)
         return std::nullopt;
 
     const Vec3 idle = own<AIComp>()->getIdlePosition();
     Vec3 aim(body->position.x, body->depthGap(idle.y) <= 0 ? idle.y : body->position.y,
              body->heightGap(idle.z) <= 0 ? idle.z : body->position.z);
     if (own<MeleeAttackComp>()) {
-        aim.x = body->nearSide(here->x);
-        report(fsm_param::kDistanceY, body->depthGap(here->y));
+        aim.x = body->nearSide(here.x);
+        report(fsm_param::kDistanceY, body->depthGap(here.y));
     }
-    aim = withDeadZone(aim, *here, kLaneDeadZone);
-    report(fsm_param::kDistance, glm::distance(aim, *here));
+    aim = withDeadZone(aim, here, kLaneDeadZone);
+    report(fsm_param::kDistance, glm::distance(aim, here));
     return aim;
 }
 
@@ -112,9 +111,10 @@ bool LaneChaseState::checkMultiCase(const FSMTransition& transition) {
     if (transition.check())
         return true;
     const auto* targetable = own<TargetableComp>();
-    for (int index = 0; targetable && index < targetable->getNumAttacker(); ++index) {
+    const auto here = position();
+    for (int index = 0; targetable && here && index < targetable->getNumAttacker(); ++index) {
         const GameObjectPtr attacker = targetable->getAttackerAt(index);
-        if (attacker->get<TargetableComp>() && getTargetPosistion(*attacker) && transition.check()) {
+        if (attacker->get<TargetableComp>() && getTargetPosistion(*attacker, *here) && transition.check()) {
             turnOn(attacker);
             return true;
         }
@@ -132,11 +132,12 @@ void AIChaseMonster::update(float) {
     const GameObjectPtr target = checkedTarget();
     if (!target)
         return;
-    const auto aim = getTargetPosistion(*target);
+    const auto here = position();
+    const auto aim = here ? getTargetPosistion(*target, *here) : std::nullopt;
     if (!aim)
         return reportTargetLost();
     auto* ai = own<AIComp>();
-    ai->setMovingTarget(withHeightRule(*aim, *position(), ai->getIdlePosition().z));
+    ai->setMovingTarget(withHeightRule(*aim, *here, ai->getIdlePosition().z));
 }
 
 void AIChasePosition::onEnter() {

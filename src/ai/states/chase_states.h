@@ -44,8 +44,9 @@ protected:
     /// The melee attack, or else the ranged one, or null.
     const IAttack* mainAttack() const;
 
-    /// The point at which to meet a unit; the distance to it is reported. Nothing when either lacks a place.
-    std::optional<Vec3> getTargetPosistion(const GameObject& other) const;
+    /// The point at which a unit standing `here` meets another; the distance to it is reported. Nothing when the
+    /// other lacks a place.
+    std::optional<Vec3> getTargetPosistion(const GameObject& other, Vec3 here) const;
 
     virtual void turnOn(const GameObjectPtr& attacker) const;
 };

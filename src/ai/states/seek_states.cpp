@@ -34,7 +34,7 @@ void SeekState::seek() const {
 }
 
 GameObjectPtr SeekState::findForAttack(const ITargetSeeking& service) const {
-    const IAttack* attack = currentAttackOf(*unit());
+    const IAttack* attack = currentAttack();
     if (!attack)
         return nullptr;
     return firstOf(service.seekEnemies(unit(), attack->getSeekingWeight(), attack->getTargetTags(),
