@@ -68,6 +68,16 @@ public:
     const ComponentMask& getMask() const { return mask_; }
     bool containComponentMask(const ComponentMask& mask) const { return (mask_ & mask) == mask; }
 
+    /// Hints that look-ups of these classes come soon: first where their pointers lie, then what they point to.
+    template <class... T>
+    void prefetchSlots() const {
+        (__builtin_prefetch(&firstEnabled_[indexOf(T::kType)]), ...);
+    }
+    template <class... T>
+    void prefetchComponents() const {
+        (__builtin_prefetch(firstEnabled_[indexOf(T::kType)]), ...);
+    }
+
     /// Every component of a class or with a second base. The list is the caller's: removing while walking it is safe.
     template <class T>
     std::vector<T*> getComponents() const {

@@ -83,18 +83,32 @@ protected:
     /// Calls `step(object, components...)` for each object, from first to last, whose components are all enabled.
     template <class Step>
     void forEach(Step&& step) const {
-        for (const GameObjectPtr& object : objects())
-            stepIfComplete(step, object, object->get<Components>()...);
+        visitAll(objects().begin(), step);
     }
 
     /// The same from last to first.
     template <class Step>
     void forEachBackward(Step&& step) const {
-        for (const GameObjectPtr& object : objects().backward())
-            stepIfComplete(step, object, object->get<Components>()...);
+        visitAll(objects().backward().begin(), step);
     }
 
 private:
+    /// Fetches the components of the objects to come in two stages, the places of their pointers and then what
+    /// these point to, so that the waits for memory overlap instead of following one another.
+    template <class Step>
+    static void visitAll(WalkList<GameObject>::Cursor&& cursor, Step& step) {
+        for (; cursor != WalkList<GameObject>::End{}; ++cursor) {
+            if (const GameObject* coming = cursor.ahead(kFetchAhead))
+                coming->prefetchSlots<Components...>();
+            if (const GameObject* next = cursor.ahead(kFetchAhead / 2))
+                next->prefetchComponents<Components...>();
+            const GameObjectPtr& object = *cursor;
+            stepIfComplete(step, object, object->get<Components>()...);
+        }
+    }
+
+    static constexpr std::size_t kFetchAhead = 8;
+
     template <class Step>
     static void stepIfComplete(Step& step, const GameObjectPtr& object, Components*... components) {
         if ((components && ...))

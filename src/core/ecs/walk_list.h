@@ -48,10 +48,27 @@ public:
             current_.reset();
             for (; !current_ && steps_ < length; ++steps_)
                 current_ = entries[course_ == Course::Backward ? length - 1 - steps_ : steps_];
+            // Walks are bound by memory, so the entries to come are fetched while this one is worked on. An entry made
+            // by `make_shared` has its counts just in front of it, which the next step's copy writes.
+            if (const T* coming = ahead(kFetchAhead))
+                __builtin_prefetch(reinterpret_cast<const char*>(coming) - kCountsSize, 1);
             return *this;
         }
 
+        /// The entry that the walk reaches so many steps on, if the list stays as it is; null past its end.
+        const T* ahead(std::size_t distance) const {
+            const std::vector<Entry>& entries = list_.entries_;
+            const std::size_t length = course_ == Course::Growing ? entries.size() : length_;
+            const std::size_t step = steps_ - 1 + distance;
+            if (step >= length)
+                return nullptr;
+            return entries[course_ == Course::Backward ? length - 1 - step : step].get();
+        }
+
     private:
+        static constexpr std::size_t kFetchAhead = 8;
+        static constexpr std::size_t kCountsSize = 2 * sizeof(int) + sizeof(void*);
+
         const WalkList& list_;
         Course course_;
         std::size_t length_;
