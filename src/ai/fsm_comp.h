@@ -21,6 +21,8 @@ public:
 
     /// Empty until a file is set.
     std::shared_ptr<FSMControler> getFSMControler() const { return machine_; }
+    /// The same without a share in it, for a look that ends before any behaviour runs.
+    const FSMControler* peekFSMControler() const { return machine_.get(); }
 
     void setParam(std::string_view name, int value) override;
     void setParam(std::string_view name, float value) override;

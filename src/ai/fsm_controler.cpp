@@ -165,6 +165,16 @@ FSMControler::FSMControler(const std::string& path, FSMComp* owner)
     }
 }
 
+void FSMControler::prefetchState() const {
+    __builtin_prefetch(CurrentState_);
+    __builtin_prefetch(parameters_.data());
+}
+
+void FSMControler::prefetchBehaviour() const {
+    if (CurrentState_)
+        __builtin_prefetch(CurrentState_->getStateLogic());
+}
+
 void FSMControler::update(float dt) {
     if (states_.empty())
         return;

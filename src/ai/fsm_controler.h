@@ -157,6 +157,11 @@ public:
     /// Null before the first step.
     PROPERTY(FSMState*, CurrentState);
 
+    /// Hints that the machine steps soon, in two calls some time apart, since the second reads what the first
+    /// fetches: the current state and the parameters, then the state's behaviour.
+    void prefetchState() const;
+    void prefetchBehaviour() const;
+
     /// Null for a name that the file does not declare.
     const FSMData* getParam(std::string_view name) const { return find(description_->indexOf(name)); }
 
