@@ -66,6 +66,8 @@ public:
 
     /// Set from just before `onAttach` until just after `onDetach`.
     GameObjectPtr getGameObject() const { return object_; }
+    /// The same without a share in it, for a look that ends before anything else can run.
+    GameObject* peekGameObject() const { return object_.get(); }
     bool isAttached() const { return object_ != nullptr; }
 
     /// The first enabled component of that class on the same object; null also when this one is not attached.
