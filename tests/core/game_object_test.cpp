@@ -1,3 +1,4 @@
+#include "core/ecs/address_map.h"
 #include "core/ecs/component.h"
 #include "core/ecs/game_system.h"
 #include "core/ecs/logic_system.h"
@@ -8,6 +9,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <map>
 #include <memory>
 #include <random>
 #include <vector>
@@ -293,6 +295,34 @@ TEST(CoreWalkList, KeepsTheOrderOfAPlainListThroughManyRemovalsAndRepeatedItems)
     }
     EXPECT_FALSE(list.remove(items[0].get()));
     EXPECT_FALSE(list.front());
+}
+
+TEST(CoreAddressMap, AgreesWithAPlainMapThroughRandomAddsAndRemovals) {
+    // Few keys, often added and removed, so that runs of neighbours form, wrap past the table's end and are closed up.
+    constexpr std::size_t kKeys = 300;
+    const std::vector<int> cells(kKeys);
+    AddressMap<int, std::size_t> map;
+    std::map<const int*, std::size_t> model;
+    std::mt19937 roll(7);
+    for (int round = 0; round < 20000; ++round) {
+        const std::size_t chosen = roll() % kKeys;
+        const int* const key = &cells[chosen];
+        if (roll() % 3 != 0) {
+            const auto value = static_cast<std::size_t>(round);
+            EXPECT_EQ(map.tryEmplace(key, value), model.try_emplace(key, value).first->second);
+        } else {
+            map.erase(key);
+            model.erase(key);
+        }
+        ASSERT_EQ(map.size(), model.size());
+        for (const int& cell : cells) {
+            const auto found = model.find(&cell);
+            ASSERT_EQ(map.contains(&cell), found != model.end());
+            if (found != model.end()) {
+                ASSERT_EQ(*map.find(&cell), found->second);
+            }
+        }
+    }
 }
 
 TEST(CoreSingleton, ARestartKeepsWhatLivesAsLongAsTheApplication) {

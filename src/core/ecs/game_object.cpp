@@ -12,7 +12,7 @@
 namespace ferrowick {
 namespace {
 
-constexpr auto typeOf = [](const ComponentPtr& component) { return component->getStaticIndex(); };
+std::uint8_t codeOf(ComponentType type) { return static_cast<std::uint8_t>(indexOf(type)); }
 
 } // namespace
 
@@ -21,11 +21,16 @@ void GameObject::selfRemove() {
         GameManager::instance().removeGameObject(eid_);
 }
 
+GameObject::Bounds GameObject::boundsOf(ComponentType type) const {
+    const auto [first, end] = std::ranges::equal_range(types_, codeOf(type));
+    return {static_cast<std::size_t>(first - types_.begin()), static_cast<std::size_t>(end - types_.begin())};
+}
+
 std::span<const ComponentPtr> GameObject::cell(ComponentType type) const {
     if (!mask_[indexOf(type)])
         return {};
-    const auto first = std::ranges::lower_bound(components_, type, {}, typeOf);
-    return {first, std::find_if(first, components_.end(), [type](const auto& next) { return next->type_ != type; })};
+    const Bounds bounds = boundsOf(type);
+    return std::span(components_).subspan(bounds.first, bounds.end - bounds.first);
 }
 
 GameComponent* GameObject::getComponentAt(ComponentType type, int position) const {
@@ -62,7 +67,9 @@ bool GameObject::addComponent(const ComponentPtr& component) {
 
     const bool isFirst = !keepsAnyOf(type);
     added->object_ = self;
-    components_.insert(std::ranges::upper_bound(components_, type, {}, typeOf), added);
+    const std::size_t position = boundsOf(type).end;
+    components_.insert(components_.begin() + position, added);
+    types_.insert(types_.begin() + position, codeOf(type));
     refreshCell(type);
 
     if (added->isAttachToSystem_)
@@ -134,6 +141,7 @@ void GameObject::abandon() {
     state_ = State::Removed;
     mask_.reset();
     firstEnabled_.fill(nullptr);
+    types_.clear();
     for (const ComponentPtr& component : std::exchange(components_, {})) {
         // One that is on its way out keeps its object until its hook returns.
         if (!component->isLeaving_)
@@ -143,22 +151,27 @@ void GameObject::abandon() {
 
 void GameObject::erase(GameComponent& component) {
     GameManager::instance().keepUntilFrameEnds(component.shared_from_this());
-    std::erase_if(components_, [&component](const ComponentPtr& one) { return one.get() == &component; });
+    const Bounds bounds = boundsOf(component.type_);
+    for (std::size_t position = bounds.end; position-- > bounds.first;) {
+        if (components_[position].get() == &component) {
+            components_.erase(components_.begin() + position);
+            types_.erase(types_.begin() + position);
+        }
+    }
     refreshCell(component.type_);
 }
 
 void GameObject::refreshCell(ComponentType type) {
-    auto next = std::ranges::lower_bound(components_, type, {}, typeOf);
+    const Bounds bounds = boundsOf(type);
     GameComponent* first = nullptr;
-    int id = 0;
-    for (; next != components_.end() && typeOf(*next) == type; ++next) {
-        GameComponent& component = **next;
-        component.id_ = id++;
+    for (std::size_t position = bounds.first; position < bounds.end; ++position) {
+        GameComponent& component = *components_[position];
+        component.id_ = static_cast<int>(position - bounds.first);
         if (!first && component.isEnable_)
             first = &component;
     }
     firstEnabled_[indexOf(type)] = first;
-    mask_[indexOf(type)] = id > 0;
+    mask_[indexOf(type)] = bounds.end > bounds.first;
 }
 
 bool GameObject::holds(const GameComponent& component) const {
@@ -179,7 +192,7 @@ void GameObject::reindex(const GameComponent& component, int position) {
     if (!holds(component))
         return;
     const int count = static_cast<int>(cell(component.type_).size());
-    const auto first = std::ranges::lower_bound(components_, component.type_, {}, typeOf);
+    const auto first = components_.begin() + boundsOf(component.type_).first;
     const auto from = first + component.id_;
     const auto to = first + (position < 0 || position >= count ? count - 1 : position);
     if (from < to)

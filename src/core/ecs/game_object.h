@@ -8,6 +8,7 @@
 #include "engine/scene/ref.h"
 
 #include <array>
+#include <cstdint>
 #include <span>
 #include <string>
 #include <vector>
@@ -183,6 +184,13 @@ private:
             return components_;
     }
 
+    /// The positions in `components_` from the first of a type up to one past its last.
+    struct Bounds {
+        std::size_t first;
+        std::size_t end;
+    };
+    Bounds boundsOf(ComponentType type) const;
+
     bool holds(const GameComponent& component) const;
     bool keepsAnyOf(ComponentType type) const;
     void setCellEnabled(ComponentType type, bool isEnabled);
@@ -201,6 +209,10 @@ private:
     engine::WeakRef<engine::Node> layer_;
     ComponentMask mask_;
     std::vector<ComponentPtr> components_;
+    /// The type number of each of `components_`, position by position. Searches read this array instead of the
+    /// components, which lie each in a block of its own.
+    std::vector<std::uint8_t> types_;
+    static_assert(kMaxComponentTypes <= 256, "a type number must fit into one byte of types_");
     std::array<GameComponent*, kMaxComponentTypes> firstEnabled_{};
 };
 

@@ -1,9 +1,10 @@
 #pragma once
 
+#include "core/ecs/address_map.h"
+
 #include <algorithm>
 #include <cstddef>
 #include <memory>
-#include <unordered_map>
 #include <vector>
 
 namespace ferrowick {
@@ -104,20 +105,20 @@ public:
     void add(Entry item) {
         if (!item)
             return;
-        ++index_.try_emplace(item.get(), Place{entries_.size(), 0}).first->second.count;
+        ++index_.tryEmplace(item.get(), Place{entries_.size(), 0}).count;
         entries_.push_back(std::move(item));
     }
 
     /// Removes the first entry that is this item, and tells whether there was one.
     bool remove(const T* item) {
-        const auto found = index_.find(item);
-        if (found == index_.end())
+        Place* const found = index_.find(item);
+        if (!found)
             return false;
-        Place& place = found->second;
+        Place& place = *found;
         const Entry last = std::move(entries_[place.first]); // Dies only once the list is in order again.
         ++gaps_;
         if (--place.count == 0)
-            index_.erase(found);
+            index_.erase(item);
         else
             place.first = nextPosition(item, place.first + 1);
         if (walks_ == 0)
@@ -151,11 +152,11 @@ private:
         gaps_ = 0;
         // From the back, so that an item that is listed twice ends with its first position.
         for (std::size_t position = entries_.size(); position-- > 0;)
-            index_.find(entries_[position].get())->second.first = position;
+            index_.find(entries_[position].get())->first = position;
     }
 
     mutable std::vector<Entry> entries_;
-    mutable std::unordered_map<const T*, Place> index_;
+    mutable AddressMap<T, Place> index_;
     mutable std::size_t gaps_ = 0;
     mutable int walks_ = 0;
 };

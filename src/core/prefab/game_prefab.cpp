@@ -64,12 +64,14 @@ const ComponentDataHandler* ComponentPrefabData::findData(std::string_view field
 }
 
 ComponentPtr ComponentPrefabData::createComponent() const {
-    ComponentPtr component = ComponentFactory::instance().createComponent(Index_);
-    if (component) {
-        int position = 0;
-        for (const ComponentDataHandler& value : ComponentDataHandlers_)
-            component->setData(position++, value);
-    }
+    // Skills make one for each of hundreds of targets, so the class is looked up once and not for every value.
+    const ComponentClass* componentClass = ComponentFactory::instance().findClass(Index_);
+    if (!componentClass)
+        return nullptr;
+    ComponentPtr component = componentClass->create();
+    const std::size_t count = std::min(componentClass->fields.size(), ComponentDataHandlers_.size());
+    for (std::size_t position = 0; position < count; ++position)
+        componentClass->fields[position].write(*component, ComponentDataHandlers_[position]);
     return component;
 }
 
