@@ -13,6 +13,8 @@ constexpr float kFrontOrder = 9999;
 constexpr float kOrderPerDepth = 0.5f;
 /// A turret this many degrees off its target counts as being on it.
 constexpr float kAimTolerance = 0.1f;
+/// How many units ahead the order's walk begins to fetch.
+constexpr std::size_t kOrderFetchAhead = 8;
 
 } // namespace
 
@@ -23,12 +25,24 @@ void ShadowSystem::update(float) {
 }
 
 void ZOrderSystem::update(float) {
-    forEach([](const GameObjectPtr& object, const ZOrderComp& order) {
-        const auto* transform = object->get<TransformComp>();
-        if (engine::Node* node = nodeOf(*object); node && transform)
+    // The order is read from the transform and written through the render proxy to its drawable's node, each a block
+    // of its own, so these are fetched a few units ahead, stage after stage, as the walk does with the watched ones.
+    for (auto cursor = objects().begin(); cursor != WalkList<GameObject>::End{}; ++cursor) {
+        if (const GameObject* coming = cursor.ahead(kOrderFetchAhead))
+            coming->prefetchSlots<ZOrderComp, TransformComp, RenderComp>();
+        if (const GameObject* next = cursor.ahead(kOrderFetchAhead / 2))
+            next->prefetchComponents<ZOrderComp, TransformComp, RenderComp>();
+        if (const GameObject* near = cursor.ahead(kOrderFetchAhead / 4))
+            if (const auto* render = near->get<RenderComp>())
+                __builtin_prefetch(render->getIRender());
+
+        const GameObject& object = **cursor;
+        const auto* order = object.get<ZOrderComp>();
+        const auto* transform = object.get<TransformComp>();
+        if (engine::Node* node = nodeOf(object); order && node && transform)
             node->setLocalZ(static_cast<int>(kFrontOrder - kOrderPerDepth * transform->getPosition().y +
-                                             static_cast<float>(order.getZOrderOffset())));
-    });
+                                             static_cast<float>(order->getZOrderOffset())));
+    }
 }
 
 void RotateSystem::update(float dt) {

@@ -26,8 +26,8 @@ void giveUp(const FollowerComp& follower, GameObject& object) {
         destroyWithin(object, 0);
 }
 
-void follow(FollowerComp& follower, const GameObjectPtr& object, float dt) {
-    auto* transform = object->get<TransformComp>();
+void follow(FollowerComp& follower, float dt) {
+    auto* transform = follower.sibling<TransformComp>();
     const auto* target = follower.getTarget()->get<TransformComp>();
     if (!transform || !target)
         return;
@@ -40,6 +40,7 @@ void follow(FollowerComp& follower, const GameObjectPtr& object, float dt) {
     } else if (glm::length(way) >= step) {
         transform->setPosition(transform->getPosition() + engine::unit(way) * step);
     } else {
+        const GameObjectPtr object = follower.getGameObject();
         publish(FollowerApproachEvent{.follower = object, .target = follower.getTarget()});
         if (follower.getIsRemoveWhenApproach())
             return object->selfRemove();
@@ -97,18 +98,22 @@ bool isRideOver(CreateObjectFollowComp& request, float dt) {
         if (request.getCurrentTime() >= request.getDuration())
             return true;
     }
-    return request.getIsDeleteWhenOwnerDead() && isDead(*request.getGameObject());
+    if (!request.getIsDeleteWhenOwnerDead())
+        return false;
+    const auto* health = request.sibling<HealComp>();
+    return health && health->getIsDead();
 }
 
 } // namespace
 
 void FollowerSystem::update(float dt) {
+    // Each follower reaches its object through itself: a copy of the object's pointer would write its shared count
+    // in every frame.
     for (const auto& follower : components()) {
-        const GameObjectPtr object = follower->getGameObject();
         if (!follower->hasTarget())
-            giveUp(*follower, *object);
+            giveUp(*follower, *follower->getGameObject());
         else if (follower->getIsActive())
-            follow(*follower, object, dt);
+            follow(*follower, dt);
     }
 }
 
