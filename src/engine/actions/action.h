@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <memory>
 
 namespace engine {
@@ -15,16 +16,24 @@ struct Playback {
 
 /// The behaviour behind an `Action`. A run is `begin`, any number of `seek`s, then `finish`; a
 /// repeat may begin the same step again.
+///
+/// Most frames of a frame animation show the frame that is already there, so `seek` answers until when seeking again
+/// would change nothing, and the runner leaves the step alone till then. Only a step whose showing depends on nothing
+/// but the time and the sprite's frame may answer so; a frame set from outside cancels the answer.
 class ActionStep {
 public:
+    /// The answer of a step that must be sought in every frame.
+    static constexpr double kSeekAgain = -std::numeric_limits<double>::infinity();
+
     virtual ~ActionStep() = default;
 
     virtual std::unique_ptr<ActionStep> clone() const = 0;
     /// Seconds; infinite for a step that never ends.
     virtual double duration() const = 0;
     virtual void begin(const Playback& playback) = 0;
-    /// Shows the state `seconds` after the beginning. An easing may overshoot either end.
-    virtual void seek(const Playback& playback, double seconds) = 0;
+    /// Shows the state `seconds` after the beginning. An easing may overshoot either end. Returns the time up to which,
+    /// inclusive, a later seek would show the same, or `kSeekAgain`.
+    virtual double seek(const Playback& playback, double seconds) = 0;
     virtual void finish(const Playback& playback) = 0;
 };
 

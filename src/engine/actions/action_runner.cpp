@@ -34,7 +34,16 @@ void ActionRunner::stopAll() {
     dropStopped();
 }
 
+void ActionRunner::wake() {
+    for (std::vector<Run>* list : {&runs_, &arrivals_})
+        for (Run& run : *list)
+            run.stillUntil = ActionStep::kSeekAgain;
+}
+
 void ActionRunner::advance(Node& node, float dt, std::uint64_t pass) {
+    // What a step answers holds for later times only.
+    if (dt < 0)
+        wake();
     advancing_ = true;
     for (Run& run : runs_) {
         if (run.stopped || run.startPass == pass)
@@ -48,7 +57,8 @@ void ActionRunner::advance(Node& node, float dt, std::uint64_t pass) {
         }
         run.elapsed += dt;
         if (run.elapsed < run.duration) {
-            step.seek(playback, run.elapsed);
+            if (run.elapsed > run.stillUntil)
+                run.stillUntil = step.seek(playback, run.elapsed);
         } else {
             step.finish(playback);
             run.stopped = true;

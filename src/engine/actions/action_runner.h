@@ -24,6 +24,11 @@ public:
     bool has(int tag) const;
     bool empty() const { return runs_.empty() && arrivals_.empty(); }
 
+    /// Has every step seek in its next frame, since what it shows was changed from outside.
+    void wake();
+    /// Hints that `advance` comes soon: the runs lie apart from the node.
+    void prefetch() const { __builtin_prefetch(runs_.data(), 1); }
+
 private:
     struct Run {
         Action action;
@@ -32,6 +37,8 @@ private:
         /// A step's length never changes, so it is read once.
         double duration;
         double elapsed = 0;
+        /// Until then the step shows the same, so a frame only counts the time; see `ActionStep::seek`.
+        double stillUntil = ActionStep::kSeekAgain;
         bool begun = false;
         bool stopped = false;
     };

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/actions/actions.h"
 #include "engine/actions/cloneable_step.h"
@@ -23,9 +24,10 @@ public:
     void begin(const Playback& playback) override { show_.emplace(start_(playback.node)); }
     void finish(const Playback&) override { (*show_)(1.0f); }
 
-    void seek(const Playback&, double seconds) override {
+    double seek(const Playback&, double seconds) override {
         if (seconds_ > 0)
             (*show_)(static_cast<float>(seconds / seconds_));
+        return ActionStep::kSeekAgain;
     }
 
 private:
@@ -38,6 +40,66 @@ template <class Start>
 Action change(float seconds, Start start) {
     return Action(std::make_unique<Change<Start>>(seconds, std::move(start)));
 }
+
+/// Shows each frame of an animation for an equal share of the time. Between the changes of frame it asks for no seek.
+class ShowFrames final : public CloneableStep<ShowFrames> {
+public:
+    ShowFrames(FrameAnimationPtr animation, float seconds)
+        : animation_(std::move(animation)), seconds_(std::max(seconds, 0.0f)) {}
+
+    double duration() const override { return seconds_; }
+    void begin(const Playback& playback) override { sprite_ = dynamic_cast<Sprite*>(&playback.node); }
+    void finish(const Playback&) override { show(1.0f); }
+
+    double seek(const Playback&, double seconds) override {
+        if (seconds_ <= 0)
+            return kSeekAgain;
+        return stillUntil(show(shareAt(seconds)));
+    }
+
+private:
+    static constexpr int kNothingShown = -1;
+    static constexpr double kForever = std::numeric_limits<double>::infinity();
+    /// How far each try moves the end of a frame back, as a share of it; rounding is off by far less.
+    static constexpr double kNudge = 1e-6;
+    static constexpr int kTries = 4;
+
+    float shareAt(double seconds) const { return static_cast<float>(seconds / seconds_); }
+
+    int positionAt(float share) const {
+        const int count = frameCount();
+        return std::clamp(static_cast<int>(share * static_cast<float>(count)), 0, count - 1);
+    }
+
+    int frameCount() const { return static_cast<int>(animation_->frames.size()); }
+
+    /// Gives the position of the frame shown.
+    int show(float share) {
+        if (!sprite_ || animation_->frames.empty())
+            return kNothingShown;
+        const int position = positionAt(share);
+        if (const SpriteFramePtr& frame = animation_->frames[position]; frame != sprite_->frame())
+            sprite_->setFrame(frame);
+        return position;
+    }
+
+    /// The last time that still shows the frame at `position`. The next frame is due at about its share of the time;
+    /// that guess is checked with the very sums of a seek, and moved back while rounding puts it past the change.
+    double stillUntil(int position) const {
+        if (position == kNothingShown || position == frameCount() - 1)
+            return kForever;
+        double until = seconds_ * (position + 1) / frameCount();
+        for (int tries = 0; tries < kTries; ++tries, until -= until * kNudge) {
+            if (positionAt(shareAt(until)) == position)
+                return until;
+        }
+        return kSeekAgain;
+    }
+
+    FrameAnimationPtr animation_;
+    float seconds_;
+    Sprite* sprite_ = nullptr;
+};
 
 /// Exact at both ends, which `from + (to - from) * t` is not.
 template <class T>
@@ -71,18 +133,7 @@ Animate::Animate(FrameAnimationPtr animation)
 
 SpriteFramePtr Animate::firstFrame() const { return animation_->frames.empty() ? nullptr : animation_->frames.front(); }
 
-Animate::operator Action() const {
-    return change(duration_, [animation = animation_](Node& node) {
-        return [sprite = dynamic_cast<Sprite*>(&node), &frames = animation->frames](float t) {
-            if (!sprite || frames.empty())
-                return;
-            const int count = static_cast<int>(frames.size());
-            const auto& frame = frames[std::clamp(static_cast<int>(t * static_cast<float>(count)), 0, count - 1)];
-            if (frame != sprite->frame())
-                sprite->setFrame(frame);
-        };
-    });
-}
+Animate::operator Action() const { return Action(std::make_unique<ShowFrames>(animation_, duration_)); }
 
 namespace act {
 

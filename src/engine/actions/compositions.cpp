@@ -39,15 +39,16 @@ public:
         current_->begin(playback);
     }
 
-    void seek(const Playback& playback, double seconds) override {
+    double seek(const Playback& playback, double seconds) override {
         while (!playback.stopped && !isLastTurn() && seconds >= turnEnd_) {
             nextTurn(playback);
             // Rounds that take no time would never let the frame end.
             if (roundLength_ == 0 && turn_ % steps_.size() == 0)
-                return;
+                return kSeekAgain;
         }
-        if (!playback.stopped)
-            current_->seek(playback, seconds - turnStart_);
+        if (playback.stopped)
+            return kSeekAgain;
+        return stillUntil(current_->seek(playback, seconds - turnStart_));
     }
 
     void finish(const Playback& playback) override {
@@ -64,6 +65,15 @@ private:
     void enterTurn() {
         current_ = &steps_[turn_ % steps_.size()].step();
         turnEnd_ = turnStart_ + current_->duration();
+    }
+
+    /// The current step's answer in the sequence's own time. A seek up to then must also stay in this turn.
+    double stillUntil(double stepUntil) const {
+        double until = turnStart_ + stepUntil;
+        // The sum may round past the time that the step answered for, as the step will see it.
+        while (until - turnStart_ > stepUntil)
+            until = std::nextafter(until, kSeekAgain);
+        return isLastTurn() ? until : std::min(until, std::nextafter(turnEnd_, kSeekAgain));
     }
 
     void nextTurn(const Playback& playback) {
@@ -103,7 +113,7 @@ public:
         }
     }
 
-    void seek(const Playback& playback, double seconds) override {
+    double seek(const Playback& playback, double seconds) override {
         forEachUnfinished(playback, [&](ActionStep& step, bool& done) {
             done = seconds >= step.duration() && step.duration() < duration_;
             if (done)
@@ -111,6 +121,7 @@ public:
             else
                 step.seek(playback, seconds);
         });
+        return kSeekAgain;
     }
 
     void finish(const Playback& playback) override {
@@ -143,10 +154,11 @@ public:
     void begin(const Playback& playback) override { inner_.step().begin(playback); }
     void finish(const Playback& playback) override { inner_.step().finish(playback); }
 
-    void seek(const Playback& playback, double seconds) override {
+    double seek(const Playback& playback, double seconds) override {
         const double length = duration();
         const bool bendable = length > 0 && length < kEndless;
         inner_.step().seek(playback, bendable ? length * easing_(static_cast<float>(seconds / length)) : seconds);
+        return kSeekAgain;
     }
 
 private:

@@ -187,6 +187,8 @@ protected:
     /// An extra shift of a child's position, for parents that scroll their children.
     virtual Vec2 childOffset(const Node& child) const;
     void setOffsetsChildren(bool offsets) { offsetsChildren_ = offsets; }
+    /// Has the actions show their state again in their next frame, since something that they show has changed.
+    void wakeActions() { actions_.wake(); }
 
 private:
     friend class Scheduler;

@@ -5,6 +5,14 @@
 #include "engine/scene/node.h"
 
 namespace engine {
+namespace {
+
+/// A busy frame serves thousands of nodes and waits on memory for each, so the walks fetch what comes: first the
+/// node so many places on, then, once it has arrived, the runs of the one at half that distance.
+constexpr std::size_t kFetchNodeAhead = 16;
+constexpr std::size_t kFetchRunsAhead = kFetchNodeAhead / 2;
+
+} // namespace
 
 void Scheduler::add(Node& node) {
     if (node.schedulerSlot_ != Node::kUnscheduled)
@@ -24,10 +32,18 @@ void Scheduler::tick(float dt) {
     ++pass_;
     const std::size_t count = nodes_.size();
     for (std::size_t i = 0; i < count && !halted_; ++i) {
+        if (const Node* coming = i + kFetchNodeAhead < count ? nodes_[i + kFetchNodeAhead] : nullptr) {
+            __builtin_prefetch(&coming->actionsPaused_);
+            __builtin_prefetch(&coming->actions_);
+        }
+        if (const Node* near = i + kFetchRunsAhead < count ? nodes_[i + kFetchRunsAhead] : nullptr)
+            near->actions_.prefetch();
         if (Node* node = nodes_[i]; node && !node->actionsPaused_)
             node->actions_.advance(*node, dt, pass_);
     }
     for (std::size_t i = 0; i < count && !halted_; ++i) {
+        if (const Node* coming = i + kFetchNodeAhead < count ? nodes_[i + kFetchNodeAhead] : nullptr)
+            __builtin_prefetch(&coming->updateEnabled_);
         if (Node* node = nodes_[i]; node && node->updateEnabled_ && !node->updatePaused_)
             node->update(dt);
     }

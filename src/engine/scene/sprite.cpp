@@ -90,6 +90,8 @@ void Sprite::setFrame(SpriteFramePtr frame) {
         frame->texture->prepare();
     frame_ = std::move(frame);
     shown_ = frame_;
+    // A frame animation leaves a frame alone until the next is due, unless someone else has put another.
+    wakeActions();
     if (!fit_.centre)
         setContentSize(frame_ ? frame_->size : Size{0, 0});
 }

@@ -3,6 +3,12 @@
 #include "core/events/object_events.h"
 
 namespace ferrowick {
+namespace {
+
+/// How far ahead of the animator being stepped the walk fetches memory, which a busy battle waits on.
+constexpr std::size_t kFetchAhead = 16;
+
+} // namespace
 
 void AnimatorSystem::onStart() {
     subscribe<SystemStatusEvent>([this](const SystemStatusEvent& status) {
@@ -12,8 +18,14 @@ void AnimatorSystem::onStart() {
 }
 
 void AnimatorSystem::update(float dt) {
-    for (const auto& animator : components().growing())
-        animator->step(dt);
+    const auto walk = components().growing();
+    for (auto animator = walk.begin(); animator != walk.end(); ++animator) {
+        if (const AnimatorComp* coming = animator.ahead(kFetchAhead))
+            coming->prefetch();
+        if (const AnimatorComp* near = animator.ahead(kFetchAhead / 2))
+            near->prefetchTargets();
+        (*animator)->step(dt);
+    }
 }
 
 void SubSpriteSystem::onStart() {

@@ -1,6 +1,7 @@
 #include "render/animation/animator_comp.h"
 
 #include <algorithm>
+#include <tuple>
 
 #include "core/events/event_bus.h"
 #include "core/events/object_events.h"
@@ -21,28 +22,48 @@ AnimateData* findState(std::vector<AnimateData>& states, const Key& key, Project
     return found == states.end() ? nullptr : &*found;
 }
 
+/// Lines of memory, for walking an object with prefetches.
+constexpr std::size_t kCacheLine = 64;
+
+void prefetchEachLine(const void* start, std::size_t size) {
+    for (std::size_t offset = 0; offset < size; offset += kCacheLine)
+        __builtin_prefetch(static_cast<const char*>(start) + offset, 1);
+}
+
 } // namespace
 
-bool AnimatorComp::onAttach(const GameObjectPtr& /*object*/) {
+bool AnimatorComp::onAttach(const GameObjectPtr& object) {
     graph_ = AnimatorGraphs::instance().load(FileUrl_);
     parameters_ = graph_->parameters;
     states_ = graph_->states;
     CurrentAnimate_ = findState(states_, true, &AnimateData::getIsDefault);
     AnimateTime_ = -1;
+    holder_ = object.get();
+    closedFor_ = nullptr;
     return true;
 }
 
 bool AnimatorComp::onDetach(const GameObjectPtr& /*object*/) {
     if (engine::Sprite* shown = sprite())
         shown->stopActions(kAnimationTag);
+    holder_ = nullptr;
     return true;
 }
 
 template <class Value>
 void AnimatorComp::setParameter(std::string_view name, void (AnimateValue::*setter)(Value), Value value) {
-    for (AnimateParam& parameter : parameters_)
-        if (parameter.getName() == name)
-            (parameter.*setter)(value);
+    const auto values = [](const AnimateValue& parameter) {
+        return std::tuple(parameter.getIntValue(), parameter.getFloatValue(), parameter.getBoolValue(),
+                          parameter.getTriggerValue());
+    };
+    for (AnimateParam& parameter : parameters_) {
+        if (parameter.getName() != name)
+            continue;
+        const auto before = values(parameter);
+        (parameter.*setter)(value);
+        if (values(parameter) != before)
+            closedFor_ = nullptr;
+    }
 }
 
 void AnimatorComp::setInt(std::string_view name, int value) { setParameter(name, &AnimateValue::setIntValue, value); }
@@ -138,6 +159,15 @@ void AnimatorComp::step(float dt) {
         runAnimate();
 }
 
+void AnimatorComp::prefetch() const { prefetchEachLine(this, sizeof(*this)); }
+
+void AnimatorComp::prefetchTargets() const {
+    if (holder_)
+        holder_->prefetchSlots<ArmatureComp>();
+    if (CurrentAnimate_)
+        prefetchEachLine(CurrentAnimate_, sizeof(AnimateData));
+}
+
 engine::Sprite* AnimatorComp::sprite() const {
     const auto* render = sibling<RenderComp>();
     return render ? render->getSprite() : nullptr;
@@ -145,6 +175,9 @@ engine::Sprite* AnimatorComp::sprite() const {
 
 // After a switch the walk goes on at the next position of the new state's list.
 void AnimatorComp::takeTransitions() {
+    if (closedFor_ == CurrentAnimate_ && closedWhenFinished_ == IsFinishAnimate_)
+        return;
+    bool switched = false;
     const auto* routes = &graph_->routes[CurrentAnimate_ - states_.data()];
     for (std::size_t position = 0; position < routes->size(); ++position) {
         const AnimatorGraph::Route& route = (*routes)[position];
@@ -155,6 +188,12 @@ void AnimatorComp::takeTransitions() {
         CurrentAnimate_ = &states_[route.destination];
         routes = &graph_->routes[route.destination];
         runAnimate();
+        switched = true;
+    }
+    // The routes before the position of a switch are yet to be tried in the new state.
+    if (!switched) {
+        closedFor_ = CurrentAnimate_;
+        closedWhenFinished_ = IsFinishAnimate_;
     }
 }
 

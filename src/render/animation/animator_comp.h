@@ -64,6 +64,10 @@ public:
     /// Counts the time, announces the trigger, takes transitions and restarts a loop.
     void step(float dt);
 
+    /// Hints that `step` comes soon: first the component itself, then, once it has arrived, what it points to.
+    void prefetch() const;
+    void prefetchTargets() const;
+
 private:
     bool onAttach(const GameObjectPtr& object) override;
     bool onDetach(const GameObjectPtr& object) override;
@@ -76,6 +80,12 @@ private:
     std::shared_ptr<const AnimatorGraph> graph_;
     std::vector<AnimateParam> parameters_;
     std::vector<AnimateData> states_;
+    /// The object while attached, for `prefetchTargets`.
+    const GameObject* holder_ = nullptr;
+    /// The state and finish for which no route was open. Routes test nothing else, so until a parameter changes they
+    /// need no new look while these hold. Null when they must be tried.
+    const AnimateData* closedFor_ = nullptr;
+    bool closedWhenFinished_ = false;
 };
 
 /// Sets a bool parameter of the object's animator, if it has one.

@@ -169,5 +169,21 @@ TEST_F(EngineActions, FrameAnimationSpreadsOverItsDurationAndKeepsItsLastFrame) 
     EXPECT_EQ(log, "0122.2");
 }
 
+TEST_F(EngineActions, FrameAnimationPutsBackItsFrameWhenAnotherIsSetBetweenItsChanges) {
+    FrameAnimation walk{.secondsPerFrame = 1};
+    for (const char* name : {"0", "1"})
+        walk.frames.push_back(makeSpriteFrame(name, std::make_shared<Texture>(8, 8)));
+    auto* sprite = scene->add<Sprite>();
+    sprite->run(Animate(std::make_shared<const FrameAnimation>(walk)));
+    step(1, 0.1f);
+    sprite->setFrame(makeSpriteFrame("other", std::make_shared<Texture>(8, 8)));
+    for (int frame = 0; frame < 2; ++frame) {
+        log += sprite->frame()->name;
+        step(1, 0.1f);
+    }
+    log += sprite->frame()->name;
+    EXPECT_EQ(log, "other00");
+}
+
 } // namespace
 } // namespace engine
