@@ -32,13 +32,12 @@ void prefetchEachLine(const void* start, std::size_t size) {
 
 } // namespace
 
-bool AnimatorComp::onAttach(const GameObjectPtr& object) {
+bool AnimatorComp::onAttach(const GameObjectPtr& /*object*/) {
     graph_ = AnimatorGraphs::instance().load(FileUrl_);
     parameters_ = graph_->parameters;
     states_ = graph_->states;
     CurrentAnimate_ = findState(states_, true, &AnimateData::getIsDefault);
     AnimateTime_ = -1;
-    holder_ = object.get();
     closedFor_ = nullptr;
     return true;
 }
@@ -46,7 +45,6 @@ bool AnimatorComp::onAttach(const GameObjectPtr& object) {
 bool AnimatorComp::onDetach(const GameObjectPtr& /*object*/) {
     if (engine::Sprite* shown = sprite())
         shown->stopActions(kAnimationTag);
-    holder_ = nullptr;
     return true;
 }
 
@@ -162,8 +160,8 @@ void AnimatorComp::step(float dt) {
 void AnimatorComp::prefetch() const { prefetchEachLine(this, sizeof(*this)); }
 
 void AnimatorComp::prefetchTargets() const {
-    if (holder_)
-        holder_->prefetchSlots<ArmatureComp>();
+    if (const GameObject* holder = peekGameObject())
+        holder->prefetchSlots<ArmatureComp>();
     if (CurrentAnimate_)
         prefetchEachLine(CurrentAnimate_, sizeof(AnimateData));
 }
@@ -189,6 +187,7 @@ void AnimatorComp::takeTransitions() {
         routes = &graph_->routes[route.destination];
         runAnimate();
         switched = true;
+        closedFor_ = nullptr;
     }
     // The routes before the position of a switch are yet to be tried in the new state.
     if (!switched) {

@@ -80,8 +80,6 @@ private:
     std::shared_ptr<const AnimatorGraph> graph_;
     std::vector<AnimateParam> parameters_;
     std::vector<AnimateData> states_;
-    /// The object while attached, for `prefetchTargets`.
-    const GameObject* holder_ = nullptr;
     /// The state and finish for which no route was open. Routes test nothing else, so until a parameter changes they
     /// need no new look while these hold. Null when they must be tried.
     const AnimateData* closedFor_ = nullptr;
