@@ -1,15 +1,18 @@
 #include "ai/ai_system.h"
 
 #include "ai/fsm_comp.h"
+#include "ai/fsm_controler.h"
 #include "ai/target_weight.h"
 #include "components/combat/skill_manager.h"
 #include "components/combat/tag_filter.h"
 #include "components/effects/movement.h"
 #include "components/effects/status.h"
+#include "core/scene/transform_comp.h"
 #include "game/play_areas.h"
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <iterator>
 
 namespace ferrowick {
@@ -123,6 +126,50 @@ void steer(const AIComp& ai) {
     movement->setDirection(goal ? engine::unit(*goal - transform->getPosition()) : Vec3(0));
 }
 
+using Cursor = WalkList<AIComp>::Cursor;
+
+constexpr std::size_t kCacheLine = 64;
+
+/// Hints that all of a small block is read soon, line by line.
+template <class T>
+void prefetchWhole(const T* block) {
+    if (!block)
+        return;
+    const auto* bytes = reinterpret_cast<const char*>(block);
+    for (std::size_t offset = 0; offset < sizeof(T); offset += kCacheLine)
+        __builtin_prefetch(bytes + offset);
+    __builtin_prefetch(bytes + sizeof(T) - 1);
+}
+
+/// A unit's step reads its AI, then the places of its components in its object, then the components, and from the
+/// machine and the skill list what they point to. Each unit to come is fetched one link further in every step, so
+/// that a link has arrived by the time that the next one is read from it.
+void prefetchComing(const Cursor& cursor) {
+    enum Ahead : std::size_t { Skills = 1, Lists, Components, Slots = 5, Own = 7 };
+    prefetchWhole(cursor.ahead(Own));
+    if (const AIComp* ai = cursor.ahead(Slots); ai && ai->peekGameObject())
+        ai->peekGameObject()->prefetchSlots<FSMComp, SkillManagerComp, StatusComp, TransformComp, MovementComp>();
+    if (const AIComp* ai = cursor.ahead(Components); ai && ai->peekGameObject()) {
+        const GameObject& unit = *ai->peekGameObject();
+        prefetchWhole(unit.get<FSMComp>());
+        prefetchWhole(unit.get<StatusComp>());
+        prefetchWhole(unit.get<MovementComp>());
+        unit.prefetchComponents<TransformComp, SkillManagerComp>();
+    }
+    if (const AIComp* ai = cursor.ahead(Lists); ai && ai->peekGameObject()) {
+        if (const auto* fsm = ai->peekGameObject()->get<FSMComp>())
+            __builtin_prefetch(fsm->peekFSMControler());
+        if (const auto* skills = ai->peekGameObject()->get<SkillManagerComp>())
+            skills->prefetchList();
+    }
+    if (const AIComp* ai = cursor.ahead(Skills); ai && ai->peekGameObject()) {
+        if (const auto* fsm = ai->peekGameObject()->get<FSMComp>(); fsm && fsm->peekFSMControler())
+            fsm->peekFSMControler()->prefetchState();
+        if (const auto* skills = ai->peekGameObject()->get<SkillManagerComp>())
+            skills->prefetchSkills();
+    }
+}
+
 } // namespace
 
 AISystem::~AISystem() {
@@ -148,7 +195,9 @@ void AISystem::detach(const ComponentPtr& component, const GameObjectPtr& object
 }
 
 void AISystem::update(float dt) {
-    for (const auto& ai : components().growing()) {
+    for (Cursor cursor = components().growing().begin(); cursor != WalkList<AIComp>::End{}; ++cursor) {
+        prefetchComing(cursor);
+        const auto& ai = *cursor;
         if (ai->getTargetTime() >= 0)
             ai->setTargetTime(ai->getTargetTime() + dt);
         if (auto* fsm = ai->sibling<FSMComp>())

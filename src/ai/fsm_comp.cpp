@@ -7,9 +7,10 @@ namespace ferrowick {
 void FSMComp::setFilePath(std::string path) {
     FilePath_ = std::move(path);
     machine_ = std::make_shared<FSMControler>(FilePath_, this);
+    declared_.reset();
+    for (const FSMParamName name : fsm_param::kAll)
+        declared_[name.number] = machine_->declares(name);
 }
-
-bool FSMComp::declares(FSMParamName name) const { return machine_ && machine_->declares(name); }
 
 template <class Name, class T>
 void FSMComp::forward(Name name, T value) {
@@ -23,10 +24,21 @@ void FSMComp::setParam(std::string_view name, float value) { forward(name, value
 
 void FSMComp::setParam(std::string_view name, bool value) { forward(name, value); }
 
-void FSMComp::setParam(FSMParamName name, int value) { forward(name, value); }
+// A parameter that the machine does not declare would be dropped there, so it is dropped here without a visit.
 
-void FSMComp::setParam(FSMParamName name, float value) { forward(name, value); }
+void FSMComp::setParam(FSMParamName name, int value) {
+    if (declares(name))
+        forward(name, value);
+}
 
-void FSMComp::setParam(FSMParamName name, bool value) { forward(name, value); }
+void FSMComp::setParam(FSMParamName name, float value) {
+    if (declares(name))
+        forward(name, value);
+}
+
+void FSMComp::setParam(FSMParamName name, bool value) {
+    if (declares(name))
+        forward(name, value);
+}
 
 } // namespace ferrowick

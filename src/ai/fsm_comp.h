@@ -3,6 +3,7 @@
 #include "components/combat/state_machine.h"
 #include "core/ecs/component.h"
 
+#include <bitset>
 #include <memory>
 #include <string>
 
@@ -34,13 +35,15 @@ public:
     void setParam(FSMParamName name, bool value);
 
     /// Whether the machine's file declares the parameter, so that it is worth working out.
-    bool declares(FSMParamName name) const;
+    bool declares(FSMParamName name) const { return declared_[name.number]; }
 
 private:
     template <class Name, class T>
     void forward(Name name, T value);
 
     std::shared_ptr<FSMControler> machine_;
+    /// The game's parameters that the machine declares, held here since the AI asks for every unit in every frame.
+    std::bitset<fsm_param::kAll.size()> declared_;
 };
 
 } // namespace ferrowick

@@ -51,6 +51,13 @@ public:
     void setHpBarPercent(float percent) { bar_.setPercent(percent); }
     UnitBar& getHealBar() { return bar_; }
 
+    /// Hints that the health system's pass comes to it soon: the hit points, the regeneration and the bar.
+    void prefetchPass() const {
+        __builtin_prefetch(&HealRegen_);
+        __builtin_prefetch(&currentHp_);
+        __builtin_prefetch(reinterpret_cast<const char*>(&bar_ + 1) - 1);
+    }
+
 private:
     bool onAttach(const GameObjectPtr& owner) override;
     void storeCurrentHP(float value);

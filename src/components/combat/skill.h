@@ -123,6 +123,11 @@ public:
     // Use.
 
     bool isReady() const { return getCurrentChargeNumber() > 0; }
+    /// Hints that the skill's type and `isReady` are asked soon.
+    void prefetchReadiness() const {
+        __builtin_prefetch(&SkillType_);
+        __builtin_prefetch(&CurrentChargeNumber_);
+    }
     /// Its use has been asked for or is under way.
     bool isInUse() const { return getIsActive() || getIsChanneling(); }
     /// The player or auto-play must name a place first.

@@ -23,6 +23,11 @@ std::shared_ptr<SkillComp> SkillManagerComp::getActivableSkill() const {
     return nullptr;
 }
 
+void SkillManagerComp::prefetchSkills() const {
+    for (const auto& skill : SkillComps_)
+        skill->prefetchReadiness();
+}
+
 void SkillManagerComp::activeSkill(const std::shared_ptr<SkillComp>& skill) {
     if (!skill || skill->getIsChanneling())
         return;

@@ -24,6 +24,10 @@ public:
     void removeSkill(const SkillComp& skill);
     /// The first active skill that is ready, as long as the unit may use skills; otherwise empty.
     std::shared_ptr<SkillComp> getActivableSkill() const;
+    /// Hints that `getActivableSkill` runs soon, in two calls some time apart, since the second reads what the first
+    /// fetches: the list, then the skills on it.
+    void prefetchList() const { __builtin_prefetch(SkillComps_.data()); }
+    void prefetchSkills() const;
     /// Makes `skill` the current one and asks for its use, unless it is channelling.
     void activeSkill(const std::shared_ptr<SkillComp>& skill);
 };
