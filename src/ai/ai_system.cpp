@@ -128,19 +128,6 @@ void steer(const AIComp& ai) {
 
 using Cursor = WalkList<AIComp>::Cursor;
 
-constexpr std::size_t kCacheLine = 64;
-
-/// Hints that all of a small block is read soon, line by line.
-template <class T>
-void prefetchWhole(const T* block) {
-    if (!block)
-        return;
-    const auto* bytes = reinterpret_cast<const char*>(block);
-    for (std::size_t offset = 0; offset < sizeof(T); offset += kCacheLine)
-        __builtin_prefetch(bytes + offset);
-    __builtin_prefetch(bytes + sizeof(T) - 1);
-}
-
 /// A unit's step reads its AI, then the places of its components in its object, then the components, and from the
 /// machine and the skill list what they point to. Each unit to come is fetched one link further in every step, so
 /// that a link has arrived by the time that the next one is read from it.

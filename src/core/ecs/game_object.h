@@ -216,6 +216,17 @@ private:
     std::array<GameComponent*, kMaxComponentTypes> firstEnabled_{};
 };
 
+/// Hints that all of a small block is read soon, every line that it touches.
+template <class T>
+void prefetchWhole(const T* block) {
+    constexpr std::uintptr_t kCacheLine = 64;
+    if (!block)
+        return;
+    const auto start = reinterpret_cast<std::uintptr_t>(block);
+    for (std::uintptr_t line = start & ~(kCacheLine - 1); line < start + sizeof(T); line += kCacheLine)
+        __builtin_prefetch(reinterpret_cast<const void*>(line));
+}
+
 template <class T>
 T* GameComponent::sibling() const {
     return object_ ? object_->get<T>() : nullptr;

@@ -22,14 +22,6 @@ AnimateData* findState(std::vector<AnimateData>& states, const Key& key, Project
     return found == states.end() ? nullptr : &*found;
 }
 
-/// Lines of memory, for walking an object with prefetches.
-constexpr std::size_t kCacheLine = 64;
-
-void prefetchEachLine(const void* start, std::size_t size) {
-    for (std::size_t offset = 0; offset < size; offset += kCacheLine)
-        __builtin_prefetch(static_cast<const char*>(start) + offset, 1);
-}
-
 } // namespace
 
 bool AnimatorComp::onAttach(const GameObjectPtr& /*object*/) {
@@ -157,13 +149,13 @@ void AnimatorComp::step(float dt) {
         runAnimate();
 }
 
-void AnimatorComp::prefetch() const { prefetchEachLine(this, sizeof(*this)); }
+void AnimatorComp::prefetch() const { prefetchWhole(this); }
 
 void AnimatorComp::prefetchTargets() const {
     if (const GameObject* holder = peekGameObject())
         holder->prefetchSlots<ArmatureComp>();
     if (CurrentAnimate_)
-        prefetchEachLine(CurrentAnimate_, sizeof(AnimateData));
+        prefetchWhole(CurrentAnimate_);
 }
 
 engine::Sprite* AnimatorComp::sprite() const {
