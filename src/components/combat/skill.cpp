@@ -171,9 +171,8 @@ void SkillComp::applyList(SkillComponentData* list, std::vector<GameObjectPtr> o
     carryOutSwitch();
 }
 
-void SkillComp::updateAddComp(float dt) {
-    if (!std::exchange(hasListWork_, false))
-        return;
+void SkillComp::resumeLists(float dt) {
+    hasListWork_ = false;
     const auto sweep = [this](SkillComponentData& list) {
         list.removeUnusedComponent();
         hasListWork_ = hasListWork_ || list.getIsPending();

@@ -141,7 +141,18 @@ public:
     /// Takes one charge. Only the use of a full skill starts the cool-down; otherwise it is running already.
     void spendCharge();
     /// Goes on with lists whose delay has run out. What follows a delay goes to the owner, in a target list too.
-    void updateAddComp(float dt);
+    void updateAddComp(float dt) {
+        if (hasListWork_)
+            resumeLists(dt);
+    }
+    /// Hints that `SkillSystem` steps the skill soon: its kind, state, cool-down and bar.
+    void prefetchForUpdate() const {
+        __builtin_prefetch(&SkillType_);
+        __builtin_prefetch(&CurrentCoolDown_);
+        __builtin_prefetch(&IsCoolDownFreeze_);
+        __builtin_prefetch(&hasListWork_);
+        __builtin_prefetch(&coolDownBar_);
+    }
     /// Takes back whatever the self and target lists have added.
     void removeHoldingComponents();
 
@@ -207,6 +218,7 @@ private:
     void addCompTarget(const Lists& lists) { applyList(lists.target.get(), targets_); }
     /// Takes a copy of the objects, because what the list adds may be the end of the owner, and so of `targets_`.
     void applyList(SkillComponentData* list, std::vector<GameObjectPtr> objects);
+    void resumeLists(float dt);
     void carryOutSwitch();
     void removeSwitchedOutComponents();
     void showChanneling(bool isChanneling) const;

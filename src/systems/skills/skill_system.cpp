@@ -7,6 +7,9 @@
 #include "core/events/object_events.h"
 #include "core/trigger/trigger_comp.h"
 
+#include <algorithm>
+#include <cstddef>
+
 namespace ferrowick {
 namespace {
 
@@ -102,6 +105,10 @@ void updateTriggeredSkill(SkillComp& skill) {
     skill.resetTriggerData();
 }
 
+/// How many skills on the walk fetches the state of the skill to come. Fewer than the list's own look-ahead, so that
+/// the entry that points to it has arrived.
+constexpr std::size_t kFetchAhead = 4;
+
 } // namespace
 
 SkillSystem::SkillSystem() { watch<TeamComp>(); }
@@ -116,17 +123,28 @@ void SkillSystem::onStart() {
 void SkillSystem::attach(const ComponentPtr& component, const GameObjectPtr& object) {
     ComponentSystem::attach(component, object);
     if (component->as<TeamComp>() && !object->containTag(Tag::Projectile))
-        for (const auto& skill : components())
-            skill->offerToAura(object);
+        for (SkillComp* aura : auras_)
+            aura->offerToAura(object);
+}
+
+void SkillSystem::onAdded(SkillComp& skill, const GameObjectPtr&) {
+    if (skill.getIsAura())
+        auras_.push_back(&skill);
 }
 
 void SkillSystem::onRemoved(SkillComp& skill, const GameObjectPtr&) {
+    if (const auto aura = std::ranges::find(auras_, &skill); aura != auras_.end())
+        auras_.erase(aura);
     if (skill.getSkillType() == SkillType::Passive && skill.getIsAura())
         skill.removeHoldingComponents();
 }
 
 void SkillSystem::update(float dt) {
-    for (const auto& skill : components().growing()) {
+    const WalkList<SkillComp>::Walk walk = components().growing();
+    for (WalkList<SkillComp>::Cursor cursor = walk.begin(); cursor != walk.end(); ++cursor) {
+        if (const SkillComp* coming = cursor.ahead(kFetchAhead))
+            coming->prefetchForUpdate();
+        const auto& skill = *cursor;
         if (!isInBattle_ && skill->getSkillType() != SkillType::Passive)
             continue;
         skill->updateAddComp(dt);

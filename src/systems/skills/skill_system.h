@@ -3,6 +3,8 @@
 #include "components/combat/skill.h"
 #include "core/ecs/game_system.h"
 
+#include <vector>
+
 namespace ferrowick {
 
 struct TriggerEvent;
@@ -19,10 +21,14 @@ public:
     void attach(const ComponentPtr& component, const GameObjectPtr& object) override;
 
 private:
+    void onAdded(SkillComp& skill, const GameObjectPtr& object) override;
     void onRemoved(SkillComp& skill, const GameObjectPtr& object) override;
     void onTrigger(const TriggerEvent& event) const;
 
     bool isInBattle_ = false;
+    /// The listed skills that are auras, in the order of the list. A crowd has thousands of skills and a handful of
+    /// auras, and every unit that joins is offered to these alone.
+    std::vector<SkillComp*> auras_;
 };
 
 } // namespace ferrowick
