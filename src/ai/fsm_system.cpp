@@ -1,9 +1,11 @@
 #include "ai/fsm_system.h"
 
 #include "ai/fsm_controler.h"
+#include "components/combat/attack.h"
 #include "components/combat/targeting.h"
 #include "components/effects/status.h"
 #include "core/scene/transform_comp.h"
+#include "render/size_comp.h"
 
 namespace ferrowick {
 namespace {
@@ -21,26 +23,43 @@ const GameObject* targetOf(const GameObject* unit) {
     return ai && ai->getNumTarget() > 0 ? ai->getTargetAt(0).get() : nullptr;
 }
 
+/// Where the AI keeps its first target, a block apart from the AI; null if it has none.
+const void* targetListOf(const GameObject* unit) {
+    const auto* ai = unit ? unit->get<AIComp>() : nullptr;
+    return ai && ai->getNumTarget() > 0 ? &ai->getTargetAt(0) : nullptr;
+}
+
 /// A unit's step follows a chain of blocks: the places of its components, the components, its machine, the current
 /// state with the parameters, and the behaviour. Each unit to come is fetched one link further in every step, so that
-/// a link has arrived by the time that the next one is read from it. The AI's target is fetched alongside.
+/// a link has arrived by the time that the next one is read from it. The AI's target, and the list that holds it, are
+/// fetched alongside. A component's own fields lie past the part that all components share, so the components that
+/// every step reads are fetched whole.
 void prefetchComing(const Cursor& cursor) {
     enum Ahead : std::size_t { Behaviour = 1, State, Machine, Components, Slots };
     if (const GameObject* unit = cursor.ahead(Slots))
-        unit->prefetchSlots<FSMComp, AIComp, TransformComp, StatusComp>();
-    if (const GameObject* unit = cursor.ahead(Components))
-        unit->prefetchComponents<FSMComp, AIComp, TransformComp, StatusComp>();
-    __builtin_prefetch(machineOf(cursor.ahead(Machine)));
+        unit->prefetchSlots<FSMComp, AIComp, TransformComp, StatusComp, TargetableComp, MeleeAttackComp, AttackComp>();
+    if (const GameObject* unit = cursor.ahead(Components)) {
+        prefetchWhole(unit->get<FSMComp>());
+        prefetchWhole(unit->get<AIComp>());
+        prefetchWhole(unit->get<TransformComp>());
+        prefetchWhole(unit->get<StatusComp>());
+        prefetchWhole(unit->get<TargetableComp>());
+        unit->prefetchComponents<AttackComp, MeleeAttackComp>();
+    }
+    if (const GameObject* unit = cursor.ahead(Machine)) {
+        prefetchWhole(machineOf(unit));
+        __builtin_prefetch(targetListOf(unit));
+    }
     if (const FSMControler* machine = machineOf(cursor.ahead(State)))
         machine->prefetchState();
     if (const GameObject* target = targetOf(cursor.ahead(State))) {
         __builtin_prefetch(target);
-        target->prefetchSlots<TransformComp>();
+        target->prefetchSlots<TransformComp, SizeComp>();
     }
     if (const FSMControler* machine = machineOf(cursor.ahead(Behaviour)))
         machine->prefetchBehaviour();
     if (const GameObject* target = targetOf(cursor.ahead(Behaviour)))
-        target->prefetchComponents<TransformComp>();
+        target->prefetchComponents<TransformComp, SizeComp>();
 }
 
 } // namespace

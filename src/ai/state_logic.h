@@ -31,6 +31,8 @@ public:
 
 protected:
     GameObjectPtr unit() const { return FSM_->getGameObject(); }
+    /// The same without a share in it, for a look within a hook, which runs only while the machine is attached.
+    const GameObject& self() const { return *FSM_->peekGameObject(); }
 
     /// The unit's component of the class, or null.
     template <class T>

@@ -54,7 +54,7 @@ void AIAttackMelee::update(float dt) {
         return reportTargetLost();
 
     const Vec3 way = body->meleeContact(*here).way;
-    const bool isOnGround = unit()->containTag(Tag::Ground);
+    const bool isOnGround = self().containTag(Tag::Ground);
     engage(target, body->position.x, glm::length(way));
     report(fsm_param::kDistanceY, body->depthGap(here->y));
     report(fsm_param::kDistance, isOnGround ? glm::length(Vec2(way)) : glm::length(way));

@@ -54,7 +54,7 @@ void AIChaseMelee::update(float) {
         return reportTargetLost();
 
     Vec3 aim = body->meleeContact(*here).point;
-    if (unit()->containTag(Tag::Ground))
+    if (self().containTag(Tag::Ground))
         aim.z = here->z;
     report(fsm_param::kDistanceY, body->depthGap(here->y));
     report(fsm_param::kDistance, glm::distance(aim, *here));
