@@ -3,9 +3,9 @@
 #include "ai/fsm_factory.h"
 #include "ai/state_logic.h"
 #include "core/data/data_file.h"
+#include "core/ecs/game_object.h"
 
 #include <algorithm>
-#include <cstdint>
 
 namespace ferrowick {
 namespace {
@@ -169,11 +169,7 @@ FSMControler::FSMControler(const std::string& path, FSMComp* owner)
 void FSMControler::prefetchState() const {
     __builtin_prefetch(CurrentState_);
     // The values lie side by side, and the transitions may test any of them.
-    constexpr std::uintptr_t kCacheLine = 64;
-    const auto start = reinterpret_cast<std::uintptr_t>(parameters_.data());
-    const std::uintptr_t end = start + parameters_.size() * sizeof(FSMData);
-    for (std::uintptr_t line = start & ~(kCacheLine - 1); line < end; line += kCacheLine)
-        __builtin_prefetch(reinterpret_cast<const void*>(line));
+    prefetchBytes(parameters_.data(), parameters_.size() * sizeof(FSMData));
 }
 
 void FSMControler::prefetchBehaviour() const {

@@ -8,6 +8,7 @@
 #include "engine/scene/ref.h"
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -216,15 +217,19 @@ private:
     std::array<GameComponent*, kMaxComponentTypes> firstEnabled_{};
 };
 
-/// Hints that all of a small block is read soon, every line that it touches.
+/// Hints that all of a small stretch of memory is read soon, every line that it touches.
+inline void prefetchBytes(const void* start, std::size_t size) {
+    constexpr std::uintptr_t kCacheLine = 64;
+    const auto first = reinterpret_cast<std::uintptr_t>(start);
+    for (std::uintptr_t line = first & ~(kCacheLine - 1); line < first + size; line += kCacheLine)
+        __builtin_prefetch(reinterpret_cast<const void*>(line));
+}
+
+/// The same for a whole block; nothing for a null one.
 template <class T>
 void prefetchWhole(const T* block) {
-    constexpr std::uintptr_t kCacheLine = 64;
-    if (!block)
-        return;
-    const auto start = reinterpret_cast<std::uintptr_t>(block);
-    for (std::uintptr_t line = start & ~(kCacheLine - 1); line < start + sizeof(T); line += kCacheLine)
-        __builtin_prefetch(reinterpret_cast<const void*>(line));
+    if (block)
+        prefetchBytes(block, sizeof(T));
 }
 
 template <class T>
