@@ -54,15 +54,16 @@ void move(const GameObject& object, PhysicsComp& body, TransformComp& transform,
 } // namespace
 
 void PhysicsSystem::update(float dt) {
-    // The body's and the transform's fields lie past their first cache line, and a move goes on through the render
-    // proxy to the drawable, so all of these are fetched a few objects ahead, stage after stage.
+    // The fields that a step reads lie past the components' common part, on their next cache line, and a move goes on
+    // through the render proxy to the drawable, so all of these are fetched a few objects ahead, stage after stage.
     for (auto cursor = objects().begin(); cursor != WalkList<GameObject>::End{}; ++cursor) {
         if (const GameObject* coming = cursor.ahead(kBodyFetchAhead))
             coming->prefetchSlots<PhysicsComp, TransformComp, PhysicsMaterialComp, RenderComp>();
         if (const GameObject* next = cursor.ahead(kBodyFetchAhead / 2)) {
             prefetchWhole(next->get<PhysicsComp>());
             prefetchWhole(next->get<TransformComp>());
-            next->prefetchComponents<PhysicsMaterialComp, RenderComp>();
+            prefetchWhole(next->get<PhysicsMaterialComp>());
+            prefetchWhole(next->get<RenderComp>());
         }
         if (const GameObject* near = cursor.ahead(kBodyFetchAhead / 4))
             if (const auto* render = near->get<RenderComp>())

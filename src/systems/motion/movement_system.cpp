@@ -99,8 +99,9 @@ void MovementSystem::update(float dt) {
         if (const GameObject* coming = cursor.ahead(kUnitFetchAhead))
             coming->prefetchSlots<MovementComp, TransformComp, AnimatorComp, StatusComp, PhysicsComp, RenderComp>();
         if (const GameObject* next = cursor.ahead(kUnitFetchAhead / 2)) {
-            next->prefetchComponents<TransformComp, StatusComp, PhysicsComp, RenderComp>();
+            next->prefetchComponents<TransformComp, StatusComp, PhysicsComp>();
             prefetchWhole(next->get<MovementComp>());
+            prefetchWhole(next->get<RenderComp>());
             if (const auto* animator = next->get<AnimatorComp>())
                 animator->prefetch();
         }
