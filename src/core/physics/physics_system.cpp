@@ -1,9 +1,14 @@
 #include "core/physics/physics_system.h"
 
+#include "core/scene/render_comp.h"
+
 #include <cstring>
 
 namespace ferrowick {
 namespace {
+
+/// How many objects ahead the walk begins to fetch.
+constexpr std::size_t kBodyFetchAhead = 8;
 
 /// Equal to the bit: a write that is skipped because of it leaves exactly what the write would have, signed zeros too.
 bool isSame(Vec3 one, Vec3 other) { return std::memcmp(&one, &other, sizeof one) == 0; }
@@ -22,32 +27,54 @@ Vec3 slowDown(Vec3& velocity, Vec3 startVelocity, float drag, float dt) {
     return loss > 0 ? braking * (speed / loss) : braking;
 }
 
+void move(const GameObject& object, PhysicsComp& body, TransformComp& transform, float dt) {
+    const Vec3 start = transform.getPosition();
+    const Vec3 startVelocity = body.getVelocity();
+    Vec3 acceleration = body.getAcceleration() + body.getGravity() * body.getGravityScale();
+    Vec3 velocity = startVelocity + acceleration * dt;
+
+    if (const auto* material = object.get<PhysicsMaterialComp>()) {
+        const bool isSliding = start.z <= 0 && start.z + velocity.z * dt <= 0;
+        const float drag = isSliding ? material->getFriction() : material->getDamping();
+        acceleration += slowDown(velocity, startVelocity, drag, dt);
+    }
+
+    Vec3 position = start + (startVelocity * dt + acceleration * 0.5f * dt * dt);
+    body.setIsOnGround(position.z <= body.getHeightGround());
+    if (body.getIsOnGround()) {
+        position.z = body.getHeightGround();
+        velocity.z = 0;
+    }
+    body.setVelocity(velocity);
+    // Most bodies rest while their units walk, and every move of the transform reaches the node.
+    if (!isSame(position, start))
+        transform.setPosition(position);
+}
+
 } // namespace
 
 void PhysicsSystem::update(float dt) {
-    forEach([dt](const GameObjectPtr& object, PhysicsComp& body, TransformComp& transform) {
-        const Vec3 start = transform.getPosition();
-        const Vec3 startVelocity = body.getVelocity();
-        Vec3 acceleration = body.getAcceleration() + body.getGravity() * body.getGravityScale();
-        Vec3 velocity = startVelocity + acceleration * dt;
-
-        if (const auto* material = object->get<PhysicsMaterialComp>()) {
-            const bool isSliding = start.z <= 0 && start.z + velocity.z * dt <= 0;
-            const float drag = isSliding ? material->getFriction() : material->getDamping();
-            acceleration += slowDown(velocity, startVelocity, drag, dt);
+    // The fields that a step reads lie past the components' common part, on their next cache line, and a move goes on
+    // through the render proxy to the drawable, so all of these are fetched a few objects ahead, stage after stage.
+    for (auto cursor = objects().begin(); cursor != WalkList<GameObject>::End{}; ++cursor) {
+        if (const GameObject* coming = cursor.ahead(kBodyFetchAhead))
+            coming->prefetchSlots<PhysicsComp, TransformComp, PhysicsMaterialComp, RenderComp>();
+        if (const GameObject* next = cursor.ahead(kBodyFetchAhead / 2)) {
+            prefetchWhole(next->get<PhysicsComp>());
+            prefetchWhole(next->get<TransformComp>());
+            prefetchWhole(next->get<PhysicsMaterialComp>());
+            prefetchWhole(next->get<RenderComp>());
         }
+        if (const GameObject* near = cursor.ahead(kBodyFetchAhead / 4))
+            if (const auto* render = near->get<RenderComp>())
+                __builtin_prefetch(render->getIRender());
 
-        Vec3 position = start + (startVelocity * dt + acceleration * 0.5f * dt * dt);
-        body.setIsOnGround(position.z <= body.getHeightGround());
-        if (body.getIsOnGround()) {
-            position.z = body.getHeightGround();
-            velocity.z = 0;
-        }
-        body.setVelocity(velocity);
-        // Most bodies rest while their units walk, and every move of the transform reaches the node.
-        if (!isSame(position, start))
-            transform.setPosition(position);
-    });
+        const GameObject& object = **cursor;
+        auto* body = object.get<PhysicsComp>();
+        auto* transform = object.get<TransformComp>();
+        if (body && transform)
+            move(object, *body, *transform, dt);
+    }
 }
 
 } // namespace ferrowick

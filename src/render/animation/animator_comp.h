@@ -67,6 +67,8 @@ public:
     /// Hints that `step` comes soon: first the component itself, then, once it has arrived, what it points to.
     void prefetch() const;
     void prefetchTargets() const;
+    /// Hints that a parameter is set soon; the component itself must have arrived.
+    void prefetchParameters() const { __builtin_prefetch(parameters_.data()); }
 
 private:
     bool onAttach(const GameObjectPtr& object) override;

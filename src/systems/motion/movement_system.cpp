@@ -3,6 +3,7 @@
 #include "components/effects/status.h"
 #include "core/events/battle_events.h"
 #include "core/physics/physics_comp.h"
+#include "core/scene/render_comp.h"
 #include "core/scene/transform_comp.h"
 #include "game/play_areas.h"
 #include "render/animation/animator_comp.h"
@@ -21,6 +22,22 @@ constexpr float kShortestStep = 0.1f;
 /// A unit that its physics moves faster than this has lost its footing.
 constexpr float kPushedSpeed = 10;
 constexpr float kLeastTurn = 0.0001f;
+
+/// How many units ahead the walk begins to fetch.
+constexpr std::size_t kUnitFetchAhead = 8;
+
+/// What the step reads once the components have arrived: the animator's parameters, the fields of the body and the
+/// transform past their first cache line, and the drawable that takes the new position.
+void prefetchDependents(const GameObject& unit) {
+    if (const auto* animator = unit.get<AnimatorComp>())
+        animator->prefetchParameters();
+    if (const auto* body = unit.get<PhysicsComp>())
+        prefetchWhole(body);
+    if (const auto* transform = unit.get<TransformComp>())
+        prefetchWhole(transform);
+    if (const auto* render = unit.get<RenderComp>())
+        __builtin_prefetch(render->getIRender());
+}
 
 bool isPushed(const PhysicsComp* body) { return body && glm::length(body->getVelocity()) > kPushedSpeed; }
 
@@ -76,16 +93,32 @@ void MovementSystem::update(float dt) {
     const Rect bounds = PlayAreas::getBoundingArea();
     const Rect limits = PlayAreas::getLimitedArea();
 
-    forEach([&](const GameObjectPtr& unit, MovementComp& movement) {
-        auto* transform = unit->get<TransformComp>();
-        if (!transform || movement.getIsParked())
-            return;
-        walk(*unit, movement, *transform, dt);
-        if (auto* body = unit->get<PhysicsComp>())
+    // A walking unit reads six of its components, each a block of its own, then its animator's parameters and its
+    // drawable. These are fetched a few units ahead, stage after stage, so that the waits for memory overlap.
+    for (auto cursor = objects().begin(); cursor != WalkList<GameObject>::End{}; ++cursor) {
+        if (const GameObject* coming = cursor.ahead(kUnitFetchAhead))
+            coming->prefetchSlots<MovementComp, TransformComp, AnimatorComp, StatusComp, PhysicsComp, RenderComp>();
+        if (const GameObject* next = cursor.ahead(kUnitFetchAhead / 2)) {
+            next->prefetchComponents<TransformComp, StatusComp, PhysicsComp>();
+            prefetchWhole(next->get<MovementComp>());
+            prefetchWhole(next->get<RenderComp>());
+            if (const auto* animator = next->get<AnimatorComp>())
+                animator->prefetch();
+        }
+        if (const GameObject* near = cursor.ahead(kUnitFetchAhead / 4))
+            prefetchDependents(*near);
+
+        const GameObject& unit = **cursor;
+        auto* movement = unit.get<MovementComp>();
+        auto* transform = unit.get<TransformComp>();
+        if (!movement || !transform || movement->getIsParked())
+            continue;
+        walk(unit, *movement, *transform, dt);
+        if (auto* body = unit.get<PhysicsComp>())
             bounceOffSides(*body, transform->getPosition().x, bounds);
         keepInside(*transform, limits);
-        measureVelocity(movement, transform->getPosition(), dt);
-    });
+        measureVelocity(*movement, transform->getPosition(), dt);
+    }
 }
 
 } // namespace ferrowick
