@@ -28,6 +28,14 @@ public:
     void wake();
     /// Hints that `advance` comes soon: the runs lie apart from the node.
     void prefetch() const { __builtin_prefetch(runs_.data(), 1); }
+    /// Once the runs have arrived, hints at the steps that the next `advance` of `dt` will seek, each a block of its
+    /// own.
+    void prefetchDue(float dt) const {
+        for (const Run& run : runs_) {
+            if (run.elapsed + dt > run.stillUntil)
+                __builtin_prefetch(&run.action.step());
+        }
+    }
 
 private:
     struct Run {

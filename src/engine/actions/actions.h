@@ -36,6 +36,9 @@ public:
     SpriteFramePtr firstFrame() const;
 
     operator Action() const;
+    /// The animation and then the callback: the same as `act::sequence(animate, act::call(callback))`, as one step
+    /// that is cheaper to build and to play for a sprite that changes animations all the time.
+    Action then(std::function<void()> callback) const;
 
 private:
     FrameAnimationPtr animation_;

@@ -41,15 +41,21 @@ Action change(float seconds, Start start) {
     return Action(std::make_unique<Change<Start>>(seconds, std::move(start)));
 }
 
-/// Shows each frame of an animation for an equal share of the time. Between the changes of frame it asks for no seek.
+/// Shows each frame of an animation for an equal share of the time, then calls `atEnd` if it has one. Between the
+/// changes of frame it asks for no seek.
 class ShowFrames final : public CloneableStep<ShowFrames> {
 public:
-    ShowFrames(FrameAnimationPtr animation, float seconds)
-        : animation_(std::move(animation)), seconds_(std::max(seconds, 0.0f)) {}
+    ShowFrames(FrameAnimationPtr animation, float seconds, std::function<void()> atEnd = {})
+        : animation_(std::move(animation)), seconds_(std::max(seconds, 0.0f)), atEnd_(std::move(atEnd)) {}
 
     double duration() const override { return seconds_; }
     void begin(const Playback& playback) override { sprite_ = dynamic_cast<Sprite*>(&playback.node); }
-    void finish(const Playback&) override { show(1.0f); }
+
+    void finish(const Playback&) override {
+        show(1.0f);
+        if (atEnd_)
+            atEnd_();
+    }
 
     double seek(const Playback&, double seconds) override {
         if (seconds_ <= 0)
@@ -98,6 +104,7 @@ private:
 
     FrameAnimationPtr animation_;
     float seconds_;
+    std::function<void()> atEnd_;
     Sprite* sprite_ = nullptr;
 };
 
@@ -134,6 +141,10 @@ Animate::Animate(FrameAnimationPtr animation)
 SpriteFramePtr Animate::firstFrame() const { return animation_->frames.empty() ? nullptr : animation_->frames.front(); }
 
 Animate::operator Action() const { return Action(std::make_unique<ShowFrames>(animation_, duration_)); }
+
+Action Animate::then(std::function<void()> callback) const {
+    return Action(std::make_unique<ShowFrames>(animation_, duration_, std::move(callback)));
+}
 
 namespace act {
 

@@ -8,9 +8,11 @@ namespace engine {
 namespace {
 
 /// A busy frame serves thousands of nodes and waits on memory for each, so the walks fetch what comes: first the
-/// node so many places on, then, once it has arrived, the runs of the one at half that distance.
+/// node so many places on, then, once it has arrived, the runs of the one at half that distance, and then the steps
+/// that those runs will seek.
 constexpr std::size_t kFetchNodeAhead = 16;
 constexpr std::size_t kFetchRunsAhead = kFetchNodeAhead / 2;
+constexpr std::size_t kFetchStepsAhead = kFetchRunsAhead / 2;
 
 } // namespace
 
@@ -38,6 +40,8 @@ void Scheduler::tick(float dt) {
         }
         if (const Node* near = i + kFetchRunsAhead < count ? nodes_[i + kFetchRunsAhead] : nullptr)
             near->actions_.prefetch();
+        if (const Node* next = i + kFetchStepsAhead < count ? nodes_[i + kFetchStepsAhead] : nullptr)
+            next->actions_.prefetchDue(dt);
         if (Node* node = nodes_[i]; node && !node->actionsPaused_)
             node->actions_.advance(*node, dt, pass_);
     }

@@ -102,7 +102,7 @@ void AnimatorComp::runAnimate() {
             if (self)
                 self->callBackAnimateFinish();
         };
-        shown->run(engine::act::sequence(*animate, engine::act::call(finish)), kAnimationTag);
+        shown->run(animate->then(finish), kAnimationTag);
     } else if (auto* armature = sibling<ArmatureComp>()) {
         armature->play(state.getAnimateName(), state.getIsLoop() ? engine::Armature::kForever : 1);
         state.setBaseAnimateDuration(armature->getAnimDuration() / speed);

@@ -160,13 +160,17 @@ TEST_F(EngineActions, FrameAnimationSpreadsOverItsDurationAndKeepsItsLastFrame) 
     EXPECT_FLOAT_EQ(animate.duration(), 0.3f);
 
     animate.setDuration(3);
-    auto* sprite = scene->add<Sprite>();
-    sprite->run(sequence(animate, note('.')));
-    for (int frame = 0; frame < 5; ++frame) {
-        step(1, 0.7f);
-        log += sprite->frame()->name;
+    // Followed by a call, as a sequence or in one step.
+    for (Action action : {sequence(animate, note('.')), animate.then([this] { log += '.'; })}) {
+        log.clear();
+        auto* sprite = scene->add<Sprite>();
+        sprite->run(std::move(action));
+        for (int frame = 0; frame < 5; ++frame) {
+            step(1, 0.7f);
+            log += sprite->frame()->name;
+        }
+        EXPECT_EQ(log, "0122.2");
     }
-    EXPECT_EQ(log, "0122.2");
 }
 
 TEST_F(EngineActions, FrameAnimationPutsBackItsFrameWhenAnotherIsSetBetweenItsChanges) {
