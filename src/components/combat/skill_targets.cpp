@@ -132,9 +132,9 @@ bool SkillComp::checkTargetElement(const GameObject& object) const {
 bool SkillComp::checkTargetPosition(const GameObject& object) const {
     switch (getAreaAffectType()) {
     case AreaAffectType::WithinRadius:
-        return RadiusFilter{.radius = getAffectRadius(), .space = RadiusFilter::Space::Ground}.reaches(*getGameObject(),
-                                                                                                       object);
-    case AreaAffectType::NeighbouringSlots: return areNeighbours(*getGameObject(), object);
+        return RadiusFilter{.radius = getAffectRadius(), .space = RadiusFilter::Space::Ground}.reaches(
+            *peekGameObject(), object);
+    case AreaAffectType::NeighbouringSlots: return areNeighbours(*peekGameObject(), object);
     default: return true;
     }
 }
