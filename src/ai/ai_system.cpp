@@ -3,17 +3,18 @@
 #include "ai/fsm_comp.h"
 #include "ai/fsm_controler.h"
 #include "ai/target_weight.h"
+#include "components/combat/health.h"
 #include "components/combat/skill_manager.h"
 #include "components/combat/tag_filter.h"
 #include "components/effects/movement.h"
 #include "components/effects/status.h"
 #include "core/scene/transform_comp.h"
 #include "game/play_areas.h"
+#include "render/size_comp.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
-#include <iterator>
 
 namespace ferrowick {
 namespace {
@@ -37,15 +38,18 @@ struct Filter {
     }
 };
 
-template <class Predicate>
+template <class... Components, class Predicate>
 Objects select(const Objects& side, Predicate isWanted) {
     Objects found;
-    std::ranges::copy_if(side, std::back_inserter(found), isWanted);
+    forEachFetching<Components...>(side, [&](const GameObjectPtr& object) {
+        if (isWanted(object))
+            found.push_back(object);
+    });
     return found;
 }
 
 Objects inMapArea(const Objects& side, bool needsTargetable) {
-    return select(side, [needsTargetable](const GameObjectPtr& object) {
+    return select<TransformComp, TargetableComp>(side, [needsTargetable](const GameObjectPtr& object) {
         return (!needsTargetable || object->get<TargetableComp>()) && PlayAreas::isInMapArea(*object);
     });
 }
@@ -98,12 +102,12 @@ Objects rank(const Objects& side, bool isOfAllies, const AIComp* ai, const Seeki
     const auto* ahead = !isOfAllies && weights.getSeekAhead() ? ai->sibling<TransformComp>() : nullptr;
 
     Shortlist best(count, isOfAllies);
-    for (const GameObjectPtr& candidate : side) {
+    forEachFetching<TransformComp, TargetableComp, HealComp, SizeComp>(side, [&](const GameObjectPtr& candidate) {
         const auto* transform = candidate->get<TransformComp>();
         if (transform && passes(candidate) && mapArea.contains(transform->get2dPosition()) &&
             isInSight(*ai, transform->getPosition(), ahead))
             best.offer(candidate, scorer.getWeight(*candidate));
-    }
+    });
     return best.take();
 }
 
@@ -238,12 +242,12 @@ Objects AISystem::getAllAllies(const GameObjectPtr& seeker, bool needsTargetable
 
 Objects AISystem::getEnemiesByTag(const GameObjectPtr& seeker, const TagMasks& include, const TagMasks& exclude,
                                   bool needsTargetable) const {
-    return select(enemiesOf(seeker), Filter{include, exclude, needsTargetable});
+    return select<TargetableComp>(enemiesOf(seeker), Filter{include, exclude, needsTargetable});
 }
 
 Objects AISystem::getAlliesByTag(const GameObjectPtr& seeker, const TagMasks& include, const TagMasks& exclude,
                                  bool needsTargetable) const {
-    return select(alliesOf(seeker), Filter{include, exclude, needsTargetable});
+    return select<TargetableComp>(alliesOf(seeker), Filter{include, exclude, needsTargetable});
 }
 
 bool AISystem::checkTarget(const GameObjectPtr& seeker, const GameObjectPtr& target, SkillComp::UnitAffectType side,

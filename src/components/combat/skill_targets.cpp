@@ -8,6 +8,7 @@
 #include "components/combat/targeting.h"
 #include "components/effects/markers.h"
 #include "core/ecs/game_object.h"
+#include "core/scene/transform_comp.h"
 #include "engine/base/random.h"
 #include "game/play_areas.h"
 
@@ -97,11 +98,11 @@ void SkillComp::findTargetsByTag(const GameObjectPtr& owner) {
     else if (getUnitAffectType() == UnitAffectType::Enemies)
         candidates = enemiesByTag(owner, AffectTags_, ExcludeAffectTags_, among);
 
-    for (const GameObjectPtr& candidate : candidates) {
+    forEachFetching<ElementComp, TransformComp>(candidates, [&](const GameObjectPtr& candidate) {
         if (checkTargetElement(*candidate) && checkTargetPosition(*candidate) &&
             checkTargetHoldingComponent(candidate) && (candidate != owner || getIsSelfInclude()))
             pushTarget(candidate);
-    }
+    });
 }
 
 void SkillComp::limitTargets() {
@@ -131,9 +132,9 @@ bool SkillComp::checkTargetElement(const GameObject& object) const {
 bool SkillComp::checkTargetPosition(const GameObject& object) const {
     switch (getAreaAffectType()) {
     case AreaAffectType::WithinRadius:
-        return RadiusFilter{.radius = getAffectRadius(), .space = RadiusFilter::Space::Ground}.reaches(*getGameObject(),
-                                                                                                       object);
-    case AreaAffectType::NeighbouringSlots: return areNeighbours(*getGameObject(), object);
+        return RadiusFilter{.radius = getAffectRadius(), .space = RadiusFilter::Space::Ground}.reaches(
+            *peekGameObject(), object);
+    case AreaAffectType::NeighbouringSlots: return areNeighbours(*peekGameObject(), object);
     default: return true;
     }
 }

@@ -232,6 +232,24 @@ void prefetchWhole(const T* block) {
         prefetchBytes(block, sizeof(T));
 }
 
+/// Visits objects in order. Objects lie scattered in memory, so those to come are fetched in two stages, the places
+/// of the named components' pointers and then the components, so that the waits overlap. The visitor must leave the
+/// list as it is.
+template <class... Components, class Visit>
+void forEachFetching(std::span<const GameObjectPtr> objects, Visit&& visit) {
+    constexpr std::size_t kAhead = 8;
+    for (std::size_t index = 0; index < objects.size(); ++index) {
+        if (index + kAhead < objects.size()) {
+            const GameObject& coming = *objects[index + kAhead];
+            __builtin_prefetch(&coming);
+            coming.prefetchSlots<Components...>();
+        }
+        if (index + kAhead / 2 < objects.size())
+            objects[index + kAhead / 2]->prefetchComponents<Components...>();
+        visit(objects[index]);
+    }
+}
+
 template <class T>
 T* GameComponent::sibling() const {
     return object_ ? object_->get<T>() : nullptr;
