@@ -46,8 +46,9 @@ void GameComponent::initExData(std::size_t fieldCount) {
 }
 
 void GameComponent::removeFromObject() {
-    if (const GameObjectPtr object = object_)
-        object->removeComponent(this);
+    // The object keeps itself alive while it removes.
+    if (object_)
+        object_->removeComponent(this);
 }
 
 void GameComponent::setIsEnable(bool isEnable) {

@@ -51,6 +51,7 @@ bool GameObject::addComponent(const ComponentPtr& component) {
     const ComponentType type = component->type_;
     if (!component->isAllowMultiple_ && mask_[indexOf(type)])
         return false;
+    prefetchCell(type);
 
     // Hooks and systems may drop the caller's pointers to either.
     const GameObjectPtr self = shared_from_this();
@@ -65,12 +66,18 @@ bool GameObject::addComponent(const ComponentPtr& component) {
         return false;
     }
 
-    const bool isFirst = !keepsAnyOf(type);
-    added->object_ = self;
-    const std::size_t position = boundsOf(type).end;
-    components_.insert(components_.begin() + position, added);
-    types_.insert(types_.begin() + position, codeOf(type));
-    refreshCell(type);
+    const Bounds bounds = boundsOf(type);
+    const bool isFirst = !keepsAnyOf(bounds);
+    if (added->object_ != self)
+        added->object_ = self;
+    components_.insert(components_.begin() + bounds.end, added);
+    types_.insert(types_.begin() + bounds.end, codeOf(type));
+    // The others of the type keep their places, so that only the newcomer is numbered: each of them lies in a block of
+    // its own, which a full count would have to fetch.
+    added->id_ = static_cast<int>(bounds.end - bounds.first);
+    if (!firstEnabled_[indexOf(type)] && added->isEnable_)
+        firstEnabled_[indexOf(type)] = added.get();
+    mask_.set(indexOf(type));
 
     if (added->isAttachToSystem_)
         SystemManager::instance().attach(added, self, isFirst);
@@ -84,6 +91,7 @@ bool GameObject::removeComponent(GameComponent* component) {
         return false;
     if (component->isLeaving_)
         return true;
+    prefetchCell(component->type_);
 
     const GameObjectPtr self = shared_from_this();
     const ComponentPtr removed = component->shared_from_this();
@@ -97,8 +105,8 @@ bool GameObject::removeComponent(GameComponent* component) {
     if (removed->object_ == self)
         removed->object_.reset();
     if (isHeld) {
-        SystemManager::instance().detach(removed, self, !keepsAnyOf(removed->type_));
-        erase(*removed);
+        SystemManager::instance().detach(removed, self, !keepsAnyOf(boundsOf(removed->type_)));
+        erase(removed);
     }
     removed->isLeaving_ = false;
     return true;
@@ -119,11 +127,11 @@ void GameObject::removeCell(ComponentType type, Reported reported) {
         component->isLeaving_ = true;
         component->onDetach(self);
         component->object_.reset();
-        const bool isReported = reported == Reported::First ? detached.size() == 1 : !keepsAnyOf(type);
+        const bool isReported = reported == Reported::First ? detached.size() == 1 : !keepsAnyOf(boundsOf(type));
         SystemManager::instance().detach(component, self, isReported);
     }
     for (const ComponentPtr& component : detached) {
-        erase(*component);
+        erase(component);
         component->isLeaving_ = false;
     }
 }
@@ -149,20 +157,23 @@ void GameObject::abandon() {
     }
 }
 
-void GameObject::erase(GameComponent& component) {
-    GameManager::instance().keepUntilFrameEnds(component.shared_from_this());
-    const Bounds bounds = boundsOf(component.type_);
+void GameObject::erase(const ComponentPtr& component) {
+    GameManager::instance().keepUntilFrameEnds(component);
+    const Bounds bounds = boundsOf(component->type_);
+    std::size_t end = bounds.end;
     for (std::size_t position = bounds.end; position-- > bounds.first;) {
-        if (components_[position].get() == &component) {
+        if (components_[position] == component) {
             components_.erase(components_.begin() + position);
             types_.erase(types_.begin() + position);
+            --end;
         }
     }
-    refreshCell(component.type_);
+    refreshCell(component->type_, {bounds.first, end});
 }
 
-void GameObject::refreshCell(ComponentType type) {
-    const Bounds bounds = boundsOf(type);
+void GameObject::refreshCell(ComponentType type) { refreshCell(type, boundsOf(type)); }
+
+void GameObject::refreshCell(ComponentType type, Bounds bounds) {
     GameComponent* first = nullptr;
     for (std::size_t position = bounds.first; position < bounds.end; ++position) {
         GameComponent& component = *components_[position];
@@ -179,8 +190,14 @@ bool GameObject::holds(const GameComponent& component) const {
                                [&component](const auto& one) { return one.get() == &component; });
 }
 
-bool GameObject::keepsAnyOf(ComponentType type) const {
-    return std::ranges::any_of(cell(type), [](const ComponentPtr& one) { return !one->isLeaving_; });
+bool GameObject::keepsAnyOf(Bounds bounds) const {
+    return std::any_of(components_.begin() + bounds.first, components_.begin() + bounds.end,
+                       [](const ComponentPtr& one) { return !one->isLeaving_; });
+}
+
+void GameObject::prefetchCell(ComponentType type) const {
+    __builtin_prefetch(types_.data());
+    __builtin_prefetch(&firstEnabled_[indexOf(type)]);
 }
 
 void GameObject::setCellEnabled(ComponentType type, bool isEnabled) {

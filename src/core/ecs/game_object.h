@@ -193,11 +193,18 @@ private:
     Bounds boundsOf(ComponentType type) const;
 
     bool holds(const GameComponent& component) const;
-    bool keepsAnyOf(ComponentType type) const;
+    /// Whether any within the bounds is not on its way out.
+    bool keepsAnyOf(Bounds bounds) const;
     void setCellEnabled(ComponentType type, bool isEnabled);
     void removeCell(ComponentType type, Reported reported);
-    void erase(GameComponent& component);
+    /// Takes every place of the component, which stays alive until the end of the frame.
+    void erase(const ComponentPtr& component);
     void refreshCell(ComponentType type);
+    /// The same when the type's bounds are known.
+    void refreshCell(ComponentType type, Bounds bounds);
+    /// Hints that the places of a type are searched soon. Called before an add or remove takes its shares, whose atomic
+    /// counts hold up the loads that follow them.
+    void prefetchCell(ComponentType type) const;
 
     /// Detaches everything, by ascending type number.
     void dismantle();

@@ -130,7 +130,9 @@ public:
         T* const added = component->as<T>();
         if (!added || (kListed == Listed::FirstOfObject && added->getId() > 0))
             return;
-        components_.add(share(*added));
+        // Shares the caller's pointer, which costs one increment; a share taken from the component itself would lock
+        // its weak count in a loop.
+        components_.add(std::shared_ptr<T>(component, added));
         onAdded(*added, object);
     }
 
