@@ -39,11 +39,7 @@ void prefetchComing(const Cursor& cursor) {
     if (const GameObject* unit = cursor.ahead(Slots))
         unit->prefetchSlots<FSMComp, AIComp, TransformComp, StatusComp, TargetableComp, MeleeAttackComp, AttackComp>();
     if (const GameObject* unit = cursor.ahead(Components)) {
-        prefetchWhole(unit->get<FSMComp>());
-        prefetchWhole(unit->get<AIComp>());
-        prefetchWhole(unit->get<TransformComp>());
-        prefetchWhole(unit->get<StatusComp>());
-        prefetchWhole(unit->get<TargetableComp>());
+        unit->prefetchWholeComponents<FSMComp, AIComp, TransformComp, StatusComp, TargetableComp>();
         unit->prefetchComponents<AttackComp, MeleeAttackComp>();
     }
     if (const GameObject* unit = cursor.ahead(Machine)) {

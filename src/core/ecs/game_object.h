@@ -22,6 +22,21 @@ namespace ferrowick {
 
 using EntityId = unsigned;
 
+/// Hints that all of a small stretch of memory is read soon, every line that it touches.
+inline void prefetchBytes(const void* start, std::size_t size) {
+    constexpr std::uintptr_t kCacheLine = 64;
+    const auto first = reinterpret_cast<std::uintptr_t>(start);
+    for (std::uintptr_t line = first & ~(kCacheLine - 1); line < first + size; line += kCacheLine)
+        __builtin_prefetch(reinterpret_cast<const void*>(line));
+}
+
+/// The same for a whole block; nothing for a null one.
+template <class T>
+void prefetchWhole(const T* block) {
+    if (block)
+        prefetchBytes(block, sizeof(T));
+}
+
 /// An entity: an id, tags and components. `GameManager` makes them.
 ///
 /// Components are kept by type number, and within a type in the order of their arrival. Adding and removing keeps
@@ -78,6 +93,12 @@ public:
     template <class... T>
     void prefetchComponents() const {
         (__builtin_prefetch(firstEnabled_[indexOf(T::kType)]), ...);
+    }
+    /// The same for the whole of each, for a step that reads their own fields: these lie past the part that all
+    /// components share, on the next line.
+    template <class... T>
+    void prefetchWholeComponents() const {
+        (prefetchWhole(static_cast<const T*>(firstEnabled_[indexOf(T::kType)])), ...);
     }
 
     /// Every component of a class or with a second base. The list is the caller's: removing while walking it is safe.
@@ -223,21 +244,6 @@ private:
     static_assert(kMaxComponentTypes <= 256, "a type number must fit into one byte of types_");
     std::array<GameComponent*, kMaxComponentTypes> firstEnabled_{};
 };
-
-/// Hints that all of a small stretch of memory is read soon, every line that it touches.
-inline void prefetchBytes(const void* start, std::size_t size) {
-    constexpr std::uintptr_t kCacheLine = 64;
-    const auto first = reinterpret_cast<std::uintptr_t>(start);
-    for (std::uintptr_t line = first & ~(kCacheLine - 1); line < first + size; line += kCacheLine)
-        __builtin_prefetch(reinterpret_cast<const void*>(line));
-}
-
-/// The same for a whole block; nothing for a null one.
-template <class T>
-void prefetchWhole(const T* block) {
-    if (block)
-        prefetchBytes(block, sizeof(T));
-}
 
 /// Visits objects in order. Objects lie scattered in memory, so those to come are fetched in two stages, the places
 /// of the named components' pointers and then the components, so that the waits overlap. The visitor must leave the

@@ -59,12 +59,8 @@ void PhysicsSystem::update(float dt) {
     for (auto cursor = objects().begin(); cursor != WalkList<GameObject>::End{}; ++cursor) {
         if (const GameObject* coming = cursor.ahead(kBodyFetchAhead))
             coming->prefetchSlots<PhysicsComp, TransformComp, PhysicsMaterialComp, RenderComp>();
-        if (const GameObject* next = cursor.ahead(kBodyFetchAhead / 2)) {
-            prefetchWhole(next->get<PhysicsComp>());
-            prefetchWhole(next->get<TransformComp>());
-            prefetchWhole(next->get<PhysicsMaterialComp>());
-            prefetchWhole(next->get<RenderComp>());
-        }
+        if (const GameObject* next = cursor.ahead(kBodyFetchAhead / 2))
+            next->prefetchWholeComponents<PhysicsComp, TransformComp, PhysicsMaterialComp, RenderComp>();
         if (const GameObject* near = cursor.ahead(kBodyFetchAhead / 4))
             if (const auto* render = near->get<RenderComp>())
                 __builtin_prefetch(render->getIRender());

@@ -30,12 +30,8 @@ void ZOrderSystem::update(float) {
     for (auto cursor = objects().begin(); cursor != WalkList<GameObject>::End{}; ++cursor) {
         if (const GameObject* coming = cursor.ahead(kOrderFetchAhead))
             coming->prefetchSlots<ZOrderComp, TransformComp, RenderComp>();
-        if (const GameObject* next = cursor.ahead(kOrderFetchAhead / 2)) {
-            // The fields that are read lie past the components' common part, on their next cache line.
-            prefetchWhole(next->get<ZOrderComp>());
-            prefetchWhole(next->get<TransformComp>());
-            prefetchWhole(next->get<RenderComp>());
-        }
+        if (const GameObject* next = cursor.ahead(kOrderFetchAhead / 2))
+            next->prefetchWholeComponents<ZOrderComp, TransformComp, RenderComp>();
         if (const GameObject* near = cursor.ahead(kOrderFetchAhead / 4))
             if (const auto* render = near->get<RenderComp>())
                 __builtin_prefetch(render->getIRender());

@@ -100,8 +100,7 @@ void MovementSystem::update(float dt) {
             coming->prefetchSlots<MovementComp, TransformComp, AnimatorComp, StatusComp, PhysicsComp, RenderComp>();
         if (const GameObject* next = cursor.ahead(kUnitFetchAhead / 2)) {
             next->prefetchComponents<TransformComp, StatusComp, PhysicsComp>();
-            prefetchWhole(next->get<MovementComp>());
-            prefetchWhole(next->get<RenderComp>());
+            next->prefetchWholeComponents<MovementComp, RenderComp>();
             if (const auto* animator = next->get<AnimatorComp>())
                 animator->prefetch();
         }
