@@ -140,17 +140,24 @@ void renderBattle(benchmark::State& state) {
     state.counters["objects"] = Siege::objectCount();
 }
 
-/// The same quads with none of the engine's work: the lists of one frame, prepared, sent again as they are.
+/// The same quads with none of the engine's work: each frame's lists, prepared while the clock stands, sent as they
+/// are. The battle goes on as in `render/battle`, so both draw the same frames.
 void renderBattleFloor(benchmark::State& state) {
     Siege siege(state, kBusyField, /*draws=*/true);
     engine::stage().render();
     std::array<GLint, 4> box{};
     glGetIntegerv(GL_VIEWPORT, box.data());
     const engine::Viewport viewport{box[0], box[1], box[2], box[3]};
-    const std::vector<engine::DrawList> lists = engine::stage().drawLists();
     engine::Gpu gpu;
     int calls = 0;
     for (auto _ : state) {
+        state.PauseTiming();
+        siege.player.step();
+        // Drawing it once sends any picture that is new in this frame to GL, as the measured drawing does.
+        engine::stage().render();
+        const std::vector<engine::DrawList> lists = engine::stage().drawLists();
+        glFinish();
+        state.ResumeTiming();
         gpu.begin(engine::Gpu::kWindowFramebuffer, viewport, 1);
         calls = 0;
         for (const engine::DrawList& list : lists) {
