@@ -265,6 +265,22 @@ TEST(CoreWalkList, SurvivesAnyChangeDuringAWalk) {
     EXPECT_THAT(visit([](auto& list) { return list.growing(); }), ElementsAre(0, 1, 2, 4, 9));
 }
 
+TEST(CoreWalkList, ABorrowedWalkSkipsTheGapsAndTakesNoShare) {
+    WalkList<int> list;
+    std::vector<std::shared_ptr<int>> items;
+    for (int value = 0; value < 5; ++value)
+        list.add(items.emplace_back(std::make_shared<int>(value)));
+    // One gap in five is left open until more follow.
+    list.remove(items[1].get());
+
+    std::vector<int> visited;
+    for (const auto& item : list.borrowed()) {
+        EXPECT_EQ(item.use_count(), 2) << *item;
+        visited.push_back(*item);
+    }
+    EXPECT_THAT(visited, ElementsAre(0, 2, 3, 4));
+}
+
 TEST(CoreWalkList, KeepsTheOrderOfAPlainListThroughManyRemovalsAndRepeatedItems) {
     // Long enough that the gaps are closed several times, and with some items listed twice.
     constexpr int kItems = 60;

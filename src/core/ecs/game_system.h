@@ -92,11 +92,18 @@ protected:
         visitAll(objects().backward().begin(), step);
     }
 
+    /// The same as `forEach` for a step that adds and removes nothing: the walk borrows each object instead of taking
+    /// a share of it.
+    template <class Step>
+    void forEachBorrowed(Step&& step) const {
+        visitAll(objects().borrowed().begin(), step);
+    }
+
 private:
     /// Fetches the components of the objects to come in two stages, the places of their pointers and then what
     /// these point to, so that the waits for memory overlap instead of following one another.
-    template <class Step>
-    static void visitAll(WalkList<GameObject>::Cursor&& cursor, Step& step) {
+    template <class Cursor, class Step>
+    static void visitAll(Cursor&& cursor, Step& step) {
         for (; cursor != WalkList<GameObject>::End{}; ++cursor) {
             if (const GameObject* coming = cursor.ahead(kFetchAhead))
                 coming->prefetchSlots<Components...>();

@@ -5,13 +5,15 @@
 #include <algorithm>
 #include <cstddef>
 #include <memory>
+#include <type_traits>
 #include <vector>
 
 namespace ferrowick {
 
 /// An ordered list of shared pointers that may change in any way while it is walked, also by nested walks.
 ///
-/// A walk visits each entry at most once, never one that has been removed, and keeps the current one alive.
+/// A walk visits each entry at most once, never one that has been removed, and keeps the current one alive unless it
+/// borrows it.
 /// A plain `for` walks it from first to last and leaves out entries that are added meanwhile.
 ///
 /// Battles list thousands of short-lived components, so finding and removing one must not cost a pass over the list:
@@ -24,35 +26,53 @@ public:
 
     struct End {};
 
-    /// One walk. While any is under way removed entries leave a gap, so that positions stay put.
-    class Cursor {
-    public:
-        enum class Course { Forward, Growing, Backward };
+    enum class Course { Forward, Growing, Backward };
 
-        Cursor(const WalkList& list, Course course) : list_(list), course_(course), length_(list.entries_.size()) {
+    /// How a walk holds the entry at hand. A share keeps it alive through anything that the step does. A borrowed entry
+    /// costs no locked count on the entry's own line, and suits only steps that neither add nor remove anything,
+    /// neither objects, components nor list entries, and so cannot end its life or move the list.
+    enum class Hold { Share, Borrow };
+
+    /// One walk. While any is under way removed entries leave a gap, so that positions stay put.
+    template <Hold kHold>
+    class BasicCursor {
+    public:
+        BasicCursor(const WalkList& list, Course course) : list_(list), course_(course), length_(list.entries_.size()) {
             ++list_.walks_;
             ++*this;
         }
-        Cursor(const Cursor&) = delete;
-        Cursor& operator=(const Cursor&) = delete;
-        ~Cursor() {
+        BasicCursor(const BasicCursor&) = delete;
+        BasicCursor& operator=(const BasicCursor&) = delete;
+        ~BasicCursor() {
             if (--list_.walks_ == 0)
                 list_.closeGaps();
         }
 
-        const Entry& operator*() const { return current_; }
+        const Entry& operator*() const {
+            if constexpr (kHold == Hold::Share)
+                return current_;
+            else
+                return *current_;
+        }
         bool operator==(End) const { return !current_; }
 
-        Cursor& operator++() {
+        BasicCursor& operator++() {
             const std::vector<Entry>& entries = list_.entries_;
             const std::size_t length = course_ == Course::Growing ? entries.size() : length_;
-            current_.reset();
-            for (; !current_ && steps_ < length; ++steps_)
-                current_ = entries[course_ == Course::Backward ? length - 1 - steps_ : steps_];
+            current_ = {};
+            for (; !current_ && steps_ < length; ++steps_) {
+                const Entry& entry = entries[course_ == Course::Backward ? length - 1 - steps_ : steps_];
+                if constexpr (kHold == Hold::Share)
+                    current_ = entry;
+                else if (entry)
+                    current_ = &entry;
+            }
             // Walks are bound by memory, so the entries to come are fetched while this one is worked on. An entry made
-            // by `make_shared` has its counts just in front of it, which the next step's copy writes.
-            if (const T* coming = ahead(kFetchAhead))
-                __builtin_prefetch(reinterpret_cast<const char*>(coming) - kCountsSize, 1);
+            // by `make_shared` has its counts just in front of it, which the next step's share writes.
+            if constexpr (kHold == Hold::Share) {
+                if (const T* coming = ahead(kFetchAhead))
+                    __builtin_prefetch(reinterpret_cast<const char*>(coming) - kCountsSize, 1);
+            }
             return *this;
         }
 
@@ -74,26 +94,32 @@ public:
         Course course_;
         std::size_t length_;
         std::size_t steps_ = 0;
-        Entry current_;
+        std::conditional_t<kHold == Hold::Share, Entry, const Entry*> current_{};
     };
+    using Cursor = BasicCursor<Hold::Share>;
 
-    /// The list as a range with another course.
-    struct Walk {
+    /// The list as a range with another course or hold.
+    template <Hold kHold>
+    struct BasicWalk {
         const WalkList& list;
-        typename Cursor::Course course;
+        Course course;
 
-        Cursor begin() const { return {list, course}; }
+        BasicCursor<kHold> begin() const { return {list, course}; }
         End end() const { return {}; }
     };
+    using Walk = BasicWalk<Hold::Share>;
 
-    Cursor begin() const { return {*this, Cursor::Course::Forward}; }
+    Cursor begin() const { return {*this, Course::Forward}; }
     End end() const { return {}; }
 
     /// From last to first.
-    Walk backward() const { return {*this, Cursor::Course::Backward}; }
+    Walk backward() const { return {*this, Course::Backward}; }
 
     /// From first to last, on through the entries that are added meanwhile.
-    Walk growing() const { return {*this, Cursor::Course::Growing}; }
+    Walk growing() const { return {*this, Course::Growing}; }
+
+    /// From first to last, borrowing each entry: for steps that add and remove nothing.
+    BasicWalk<Hold::Borrow> borrowed() const { return {*this, Course::Forward}; }
 
     std::size_t size() const { return entries_.size() - gaps_; }
     bool empty() const { return size() == 0; }

@@ -56,7 +56,8 @@ void move(const GameObject& object, PhysicsComp& body, TransformComp& transform,
 void PhysicsSystem::update(float dt) {
     // The fields that a step reads lie past the components' common part, on their next cache line, and a move goes on
     // through the render proxy to the drawable, so all of these are fetched a few objects ahead, stage after stage.
-    for (auto cursor = objects().begin(); cursor != WalkList<GameObject>::End{}; ++cursor) {
+    // A step changes nothing but the body and where the object is drawn, so the walk borrows the objects.
+    for (auto cursor = objects().borrowed().begin(); cursor != WalkList<GameObject>::End{}; ++cursor) {
         if (const GameObject* coming = cursor.ahead(kBodyFetchAhead))
             coming->prefetchSlots<PhysicsComp, TransformComp, PhysicsMaterialComp, RenderComp>();
         if (const GameObject* next = cursor.ahead(kBodyFetchAhead / 2))

@@ -19,7 +19,7 @@ constexpr std::size_t kOrderFetchAhead = 8;
 } // namespace
 
 void ShadowSystem::update(float) {
-    forEach([](const GameObjectPtr&, ShadowComp& shadow, const TransformComp& transform) {
+    forEachBorrowed([](const GameObjectPtr&, ShadowComp& shadow, const TransformComp& transform) {
         shadow.setPitch(transform.getPosition().z);
     });
 }
@@ -27,7 +27,8 @@ void ShadowSystem::update(float) {
 void ZOrderSystem::update(float) {
     // The order is read from the transform and written through the render proxy to its drawable's node, each a block
     // of its own, so these are fetched a few units ahead, stage after stage, as the walk does with the watched ones.
-    for (auto cursor = objects().begin(); cursor != WalkList<GameObject>::End{}; ++cursor) {
+    // Nothing but the nodes changes, so the walk borrows the units.
+    for (auto cursor = objects().borrowed().begin(); cursor != WalkList<GameObject>::End{}; ++cursor) {
         if (const GameObject* coming = cursor.ahead(kOrderFetchAhead))
             coming->prefetchSlots<ZOrderComp, TransformComp, RenderComp>();
         if (const GameObject* next = cursor.ahead(kOrderFetchAhead / 2))

@@ -95,7 +95,8 @@ void MovementSystem::update(float dt) {
 
     // A walking unit reads six of its components, each a block of its own, then its animator's parameters and its
     // drawable. These are fetched a few units ahead, stage after stage, so that the waits for memory overlap.
-    for (auto cursor = objects().begin(); cursor != WalkList<GameObject>::End{}; ++cursor) {
+    // A step only sets the unit's own fields and its drawing, so the walk borrows the units.
+    for (auto cursor = objects().borrowed().begin(); cursor != WalkList<GameObject>::End{}; ++cursor) {
         if (const GameObject* coming = cursor.ahead(kUnitFetchAhead))
             coming->prefetchSlots<MovementComp, TransformComp, AnimatorComp, StatusComp, PhysicsComp, RenderComp>();
         if (const GameObject* next = cursor.ahead(kUnitFetchAhead / 2)) {
