@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace ferrowick {
 namespace {
 
@@ -89,6 +91,28 @@ TEST(CoreComponent, ReachesItsSecondBases) {
         EXPECT_EQ(component.as<IWeighted>(), static_cast<IWeighted*>(sample));
         EXPECT_EQ(component.as<IUnrelated>(), nullptr);
     }
+}
+
+TEST(CoreComponent, KeepsFieldMarksOnlyOnceGiven) {
+    SampleComp sample;
+    EXPECT_EQ(sample.getStaticIndex(), ComponentType{199});
+    EXPECT_TRUE(sample.getComponentDataHandlerExs().empty());
+
+    ComponentDataHandlerEx changed;
+    changed.setIsChange(true);
+    changed.setIsAllowUpdate(false);
+    sample.setComponentDataHandlerExs({changed, changed});
+    sample.initExData(3);
+    const std::vector<ComponentDataHandlerEx>& marks = sample.getComponentDataHandlerExs();
+    ASSERT_EQ(marks.size(), 3u);
+    EXPECT_FALSE(marks[0].getIsAllowUpdate());
+    EXPECT_TRUE(marks[2].getIsAllowUpdate());
+    EXPECT_TRUE(std::ranges::none_of(marks, &ComponentDataHandlerEx::getIsChange));
+
+    sample.initExData(1);
+    EXPECT_EQ(sample.getComponentDataHandlerExs().size(), 3u);
+    sample.setComponentDataHandlerExs({});
+    EXPECT_TRUE(sample.getComponentDataHandlerExs().empty());
 }
 
 } // namespace

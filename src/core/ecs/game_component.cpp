@@ -5,6 +5,7 @@
 #include "core/ecs/logic_system.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace ferrowick {
 
@@ -39,11 +40,27 @@ void GameComponent::setData(int index, const ComponentDataHandler& value) {
         fields[position].write(*this, value);
 }
 
-void GameComponent::initExData(std::size_t fieldCount) {
-    ComponentDataHandlerExs_.resize(std::max(fieldCount, ComponentDataHandlerExs_.size()));
-    for (ComponentDataHandlerEx& marks : ComponentDataHandlerExs_)
-        marks.setIsChange(false);
+const std::vector<ComponentDataHandlerEx>& GameComponent::getComponentDataHandlerExs() const {
+    static const std::vector<ComponentDataHandlerEx> none;
+    return marks_ ? *marks_ : none;
 }
+
+void GameComponent::setComponentDataHandlerExs(std::vector<ComponentDataHandlerEx> marks) {
+    if (marks_)
+        *marks_ = std::move(marks);
+    else if (!marks.empty())
+        marks_ = std::make_unique<std::vector<ComponentDataHandlerEx>>(std::move(marks));
+}
+
+void GameComponent::initExData(std::size_t fieldCount) {
+    if (!marks_)
+        marks_ = std::make_unique<std::vector<ComponentDataHandlerEx>>();
+    marks_->resize(std::max(fieldCount, marks_->size()));
+    for (ComponentDataHandlerEx& field : *marks_)
+        field.setIsChange(false);
+}
+
+GameObjectPtr GameComponent::getGameObject() const { return object_ ? object_->shared_from_this() : nullptr; }
 
 void GameComponent::removeFromObject() {
     // The object keeps itself alive while it removes.
@@ -54,7 +71,7 @@ void GameComponent::removeFromObject() {
 void GameComponent::setIsEnable(bool isEnable) {
     isEnable_ = isEnable;
     if (object_)
-        object_->refreshCell(type_);
+        object_->refreshCell(getStaticIndex());
     if (auto* logic = as<ILogic>())
         logic->setIsLogicEnabled(isEnable);
 }

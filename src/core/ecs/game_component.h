@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <typeinfo>
@@ -28,6 +29,9 @@ public:
 /// Components are owned by shared pointers. One that is removed stays alive until the end of the frame's update,
 /// so a plain pointer from a look-up is safe for the whole of a step, whatever the listeners of an event remove.
 /// To keep one for longer, use a `ComponentRef`.
+///
+/// The part that all components share is kept small, and what is seldom used lies outside it, so that a component's
+/// own fields start close to the counts of its shared pointer: the systems that read them fetch fewer lines.
 class GameComponent : public std::enable_shared_from_this<GameComponent> {
 public:
     GameComponent(const GameComponent&) = delete;
@@ -35,9 +39,9 @@ public:
     virtual ~GameComponent();
 
     virtual const ComponentClass& getClass() const = 0;
-    ComponentType getStaticIndex() const { return type_; }
+    ComponentType getStaticIndex() const { return static_cast<ComponentType>(type_); }
     const std::string& getName() const;
-    ComponentMask getComponentMask() const { return ComponentMask().set(indexOf(type_)); }
+    ComponentMask getComponentMask() const { return ComponentMask().set(type_); }
 
     /// A new component of the same class with its start values.
     ComponentPtr create() const;
@@ -52,7 +56,8 @@ public:
     void setData(int index, const ComponentDataHandler& value);
 
     /// By the position of the field; empty until `initExData`.
-    PROPERTY(std::vector<ComponentDataHandlerEx>, ComponentDataHandlerExs);
+    const std::vector<ComponentDataHandlerEx>& getComponentDataHandlerExs() const;
+    void setComponentDataHandlerExs(std::vector<ComponentDataHandlerEx> marks);
     /// Makes sure that there are marks for that many fields, and marks every field as unchanged.
     void initExData(std::size_t fieldCount);
 
@@ -65,9 +70,9 @@ public:
     }
 
     /// Set from just before `onAttach` until just after `onDetach`.
-    GameObjectPtr getGameObject() const { return object_; }
+    GameObjectPtr getGameObject() const;
     /// The same without a share in it, for a look that ends before anything else can run.
-    GameObject* peekGameObject() const { return object_.get(); }
+    GameObject* peekGameObject() const { return object_; }
     bool isAttached() const { return object_ != nullptr; }
 
     /// The first enabled component of that class on the same object; null also when this one is not attached.
@@ -104,7 +109,7 @@ public:
     void removeReference();
 
 protected:
-    explicit GameComponent(ComponentType type) : type_(type) {}
+    explicit GameComponent(ComponentType type) : type_(static_cast<std::uint8_t>(indexOf(type))) {}
 
     void setPriority(int priority) { priority_ = priority; }
 
@@ -120,22 +125,27 @@ private:
 
     static constexpr int kUsualPriority = 10;
 
-    GameObjectPtr object_;
-    ComponentType type_;
+    /// No share: an object keeps its components until it lets go of them, and tells them so, and the registry
+    /// drops an object only after that.
+    GameObject* object_ = nullptr;
+    /// Only an authoring tool sets marks, so most components have none and keep no room for them.
+    std::unique_ptr<std::vector<ComponentDataHandlerEx>> marks_;
     int priority_ = kUsualPriority;
     int id_ = 0;
     int references_ = 0;
-    bool isEnable_ = true;
-    bool isAttachToSystem_ = true;
-    bool isDeleteAfterAdd_ = false;
-    bool isAllowMultiple_ = true;
-    bool isLeaving_ = false;
+    std::uint8_t type_;
+    static_assert(kMaxComponentTypes <= 256, "a type number must fit into one byte of type_");
+    bool isEnable_ : 1 = true;
+    bool isAttachToSystem_ : 1 = true;
+    bool isDeleteAfterAdd_ : 1 = false;
+    bool isAllowMultiple_ : 1 = true;
+    bool isLeaving_ : 1 = false;
 };
 
 template <class T>
 T* GameComponent::as() {
     if constexpr (requires { T::kType; }) {
-        return type_ == T::kType ? static_cast<T*>(this) : nullptr;
+        return getStaticIndex() == T::kType ? static_cast<T*>(this) : nullptr;
     } else {
         // Where a base lies within a class never changes, so the slow cast runs once for each class.
         struct Answer {
@@ -145,7 +155,7 @@ T* GameComponent::as() {
         };
         static std::array<Answer, kMaxComponentTypes> answers{};
 
-        Answer& answer = answers[indexOf(type_)];
+        Answer& answer = answers[type_];
         auto* const self = reinterpret_cast<std::byte*>(this);
         if (answer.forClass != &typeid(*this)) {
             auto* const base = reinterpret_cast<std::byte*>(dynamic_cast<T*>(this));

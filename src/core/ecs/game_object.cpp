@@ -48,7 +48,7 @@ std::vector<ComponentPtr> GameObject::getAllComponent() const {
 bool GameObject::addComponent(const ComponentPtr& component) {
     if (!component || state_ != State::Alive)
         return false;
-    const ComponentType type = component->type_;
+    const ComponentType type = component->getStaticIndex();
     if (!component->isAllowMultiple_ && mask_[indexOf(type)])
         return false;
     prefetchCell(type);
@@ -57,19 +57,18 @@ bool GameObject::addComponent(const ComponentPtr& component) {
     const GameObjectPtr self = shared_from_this();
     const ComponentPtr added = component;
 
-    added->object_ = self;
+    added->object_ = this;
     const bool isAccepted = added->onAttach(self);
     if (!isAccepted || state_ != State::Alive) {
         if (isAccepted)
             added->onDetach(self);
-        added->object_.reset();
+        added->object_ = nullptr;
         return false;
     }
 
     const Bounds bounds = boundsOf(type);
     const bool isFirst = !keepsAnyOf(bounds);
-    if (added->object_ != self)
-        added->object_ = self;
+    added->object_ = this;
     components_.insert(components_.begin() + bounds.end, added);
     types_.insert(types_.begin() + bounds.end, codeOf(type));
     // The others of the type keep their places, so that only the newcomer is numbered: each of them lies in a block of
@@ -91,7 +90,7 @@ bool GameObject::removeComponent(GameComponent* component) {
         return false;
     if (component->isLeaving_)
         return true;
-    prefetchCell(component->type_);
+    prefetchCell(component->getStaticIndex());
 
     const GameObjectPtr self = shared_from_this();
     const ComponentPtr removed = component->shared_from_this();
@@ -102,10 +101,10 @@ bool GameObject::removeComponent(GameComponent* component) {
         removed->isLeaving_ = false;
         return false;
     }
-    if (removed->object_ == self)
-        removed->object_.reset();
+    if (removed->object_ == this)
+        removed->object_ = nullptr;
     if (isHeld) {
-        SystemManager::instance().detach(removed, self, !keepsAnyOf(boundsOf(removed->type_)));
+        SystemManager::instance().detach(removed, self, !keepsAnyOf(boundsOf(removed->getStaticIndex())));
         erase(removed);
     }
     removed->isLeaving_ = false;
@@ -126,7 +125,7 @@ void GameObject::removeCell(ComponentType type, Reported reported) {
         const ComponentPtr component = detached.emplace_back(*next);
         component->isLeaving_ = true;
         component->onDetach(self);
-        component->object_.reset();
+        component->object_ = nullptr;
         const bool isReported = reported == Reported::First ? detached.size() == 1 : !keepsAnyOf(boundsOf(type));
         SystemManager::instance().detach(component, self, isReported);
     }
@@ -153,13 +152,13 @@ void GameObject::abandon() {
     for (const ComponentPtr& component : std::exchange(components_, {})) {
         // One that is on its way out keeps its object until its hook returns.
         if (!component->isLeaving_)
-            component->object_.reset();
+            component->object_ = nullptr;
     }
 }
 
 void GameObject::erase(const ComponentPtr& component) {
     GameManager::instance().keepUntilFrameEnds(component);
-    const Bounds bounds = boundsOf(component->type_);
+    const Bounds bounds = boundsOf(component->getStaticIndex());
     std::size_t end = bounds.end;
     for (std::size_t position = bounds.end; position-- > bounds.first;) {
         if (components_[position] == component) {
@@ -168,7 +167,7 @@ void GameObject::erase(const ComponentPtr& component) {
             --end;
         }
     }
-    refreshCell(component->type_, {bounds.first, end});
+    refreshCell(component->getStaticIndex(), {bounds.first, end});
 }
 
 void GameObject::refreshCell(ComponentType type) { refreshCell(type, boundsOf(type)); }
@@ -186,7 +185,7 @@ void GameObject::refreshCell(ComponentType type, Bounds bounds) {
 }
 
 bool GameObject::holds(const GameComponent& component) const {
-    return std::ranges::any_of(cell(component.type_),
+    return std::ranges::any_of(cell(component.getStaticIndex()),
                                [&component](const auto& one) { return one.get() == &component; });
 }
 
@@ -208,15 +207,15 @@ void GameObject::setCellEnabled(ComponentType type, bool isEnabled) {
 void GameObject::reindex(const GameComponent& component, int position) {
     if (!holds(component))
         return;
-    const int count = static_cast<int>(cell(component.type_).size());
-    const auto first = components_.begin() + boundsOf(component.type_).first;
+    const int count = static_cast<int>(cell(component.getStaticIndex()).size());
+    const auto first = components_.begin() + boundsOf(component.getStaticIndex()).first;
     const auto from = first + component.id_;
     const auto to = first + (position < 0 || position >= count ? count - 1 : position);
     if (from < to)
         std::rotate(from, from + 1, to + 1);
     else
         std::rotate(to, from, from + 1);
-    refreshCell(component.type_);
+    refreshCell(component.getStaticIndex());
 }
 
 void GameObject::addToLayer(engine::Node& layer, unsigned cameraMask) {

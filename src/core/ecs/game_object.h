@@ -94,8 +94,8 @@ public:
     void prefetchComponents() const {
         (__builtin_prefetch(firstEnabled_[indexOf(T::kType)]), ...);
     }
-    /// The same for the whole of each, for a step that reads their own fields: these lie past the part that all
-    /// components share, on the next line.
+    /// The same for the whole of each, for a step that reads their own fields: these follow the part that all
+    /// components share, and may reach onto the next line.
     template <class... T>
     void prefetchWholeComponents() const {
         (prefetchWhole(static_cast<const T*>(firstEnabled_[indexOf(T::kType)])), ...);
