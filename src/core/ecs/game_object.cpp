@@ -144,6 +144,13 @@ void GameObject::dismantle() {
     abandon();
 }
 
+GameObject::~GameObject() {
+    // The registry empties an object before it lets go of it, so this finds components only where an object was
+    // dropped some other way. A component that outlives it must not go on naming it.
+    for (const ComponentPtr& component : components_)
+        component->object_ = nullptr;
+}
+
 void GameObject::abandon() {
     state_ = State::Removed;
     mask_.reset();

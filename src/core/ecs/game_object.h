@@ -48,6 +48,7 @@ public:
     explicit GameObject(EntityId eid) : eid_(eid) {}
     GameObject(const GameObject&) = delete;
     GameObject& operator=(const GameObject&) = delete;
+    ~GameObject();
 
     EntityId getEid() const { return eid_; }
     PROPERTY(std::string, PrefabName);
