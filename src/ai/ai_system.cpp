@@ -130,7 +130,7 @@ void steer(const AIComp& ai) {
     movement->setDirection(goal ? engine::unit(*goal - transform->getPosition()) : Vec3(0));
 }
 
-using Cursor = WalkList<AIComp>::Cursor;
+using Cursor = WalkList<AIComp>::BorrowingCursor;
 
 /// A unit's step reads its AI, then the places of its components in its object, then the components, and from the
 /// machine and the skill list what they point to. Each unit to come is fetched one link further in every step, so
@@ -184,9 +184,9 @@ void AISystem::detach(const ComponentPtr& component, const GameObjectPtr& object
 }
 
 void AISystem::update(float dt) {
-    for (Cursor cursor = components().growing().begin(); cursor != WalkList<AIComp>::End{}; ++cursor) {
+    for (Cursor cursor = components().growing().borrowed().begin(); cursor != WalkList<AIComp>::End{}; ++cursor) {
         prefetchComing(cursor);
-        const auto& ai = *cursor;
+        AIComp* const ai = *cursor;
         if (ai->getTargetTime() >= 0)
             ai->setTargetTime(ai->getTargetTime() + dt);
         if (auto* fsm = ai->sibling<FSMComp>())

@@ -10,7 +10,7 @@
 namespace ferrowick {
 namespace {
 
-using Cursor = WalkList<GameObject>::Cursor;
+using Cursor = WalkList<GameObject>::BorrowingCursor;
 
 const FSMControler* machineOf(const GameObject* unit) {
     const auto* fsm = unit ? unit->get<FSMComp>() : nullptr;
@@ -61,7 +61,8 @@ void prefetchComing(const Cursor& cursor) {
 } // namespace
 
 void FSMSystem::update(float dt) {
-    for (Cursor cursor = objects().backward().begin(); cursor != WalkList<GameObject>::End{}; ++cursor) {
+    // A behaviour may add and remove units and components, which the registry keeps alive, so the walk borrows them.
+    for (Cursor cursor = objects().backward().borrowed().begin(); cursor != WalkList<GameObject>::End{}; ++cursor) {
         prefetchComing(cursor);
         const FSMComp* fsm = (*cursor)->get<FSMComp>();
         if (!fsm || fsm->getIsBreak())

@@ -52,6 +52,23 @@ private:
 };
 
 struct PairSystem final : ObjectSystem<Early, Late> {};
+
+/// Steps each object that carries an `Early` through the step that a test supplies.
+struct ObjectStepSystem final : ObjectSystem<Early> {
+    std::function<void(GameObject&)> step;
+    void update(float) override {
+        forEach([this](GameObject& object, Early&) { step(object); });
+    }
+};
+
+/// Steps each `Early`, on through those that are added meanwhile, borrowing each.
+struct ComponentStepSystem final : ComponentSystem<Early> {
+    std::function<void(Early&)> step;
+    void update(float) override {
+        for (Early* early : components().growing().borrowed())
+            step(*early);
+    }
+};
 struct FirstOnlySystem final : ComponentSystem<Early, Listed::FirstOfObject> {};
 
 struct CoreObjects : testing::Test, test::TestWorld {
@@ -217,6 +234,47 @@ TEST_F(CoreObjects, RemovedComponentsLiveUntilTheFrameEnds) {
     EXPECT_TRUE(component.expired());
 }
 
+TEST_F(CoreObjects, AStepMayRemoveTheObjectAtHandAndAddOthers) {
+    auto& system = systems.addSystem<ObjectStepSystem>();
+    std::vector<EntityId> stepped;
+    system.step = [&](GameObject& object) {
+        object.selfRemove();
+        // Enough newcomers to move the system's list; they take the freed id first.
+        for (int added = 0; added < 4; ++added)
+            makeObject()->add<Early>();
+        stepped.push_back(object.getEid());
+    };
+    for (int unit = 0; unit < 3; ++unit)
+        makeObject()->add<Early>();
+
+    step();
+    EXPECT_THAT(stepped, ElementsAre(0, 1, 2));
+    EXPECT_EQ(system.objects().size(), 12u);
+    EXPECT_EQ(registry.getObjectCount(), 12u);
+}
+
+TEST_F(CoreObjects, AStepMayRemoveTheComponentAtHandAndAddOthers) {
+    auto& system = systems.addSystem<ComponentStepSystem>();
+    int stepped = 0;
+    system.step = [&](Early& early) {
+        const GameObjectPtr object = early.getGameObject();
+        early.removeFromObject();
+        // The first few bring newcomers, enough to move the list, which the walk then reaches too.
+        if (++stepped <= 2) {
+            for (int added = 0; added < 4; ++added)
+                makeObject()->add<Early>();
+        }
+        EXPECT_FALSE(early.isAttached());
+        EXPECT_FALSE(object->has<Early>());
+    };
+    for (int unit = 0; unit < 3; ++unit)
+        makeObject()->add<Early>();
+
+    step();
+    EXPECT_EQ(stepped, 11);
+    EXPECT_TRUE(system.components().empty());
+}
+
 TEST_F(CoreObjects, PauseStopsTheFrameAndLogicStartsOnceEnabled) {
     struct LogicComp final : Component<LogicComp, ComponentType{198}>, ILogic {
         void start() override { steps += 's'; }
@@ -251,18 +309,27 @@ TEST(CoreWalkList, SurvivesAnyChangeDuringAWalk) {
         std::vector<int> visited;
         for (const auto& item : walkOf(list)) {
             if (*item == 2) {
+                // Takes the entry at hand too, which only the items keep alive for a borrowed walk, and adds enough
+                // newcomers that the list moves.
                 for (const std::size_t gone : {1u, 2u, 3u})
                     list.remove(items[gone].get());
-                list.add(std::make_shared<int>(9));
+                for (int value = 9; value < 13; ++value)
+                    list.add(std::make_shared<int>(value));
             }
             visited.push_back(*item);
         }
-        EXPECT_EQ(list.size(), 3u);
+        EXPECT_EQ(list.size(), 6u);
         return visited;
     };
-    EXPECT_THAT(visit([](auto& list) -> auto& { return list; }), ElementsAre(0, 1, 2, 4));
-    EXPECT_THAT(visit([](auto& list) { return list.backward(); }), ElementsAre(4, 3, 2, 0));
-    EXPECT_THAT(visit([](auto& list) { return list.growing(); }), ElementsAre(0, 1, 2, 4, 9));
+    for (const auto& forward :
+         {visit([](auto& list) -> auto& { return list; }), visit([](auto& list) { return list.borrowed(); })})
+        EXPECT_THAT(forward, ElementsAre(0, 1, 2, 4));
+    for (const auto& backward : {visit([](auto& list) { return list.backward(); }),
+                                 visit([](auto& list) { return list.backward().borrowed(); })})
+        EXPECT_THAT(backward, ElementsAre(4, 3, 2, 0));
+    for (const auto& growing : {visit([](auto& list) { return list.growing(); }),
+                                visit([](auto& list) { return list.growing().borrowed(); })})
+        EXPECT_THAT(growing, ElementsAre(0, 1, 2, 4, 9, 10, 11, 12));
 }
 
 TEST(CoreWalkList, ABorrowedWalkSkipsTheGapsAndTakesNoShare) {
@@ -274,8 +341,8 @@ TEST(CoreWalkList, ABorrowedWalkSkipsTheGapsAndTakesNoShare) {
     list.remove(items[1].get());
 
     std::vector<int> visited;
-    for (const auto& item : list.borrowed()) {
-        EXPECT_EQ(item.use_count(), 2) << *item;
+    for (const int* item : list.borrowed()) {
+        EXPECT_EQ(items[*item].use_count(), 2) << *item;
         visited.push_back(*item);
     }
     EXPECT_THAT(visited, ElementsAre(0, 2, 3, 4));

@@ -39,6 +39,10 @@ public:
     virtual void detach(const ComponentPtr& component, const GameObjectPtr& object);
 
     /// The objects that carry all watched types, in the order in which they joined.
+    ///
+    /// A walk of this list, or of a `ComponentSystem`'s, may borrow its entries whatever its steps do: every object
+    /// belongs to the registry, which keeps a removed object, and each component that leaves its object, until the
+    /// frame ends, and an entry leaves a system's list only when its object or component leaves.
     const WalkList<GameObject>& objects() const { return objects_; }
 
 protected:
@@ -81,43 +85,37 @@ protected:
     ObjectSystem() { watch<Components...>(); }
 
     /// Calls `step(object, components...)` for each object, from first to last, whose components are all enabled.
+    /// The walk borrows the objects, which the registry keeps alive, so a step may add and remove anything.
     template <class Step>
     void forEach(Step&& step) const {
-        visitAll(objects().begin(), step);
+        visitAll(objects().borrowed().begin(), step);
     }
 
     /// The same from last to first.
     template <class Step>
     void forEachBackward(Step&& step) const {
-        visitAll(objects().backward().begin(), step);
-    }
-
-    /// The same as `forEach` for a step that adds and removes nothing: the walk borrows each object instead of taking
-    /// a share of it.
-    template <class Step>
-    void forEachBorrowed(Step&& step) const {
-        visitAll(objects().borrowed().begin(), step);
+        visitAll(objects().backward().borrowed().begin(), step);
     }
 
 private:
     /// Fetches the components of the objects to come in two stages, the places of their pointers and then what
     /// these point to, so that the waits for memory overlap instead of following one another.
-    template <class Cursor, class Step>
-    static void visitAll(Cursor&& cursor, Step& step) {
+    template <class Step>
+    static void visitAll(WalkList<GameObject>::BorrowingCursor&& cursor, Step& step) {
         for (; cursor != WalkList<GameObject>::End{}; ++cursor) {
             if (const GameObject* coming = cursor.ahead(kFetchAhead))
                 coming->prefetchSlots<Components...>();
             if (const GameObject* next = cursor.ahead(kFetchAhead / 2))
                 next->prefetchComponents<Components...>();
-            const GameObjectPtr& object = *cursor;
-            stepIfComplete(step, object, object->get<Components>()...);
+            GameObject& object = **cursor;
+            stepIfComplete(step, object, object.get<Components>()...);
         }
     }
 
     static constexpr std::size_t kFetchAhead = 8;
 
     template <class Step>
-    static void stepIfComplete(Step& step, const GameObjectPtr& object, Components*... components) {
+    static void stepIfComplete(Step& step, GameObject& object, Components*... components) {
         if ((components && ...))
             step(object, *components...);
     }

@@ -29,14 +29,17 @@ public:
     enum class Course { Forward, Growing, Backward };
 
     /// How a walk holds the entry at hand. A share keeps it alive through anything that the step does. A borrowed entry
-    /// costs no locked count on the entry's own line, and suits only steps that neither add nor remove anything,
-    /// neither objects, components nor list entries, and so cannot end its life or move the list.
+    /// is a plain pointer, which costs no locked count on the entry's own line: it suits a list whose entries something
+    /// else keeps alive for as long as the walk lasts, even once they are off the list. The step may then change the
+    /// list in any way, since the walk finds its place again by position.
     enum class Hold { Share, Borrow };
 
     /// One walk. While any is under way removed entries leave a gap, so that positions stay put.
     template <Hold kHold>
     class BasicCursor {
     public:
+        using Held = std::conditional_t<kHold == Hold::Share, const Entry&, T*>;
+
         BasicCursor(const WalkList& list, Course course) : list_(list), course_(course), length_(list.entries_.size()) {
             ++list_.walks_;
             ++*this;
@@ -48,12 +51,8 @@ public:
                 list_.closeGaps();
         }
 
-        const Entry& operator*() const {
-            if constexpr (kHold == Hold::Share)
-                return current_;
-            else
-                return *current_;
-        }
+        /// The entry at hand: the walk's share of it, or the borrowed item.
+        Held operator*() const { return current_; }
         bool operator==(End) const { return !current_; }
 
         BasicCursor& operator++() {
@@ -64,8 +63,8 @@ public:
                 const Entry& entry = entries[course_ == Course::Backward ? length - 1 - steps_ : steps_];
                 if constexpr (kHold == Hold::Share)
                     current_ = entry;
-                else if (entry)
-                    current_ = &entry;
+                else
+                    current_ = entry.get();
             }
             // Walks are bound by memory, so the entries to come are fetched while this one is worked on. An entry made
             // by `make_shared` has its counts just in front of it, which the next step's share writes.
@@ -94,9 +93,10 @@ public:
         Course course_;
         std::size_t length_;
         std::size_t steps_ = 0;
-        std::conditional_t<kHold == Hold::Share, Entry, const Entry*> current_{};
+        std::conditional_t<kHold == Hold::Share, Entry, T*> current_{};
     };
     using Cursor = BasicCursor<Hold::Share>;
+    using BorrowingCursor = BasicCursor<Hold::Borrow>;
 
     /// The list as a range with another course or hold.
     template <Hold kHold>
@@ -106,6 +106,9 @@ public:
 
         BasicCursor<kHold> begin() const { return {list, course}; }
         End end() const { return {}; }
+
+        /// The same course, borrowing each entry.
+        BasicWalk<Hold::Borrow> borrowed() const { return {list, course}; }
     };
     using Walk = BasicWalk<Hold::Share>;
 
@@ -118,7 +121,7 @@ public:
     /// From first to last, on through the entries that are added meanwhile.
     Walk growing() const { return {*this, Course::Growing}; }
 
-    /// From first to last, borrowing each entry: for steps that add and remove nothing.
+    /// From first to last, borrowing each entry: for lists whose entries are kept alive elsewhere.
     BasicWalk<Hold::Borrow> borrowed() const { return {*this, Course::Forward}; }
 
     std::size_t size() const { return entries_.size() - gaps_; }

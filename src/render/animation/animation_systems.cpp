@@ -18,7 +18,7 @@ void AnimatorSystem::onStart() {
 }
 
 void AnimatorSystem::update(float dt) {
-    const auto walk = components().growing();
+    const auto walk = components().growing().borrowed();
     for (auto animator = walk.begin(); animator != walk.end(); ++animator) {
         if (const AnimatorComp* coming = animator.ahead(kFetchAhead))
             coming->prefetch();

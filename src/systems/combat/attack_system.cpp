@@ -10,7 +10,7 @@ constexpr const char* kAttackSound = "attack";
 } // namespace
 
 void AttackSystem::update(float dt) {
-    forEach([dt](const GameObjectPtr&, AttackComp& attacks) { attacks.updateCoolDown(dt); });
+    forEach([dt](GameObject&, AttackComp& attacks) { attacks.updateCoolDown(dt); });
 }
 
 void AttackSystem::onAttack(const AnimateTriggerEvent& trigger) {

@@ -92,10 +92,10 @@ void HealSystem::update(float dt) {
     // The pass does little for each unit, so it waits mostly on memory: the parts of the components to come that it
     // reads are fetched as far ahead as their entries.
     constexpr std::size_t kFetchAhead = 8;
-    for (auto cursor = components().growing().begin(); cursor != WalkList<HealComp>::End{}; ++cursor) {
+    for (auto cursor = components().growing().borrowed().begin(); cursor != WalkList<HealComp>::End{}; ++cursor) {
         if (const HealComp* coming = cursor.ahead(kFetchAhead))
             coming->prefetchPass();
-        const auto& health = *cursor;
+        HealComp* const health = *cursor;
         // Only a unit without hit points is needed here, so the others are spared a copy of its pointer. Nothing in
         // the pass takes hit points away, so a unit that ends it with none began it with none.
         GameObjectPtr unit;

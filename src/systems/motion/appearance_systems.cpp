@@ -19,7 +19,7 @@ constexpr std::size_t kOrderFetchAhead = 8;
 } // namespace
 
 void ShadowSystem::update(float) {
-    forEachBorrowed([](const GameObjectPtr&, ShadowComp& shadow, const TransformComp& transform) {
+    forEach([](GameObject&, ShadowComp& shadow, const TransformComp& transform) {
         shadow.setPitch(transform.getPosition().z);
     });
 }
@@ -47,7 +47,7 @@ void ZOrderSystem::update(float) {
 }
 
 void RotateSystem::update(float dt) {
-    forEach([dt](const GameObjectPtr&, RotateComp& turret) {
+    forEach([dt](GameObject&, RotateComp& turret) {
         const float gap = turret.getTargetRotation() - turret.getCurrentRotation();
         if (std::abs(gap) < kAimTolerance)
             return;

@@ -109,7 +109,7 @@ bool isRideOver(CreateObjectFollowComp& request, float dt) {
 void FollowerSystem::update(float dt) {
     // Each follower reaches its object through itself: a copy of the object's pointer would write its shared count
     // in every frame.
-    for (const auto& follower : components()) {
+    for (FollowerComp* const follower : components().borrowed()) {
         if (!follower->hasTarget())
             giveUp(*follower, *follower->getGameObject());
         else if (follower->getIsActive())

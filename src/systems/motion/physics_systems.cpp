@@ -41,8 +41,8 @@ bool hasLanded(const GameObject& object) {
 } // namespace
 
 void CustomPhysicSystem::update(float dt) {
-    forEach([dt](const GameObjectPtr& object, PhysicsComp& body, CustomPhysicComp& drift) {
-        const auto* transform = object->get<TransformComp>();
+    forEach([dt](GameObject& object, PhysicsComp& body, CustomPhysicComp& drift) {
+        const auto* transform = object.get<TransformComp>();
         if (!transform)
             return;
         rampDamping(drift, dt);

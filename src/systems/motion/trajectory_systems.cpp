@@ -101,8 +101,8 @@ void CurveMoveSystem::update(float dt) {
 }
 
 void RocketMovementSystem::update(float dt) {
-    forEach([dt](const GameObjectPtr& object, RocketMovementComp& rocket) {
-        auto* transform = object->get<TransformComp>();
+    forEach([dt](GameObject& object, RocketMovementComp& rocket) {
+        auto* transform = object.get<TransformComp>();
         if (!transform)
             return;
 

@@ -140,11 +140,11 @@ void SkillSystem::onRemoved(SkillComp& skill, const GameObjectPtr&) {
 }
 
 void SkillSystem::update(float dt) {
-    const WalkList<SkillComp>::Walk walk = components().growing();
-    for (WalkList<SkillComp>::Cursor cursor = walk.begin(); cursor != walk.end(); ++cursor) {
+    const auto walk = components().growing().borrowed();
+    for (auto cursor = walk.begin(); cursor != walk.end(); ++cursor) {
         if (const SkillComp* coming = cursor.ahead(kFetchAhead))
             coming->prefetchForUpdate();
-        const auto& skill = *cursor;
+        SkillComp* const skill = *cursor;
         if (!isInBattle_ && skill->getSkillType() != SkillType::Passive)
             continue;
         skill->updateAddComp(dt);

@@ -51,15 +51,15 @@ void HpRemoveSystem::onGrounded(const GroundedEvent& landing) {
 }
 
 void UntargetSystem::update(float dt) {
-    forEach([dt](const GameObjectPtr& unit, UntargetComp& elusive) {
+    forEach([dt](GameObject& unit, UntargetComp& elusive) {
         float time = elusive.getCurrentTime() + dt;
         if (!elusive.getIsTargetable() && time > elusive.getDelayTime()) {
             time -= elusive.getDelayTime();
-            unit->add<TargetableComp>();
+            unit.add<TargetableComp>();
             elusive.setIsTargetable(true);
         } else if (elusive.getIsTargetable() && time >= elusive.getInterval()) {
             time -= elusive.getInterval();
-            if (auto* targetable = unit->get<TargetableComp>())
+            if (auto* targetable = unit.get<TargetableComp>())
                 targetable->unTargetAllAttacker();
         }
         elusive.setCurrentTime(time);
