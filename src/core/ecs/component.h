@@ -3,6 +3,7 @@
 #include "core/ecs/component_class.h"
 #include "core/ecs/game_component.h"
 #include "core/ecs/game_object.h"
+#include "core/ecs/object_arena.h"
 #include "core/property.h"
 
 namespace ferrowick {
@@ -35,7 +36,7 @@ private:
         ComponentClass description;
         description.name = typeName<Derived>();
         description.type = kType;
-        description.create = [] { return ComponentPtr(std::make_shared<Derived>()); };
+        description.create = [] { return ComponentPtr(makeInArena<Derived>()); };
         if constexpr (requires { Derived::template listFields<Derived>(description); })
             Derived::template listFields<Derived>(description);
         return description;

@@ -1,5 +1,7 @@
 #include "core/ecs/game_manager.h"
 
+#include "core/ecs/object_arena.h"
+
 #include <utility>
 
 namespace ferrowick {
@@ -23,7 +25,7 @@ GameObjectPtr GameManager::createGameObject() {
     const EntityId eid = generateNewEid();
     if (eid == kMaxEntities)
         return nullptr;
-    return objects_[eid] = std::make_shared<GameObject>(eid);
+    return objects_[eid] = makeInArena<GameObject>(eid);
 }
 
 void GameManager::removeGameObject(EntityId eid) {

@@ -3,6 +3,7 @@
 #include "core/ecs/component_type.h"
 #include "core/ecs/fwd.h"
 #include "core/ecs/game_component.h"
+#include "core/ecs/object_arena.h"
 #include "core/ecs/tags.h"
 #include "core/property.h"
 #include "engine/scene/ref.h"
@@ -145,7 +146,7 @@ public:
     /// Makes a component, lets `setUp` fill it and adds it. Null when it is refused.
     template <class T, class SetUp>
     T* add(SetUp&& setUp) {
-        const auto component = std::make_shared<T>();
+        const auto component = makeInArena<T>();
         setUp(*component);
         return addComponent(component) ? component.get() : nullptr;
     }
