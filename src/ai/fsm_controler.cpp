@@ -108,7 +108,7 @@ std::shared_ptr<const FSMDescription> FSMLibrary::load(const std::string& path) 
     return description;
 }
 
-const FSMData* FSMTransition::valueOf(const FSMDescription::Operand& operand) const {
+const FSMValue* FSMTransition::valueOf(const FSMDescription::Operand& operand) const {
     return operand.parameter == FSMDescription::kNone ? operand.literal : &parameters_[operand.parameter];
 }
 
@@ -128,7 +128,7 @@ FSMState::~FSMState() = default;
 
 IStateLogic* FSMState::activeLogic() const { return logic_ && logic_->getFSM()->isAttached() ? logic_.get() : nullptr; }
 
-std::optional<std::size_t> FSMState::getNextState(std::span<const FSMData> parameters) const {
+std::optional<std::size_t> FSMState::getNextState(std::span<const FSMValue> parameters) const {
     for (const FSMDescription::Transition& way : description_->transitions) {
         const FSMTransition transition(way, parameters);
         if (way.isMultiCase ? activeLogic() && logic_->checkMultiCase(transition) : transition.check())
@@ -154,6 +154,7 @@ void FSMState::update(float dt) const {
 
 FSMControler::FSMControler(const std::string& path, FSMComp* owner)
     : description_(FSMLibrary::instance().load(path)),
+      // Takes the starting values alone from the declared parameters.
       parameters_(description_->parameters().begin(), description_->parameters().end()) {
     states_.reserve(description_->states().size());
     for (const FSMDescription::State& state : description_->states()) {
@@ -169,7 +170,7 @@ FSMControler::FSMControler(const std::string& path, FSMComp* owner)
 void FSMControler::prefetchState() const {
     __builtin_prefetch(CurrentState_);
     // The values lie side by side, and the transitions may test any of them.
-    prefetchBytes(parameters_.data(), parameters_.size() * sizeof(FSMData));
+    prefetchBytes(parameters_.data(), parameters_.size() * sizeof(FSMValue));
 }
 
 void FSMControler::prefetchBehaviour() const {

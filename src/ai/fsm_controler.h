@@ -28,6 +28,8 @@ class FSMComp;
 class IStateLogic;
 
 using FSMData = TriggerData;
+/// What a running machine keeps of a parameter; its name stays with the description.
+using FSMValue = TriggerValue;
 
 /// What a file says of a machine: its parameters, its states and the ways between them.
 ///
@@ -107,17 +109,17 @@ private:
 /// A way out of a state, with the parameters of the machine that tests it.
 class FSMTransition {
 public:
-    FSMTransition(const FSMDescription::Transition& transition, std::span<const FSMData> parameters)
+    FSMTransition(const FSMDescription::Transition& transition, std::span<const FSMValue> parameters)
         : transition_(&transition), parameters_(parameters) {}
 
     /// Whether all conditions hold; true without any.
     bool check() const;
 
 private:
-    const FSMData* valueOf(const FSMDescription::Operand& operand) const;
+    const FSMValue* valueOf(const FSMDescription::Operand& operand) const;
 
     const FSMDescription::Transition* transition_;
-    std::span<const FSMData> parameters_;
+    std::span<const FSMValue> parameters_;
 };
 
 /// A behaviour of one machine, and the state of the file that it plays.
@@ -131,7 +133,7 @@ public:
     IStateLogic* getStateLogic() const { return logic_.get(); }
 
     /// The number of the state to which the first transition that fires leads, if one fires.
-    std::optional<std::size_t> getNextState(std::span<const FSMData> parameters) const;
+    std::optional<std::size_t> getNextState(std::span<const FSMValue> parameters) const;
 
     void onEnter() const;
     void onExit() const;
@@ -163,25 +165,27 @@ public:
     void prefetchBehaviour() const;
 
     /// Null for a name that the file does not declare.
-    const FSMData* getParam(std::string_view name) const { return find(description_->indexOf(name)); }
+    const FSMValue* getParam(std::string_view name) const { return find(description_->indexOf(name)); }
 
     bool declares(FSMParamName name) const { return description_->indexOf(name) != FSMDescription::kNone; }
 
     /// Takes a name or an `FSMParamName`.
     template <class Name, class T>
     void setParam(Name name, T value) {
-        if (FSMData* parameter = find(description_->indexOf(name)))
+        if (FSMValue* parameter = find(description_->indexOf(name)))
             parameter->setData(value);
     }
 
 private:
-    FSMData* find(std::size_t index) { return index == FSMDescription::kNone ? nullptr : &parameters_[index]; }
-    const FSMData* find(std::size_t index) const {
+    FSMValue* find(std::size_t index) { return index == FSMDescription::kNone ? nullptr : &parameters_[index]; }
+    const FSMValue* find(std::size_t index) const {
         return index == FSMDescription::kNone ? nullptr : &parameters_[index];
     }
 
     std::shared_ptr<const FSMDescription> description_;
-    std::vector<FSMData> parameters_;
+    /// In the order of the description's parameters. Without their names they take a line or two, which every step
+    /// reads.
+    std::vector<FSMValue> parameters_;
     std::vector<FSMState> states_;
 };
 

@@ -52,7 +52,7 @@ protected:
         giveMachineText(unit, fmt::format(R"({{"paramaters":[{}],"states":[{{"logic":"{}"}}]}})", parameters, logic));
     }
 
-    static const FSMData& parameter(const GameObjectPtr& unit, std::string_view name) {
+    static const FSMValue& parameter(const GameObjectPtr& unit, std::string_view name) {
         return *machineOf(unit).getParam(name);
     }
     static float number(const GameObjectPtr& unit, std::string_view name) { return parameter(unit, name).getDecimal(); }

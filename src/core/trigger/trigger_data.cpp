@@ -6,33 +6,33 @@
 
 namespace ferrowick {
 
-void TriggerData::setData(int number) {
+void TriggerValue::setData(int number) {
     Whole_ = number;
     Decimal_ = static_cast<float>(number);
 }
 
-void TriggerData::setData(float number) {
+void TriggerValue::setData(float number) {
     Whole_ = truncateToInt(number);
     Decimal_ = number;
 }
 
-TriggerDataType TriggerData::kindAgainst(const TriggerData& other) const {
+TriggerDataType TriggerValue::kindAgainst(const TriggerValue& other) const {
     return Type_ == TriggerDataType::Parameter ? other.Type_ : Type_;
 }
 
-bool TriggerData::isEqual(const TriggerData& other) const {
+bool TriggerValue::isEqual(const TriggerValue& other) const {
     const TriggerDataType kind = kindAgainst(other);
     return (kind == TriggerDataType::Int && Whole_ == other.Whole_) ||
            (kind == TriggerDataType::Float && Decimal_ == other.Decimal_);
 }
 
-bool TriggerData::isBigger(const TriggerData& other, float bias) const {
+bool TriggerValue::isBigger(const TriggerValue& other, float bias) const {
     const TriggerDataType kind = kindAgainst(other);
     return (kind == TriggerDataType::Int && Whole_ > std::int64_t{other.Whole_} + truncateToInt(bias + 0.5f)) ||
            (kind == TriggerDataType::Float && Decimal_ > other.Decimal_ + bias);
 }
 
-bool TriggerCondition::holds(TriggerConditionType type, const TriggerData* first, const TriggerData* second,
+bool TriggerCondition::holds(TriggerConditionType type, const TriggerValue* first, const TriggerValue* second,
                              float bias) {
     using Type = TriggerConditionType;
     if (!first || (!second && type != Type::IsTrue && type != Type::IsFalse))

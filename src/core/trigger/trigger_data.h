@@ -15,13 +15,12 @@ enum class TriggerDataType {
     Parameter = 3,
 };
 
-/// A parameter, or a literal when it has no name. It holds a number both whole and with decimals; the kind of the
-/// left side of a comparison decides which of the two is compared, and a flag on the left never compares.
-class TriggerData {
+/// A number held both whole and with decimals. The kind of the left side of a comparison decides which of the two is
+/// compared, and a flag on the left never compares.
+class TriggerValue {
 public:
-    TriggerData(std::string name, TriggerDataType type) : Name_(std::move(name)), Type_(type) {}
+    explicit TriggerValue(TriggerDataType type) : Type_(type) {}
 
-    READONLY_PROPERTY(std::string, Name);
     READONLY_PROPERTY(TriggerDataType, Type);
     READONLY_PROPERTY(int, Whole);
     READONLY_PROPERTY(float, Decimal);
@@ -31,13 +30,21 @@ public:
     /// Leaves the decimal value as it is.
     void setData(bool flag) { Whole_ = flag ? 1 : 0; }
 
-    bool isEqual(const TriggerData& other) const;
+    bool isEqual(const TriggerValue& other) const;
     /// Whether it exceeds the other by more than the bias, which whole numbers round.
-    bool isBigger(const TriggerData& other, float bias = 0) const;
+    bool isBigger(const TriggerValue& other, float bias = 0) const;
     bool isTrue() const { return Whole_ != 0; }
 
 private:
-    TriggerDataType kindAgainst(const TriggerData& other) const;
+    TriggerDataType kindAgainst(const TriggerValue& other) const;
+};
+
+/// A parameter, or a literal when it has no name.
+class TriggerData : public TriggerValue {
+public:
+    TriggerData(std::string name, TriggerDataType type) : TriggerValue(type), Name_(std::move(name)) {}
+
+    READONLY_PROPERTY(std::string, Name);
 };
 
 enum class TriggerConditionType {
@@ -66,7 +73,7 @@ public:
     bool check() const { return holds(type_, CompairedData1_.get(), CompairedData2_.get(), Bias_); }
 
     /// The same test for operands held elsewhere.
-    static bool holds(TriggerConditionType type, const TriggerData* first, const TriggerData* second, float bias);
+    static bool holds(TriggerConditionType type, const TriggerValue* first, const TriggerValue* second, float bias);
 
 private:
     TriggerConditionType type_;
