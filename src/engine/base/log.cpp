@@ -1,5 +1,7 @@
 #include "engine/base/log.h"
 
+#include "engine/base/name_map.h"
+
 #include <cstdio>
 #include <cstdlib>
 #include <mutex>
@@ -11,7 +13,7 @@ namespace {
 struct Log {
     std::recursive_mutex mutex;
     LogSink sink;
-    std::unordered_set<std::string> warnings;
+    std::unordered_set<std::string, NameHash, std::equal_to<>> warnings;
     bool printsTraces = std::getenv("FERROWICK_TRACE") != nullptr;
 };
 
@@ -38,11 +40,11 @@ void writeLog(LogLevel level, std::string_view line) {
         fmt::print(stderr, "{}\n", line);
 }
 
-void writeWarningOnce(std::string line) {
+void writeWarningOnce(std::string_view line) {
     Log& log = theLog();
     const std::scoped_lock lock(log.mutex);
-    if (const auto [stored, isNew] = log.warnings.insert(std::move(line)); isNew)
-        writeLog(LogLevel::Warning, *stored);
+    if (!log.warnings.contains(line))
+        writeLog(LogLevel::Warning, *log.warnings.emplace(line).first);
 }
 
 } // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <iterator>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -21,7 +22,7 @@ using LogSink = std::function<void(LogLevel, std::string_view line)>;
 LogSink setLogSink(LogSink sink);
 
 void writeLog(LogLevel level, std::string_view line);
-void writeWarningOnce(std::string line);
+void writeWarningOnce(std::string_view line);
 
 template <class... Args>
 void trace(fmt::format_string<Args...> format, Args&&... args) {
@@ -29,9 +30,14 @@ void trace(fmt::format_string<Args...> format, Args&&... args) {
 }
 
 /// Reports a fault. The same line is written only once, so a missing asset cannot flood the log.
+///
+/// Some faults come again in every frame, so the line is put together on the stack, and only a new one is copied into
+/// the log's memory of what it has written.
 template <class... Args>
 void warn(fmt::format_string<Args...> format, Args&&... args) {
-    writeWarningOnce(fmt::format(format, std::forward<Args>(args)...));
+    fmt::memory_buffer line;
+    fmt::format_to(std::back_inserter(line), format, std::forward<Args>(args)...);
+    writeWarningOnce(std::string_view(line.data(), line.size()));
 }
 
 } // namespace engine

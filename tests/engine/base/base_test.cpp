@@ -6,13 +6,16 @@
 #include "engine/base/cipher.h"
 #include "engine/base/files.h"
 #include "engine/base/key_value_store.h"
+#include "engine/base/log.h"
 #include "engine/base/random.h"
 #include "engine/base/value.h"
+#include "support/captured_log.h"
 #include "support/temporary_folder.h"
 
 namespace engine {
 namespace {
 
+using ferrowick::test::CapturedLog;
 using ferrowick::test::TemporaryFolder;
 
 TEST(EngineCipher, Base64FollowsTheStandardAndSkipsForeignCharacters) {
@@ -34,6 +37,23 @@ TEST(EngineCipher, XxteaOpensOnlyWithItsKey) {
         EXPECT_EQ(decryptXxtea(sealed, "other"), std::nullopt);
     }
     EXPECT_EQ(decryptXxtea("abc", "key"), std::nullopt);
+}
+
+TEST(EngineLog, AWarningIsWrittenOnceUntilTheSinkChanges) {
+    // Longer than a string keeps in itself, so that a line that is kept must be a copy of its own.
+    const std::string prefab(40, 'p');
+    {
+        const CapturedLog log;
+        for (int round = 0; round < 3; ++round) {
+            warn("{}: no room for another object", prefab);
+            warn("{}: no such prefab", prefab);
+        }
+        EXPECT_EQ(log.warnings(),
+                  (std::vector<std::string>{prefab + ": no room for another object", prefab + ": no such prefab"}));
+    }
+    const CapturedLog again;
+    warn("{}: no such prefab", prefab);
+    EXPECT_EQ(again.warnings(), std::vector<std::string>{prefab + ": no such prefab"});
 }
 
 TEST(EngineRandom, RangesIncludeBothEndsAndASeedRepeats) {
