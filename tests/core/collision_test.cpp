@@ -15,6 +15,14 @@ constexpr int kShot = static_cast<int>(CollisionBit::Shot);
 constexpr int kBody = static_cast<int>(CollisionBit::Body);
 constexpr int kDash = static_cast<int>(CollisionBit::Dash);
 
+/// A third of the objects are of no side, the others of one of two.
+int sideOf(const CollisionBoxComp& box) { return static_cast<int>(box.getGameObject()->getEid() % 3) - 1; }
+
+/// The boxes of one side are never heard together.
+bool areApart(const CollisionBoxComp& first, const CollisionBoxComp& second) {
+    return sideOf(first) == CollisionSystem::kNoSide || sideOf(first) != sideOf(second);
+}
+
 struct CoreCollision : testing::Test, test::TestWorld {
     using Contacts = std::vector<std::pair<GameObjectPtr, GameObjectPtr>>;
 
@@ -79,14 +87,19 @@ TEST_F(CoreCollision, ACrowdGivesTheSamePairsInTheSameOrderAsTestingEveryPair) {
         addObject(index);
 
     // The crowd drifts from frame to frame, one body leaps across the field, and bodies leave and join.
-    for (int frame = 0; frame < 6; ++frame) {
+    for (int frame = 0; frame < 12; ++frame) {
+        const bool hasSides = frame >= 6;
+        if (frame == 6) {
+            system.setIsHeard(areApart);
+            system.setSides({.of = sideOf, .changes = [] { return std::uint64_t{0}; }});
+        }
         for (const GameObjectPtr& object : objects) {
             TransformComp& transform = *object->get<TransformComp>();
             transform.setPosition(transform.getPosition() + Vec3{real(-3, 3), real(-3, 3), 0});
         }
-        if (frame == 2)
+        if (frame % 6 == 2)
             objects[10]->get<TransformComp>()->setPosition(Vec3{590, 50, 15});
-        if (frame == 4) {
+        if (frame % 6 == 4) {
             objects[20]->selfRemove();
             objects.erase(objects.begin() + 20);
             addObject(20);
@@ -95,8 +108,10 @@ TEST_F(CoreCollision, ACrowdGivesTheSamePairsInTheSameOrderAsTestingEveryPair) {
         for (const GameObjectPtr& object : objects) {
             const auto& box = *object->get<CollisionBoxComp>();
             if (box.containMask(kShot)) {
-                for (const auto& body : system.getCollisions(box, CollisionGroup::Shot))
-                    expected.emplace_back(object, body->getGameObject());
+                for (const auto& body : system.getCollisions(box, CollisionGroup::Shot)) {
+                    if (!hasSides || areApart(box, *body))
+                        expected.emplace_back(object, body->getGameObject());
+                }
             }
         }
         ASSERT_GT(expected.size(), 100u);

@@ -77,6 +77,7 @@ bool GameObject::addComponent(const ComponentPtr& component) {
     if (!firstEnabled_[indexOf(type)] && added->isEnable_)
         firstEnabled_[indexOf(type)] = added.get();
     mask_.set(indexOf(type));
+    ++changes_[indexOf(type)];
 
     if (added->isAttachToSystem_)
         SystemManager::instance().attach(added, self, isFirst);
@@ -189,6 +190,7 @@ void GameObject::refreshCell(ComponentType type, Bounds bounds) {
     }
     firstEnabled_[indexOf(type)] = first;
     mask_[indexOf(type)] = bounds.end > bounds.first;
+    ++changes_[indexOf(type)];
 }
 
 bool GameObject::holds(const GameComponent& component) const {

@@ -79,6 +79,10 @@ public:
     }
     GameComponent* getComponent(ComponentType type) const { return firstEnabled_[indexOf(type)]; }
 
+    /// A count that grows whenever a component of the type joins or leaves any object, or is turned on or off: until
+    /// it grows, every object's look-up of the type gives the same component.
+    static std::uint64_t changesOf(ComponentType type) { return changes_[indexOf(type)]; }
+
     /// Whether it carries a component of the class, enabled or not.
     template <class T>
     bool has() const {
@@ -245,6 +249,8 @@ private:
     std::vector<std::uint8_t> types_;
     static_assert(kMaxComponentTypes <= 256, "a type number must fit into one byte of types_");
     std::array<GameComponent*, kMaxComponentTypes> firstEnabled_{};
+
+    static inline std::array<std::uint64_t, kMaxComponentTypes> changes_{};
 };
 
 /// Visits objects in order. Objects lie scattered in memory, so those to come are fetched in two stages, the places

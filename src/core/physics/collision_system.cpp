@@ -25,34 +25,6 @@ constexpr float kSearchMargin = 1;
 
 constexpr std::size_t kMarksPerWord = 64;
 
-/// How a box sees the others: when it checks rotation, their corners turn about its drawn position by its rotation.
-/// Only the corner turns; the sides stay upright.
-class View {
-public:
-    explicit View(const CollisionBoxComp& box) : isTurned_(box.getRotationCheck()) {
-        if (!isTurned_)
-            return;
-        centre_ = box.getRenderedPosition();
-        const float angle = glm::radians(box.getRotation());
-        cosine_ = std::cos(angle);
-        sine_ = std::sin(angle);
-    }
-
-    Rect operator()(Rect rect) const {
-        if (isTurned_) {
-            const Vec2 arm = rect.origin - centre_;
-            rect.origin = centre_ + Vec2(arm.x * cosine_ + arm.y * sine_, arm.y * cosine_ - arm.x * sine_);
-        }
-        return rect;
-    }
-
-private:
-    bool isTurned_;
-    Vec2 centre_{0};
-    float cosine_ = 1;
-    float sine_ = 0;
-};
-
 /// Tests the box where it is and then at even steps back towards, but not at, its last position.
 bool touchesAlongWay(const CollisionBoxComp& box, const Rect& obstacle, int wantedTests) {
     const int tests = box.getLastPosition() == Vec2(0) ? 1 : std::max(wantedTests, 1);
@@ -98,12 +70,13 @@ void CollisionSystem::update(float) {
         checkCollision(firstGroup, secondGroup);
 }
 
-CollisionSystem::Footprint::Footprint(const CollisionBoxComp& box)
+CollisionSystem::Footprint::Footprint(const CollisionBoxComp& box, int sideOfBox)
     : rect(box.getRect()),
       groundY(box.getPosition().y),
       depth(box.getSize().x),
       transform(box.getTransform()),
-      ignoresDepth(box.getIgnore3dCheck()) {}
+      ignoresDepth(box.getIgnore3dCheck()),
+      side(sideOfBox) {}
 
 bool CollisionSystem::Footprint::canMeet(const Footprint& other) const {
     if (transform == other.transform)
@@ -119,74 +92,88 @@ inline bool CollisionSystem::Footprint::touches(const Footprint& other) const {
     return overlaps & nearInDepth & (transform != other.transform);
 }
 
+CollisionSystem::View::View(const CollisionBoxComp& box) : isTurned_(box.getRotationCheck()) {
+    if (!isTurned_)
+        return;
+    centre_ = box.getRenderedPosition();
+    const float angle = glm::radians(box.getRotation());
+    cosine_ = std::cos(angle);
+    sine_ = std::sin(angle);
+}
+
+Rect CollisionSystem::View::operator()(Rect rect) const {
+    if (isTurned_) {
+        const Vec2 arm = rect.origin - centre_;
+        rect.origin = centre_ + Vec2(arm.x * cosine_ + arm.y * sine_, arm.y * cosine_ - arm.x * sine_);
+    }
+    return rect;
+}
+
 void CollisionSystem::checkCollision(Group firstGroup, Group secondGroup) {
     if (boxesOf(firstGroup).empty())
         return;
-    contacts_.clear();
     // Until a contact is published nothing but this system runs, so the group pair before may leave footprints that
     // still hold.
     if (footprintsOf_ != secondGroup)
         takeFootprints(secondGroup);
+    seekers_.clear();
+    contacts_.clear();
     for (const auto& first : boxesOf(firstGroup))
-        findContacts(*first, boxesOf(secondGroup));
-
-    for (const auto& [first, second] : contacts_) {
-        if (first->isAttached() && second->isAttached() && (!IsHeard_ || IsHeard_(*first, *second))) {
-            footprintsOf_.reset();
-            publish(CollideEvent{.first = first->getGameObject(),
-                                 .second = second->getGameObject(),
-                                 .firstGroup = firstGroup,
-                                 .secondGroup = secondGroup});
-        }
-    }
+        seek(*first);
+    for (std::size_t seeker = 0; seeker < seekers_.size(); ++seeker)
+        findContacts(seeker, OwnSide::Passed, 0);
+    publishContacts(firstGroup, secondGroup);
 }
 
 void CollisionSystem::takeFootprints(Group group) {
     const Boxes& seconds = boxesOf(group);
     seconds_.clear();
+    secondBoxes_.clear();
     std::size_t withEdges = 0;
     for (const auto& second : seconds) {
-        const Footprint& footprint = seconds_.emplace_back(*second);
+        const Footprint& footprint = seconds_.emplace_back(*second, sideOf(*second));
+        secondBoxes_.push_back(second.get());
         withEdges += std::isnan(footprint.rect.minX()) ? 0 : 1;
     }
-    sortByLeftEdge(group, withEdges);
+    sortBySideAndLeftEdge(group, withEdges);
     marks_.assign((seconds.size() + kMarksPerWord - 1) / kMarksPerWord, 0);
-    reachByLeftEdge_.clear();
-    float reach = -std::numeric_limits<float>::infinity();
-    for (const Extent& extent : extentsByLeftEdge_)
-        reachByLeftEdge_.push_back(reach = std::max(reach, extent.footprint.rect.maxX()));
+    takeLanes();
     footprintsOf_ = group;
 }
 
-void CollisionSystem::sortByLeftEdge(Group group, std::size_t withEdges) {
-    const auto leftEdge = [](const Extent& extent) { return extent.footprint.rect.minX(); };
+void CollisionSystem::sortBySideAndLeftEdge(Group group, std::size_t withEdges) {
+    const auto isBefore = [](const Extent& one, const Extent& other) {
+        return std::pair(one.footprint.side, one.footprint.rect.minX()) <
+               std::pair(other.footprint.side, other.footprint.rect.minX());
+    };
     std::vector<std::size_t>& order = orderByLeftEdge_[static_cast<std::size_t>(group)];
     extentsByLeftEdge_.clear();
     for (const std::size_t position : order)
         extentsByLeftEdge_.push_back({seconds_[position], position});
 
-    if (order.size() == withEdges &&
-        std::ranges::none_of(extentsByLeftEdge_, [&](const Extent& extent) { return std::isnan(leftEdge(extent)); })) {
-        // Boxes move little from one frame to the next, so the last order mostly holds and a pass of insertion mends
-        // it. Should a box have jumped far, it is sorted afresh once the steps would outnumber the boxes.
+    if (order.size() == withEdges && std::ranges::none_of(extentsByLeftEdge_, [](const Extent& extent) {
+            return std::isnan(extent.footprint.rect.minX());
+        })) {
+        // Boxes move little from one frame to the next and seldom change sides, so the last order mostly holds and a
+        // pass of insertion mends it. Should a box have jumped far, it is sorted afresh once the steps would outnumber
+        // the boxes.
         std::size_t steps = extentsByLeftEdge_.size();
         for (auto next = extentsByLeftEdge_.begin(); next != extentsByLeftEdge_.end() && steps > 0; ++next) {
             const Extent moving = *next;
             auto hole = next;
-            for (; hole != extentsByLeftEdge_.begin() && leftEdge(*(hole - 1)) > leftEdge(moving) && steps > 0;
-                 --hole, --steps)
+            for (; hole != extentsByLeftEdge_.begin() && isBefore(moving, *(hole - 1)) && steps > 0; --hole, --steps)
                 *hole = *(hole - 1);
             *hole = moving;
         }
         if (steps == 0)
-            std::ranges::sort(extentsByLeftEdge_, {}, leftEdge);
+            std::ranges::sort(extentsByLeftEdge_, isBefore);
     } else {
         extentsByLeftEdge_.clear();
         for (std::size_t position = 0; position < seconds_.size(); ++position) {
             if (!std::isnan(seconds_[position].rect.minX()))
                 extentsByLeftEdge_.push_back({seconds_[position], position});
         }
-        std::ranges::sort(extentsByLeftEdge_, {}, leftEdge);
+        std::ranges::sort(extentsByLeftEdge_, isBefore);
     }
 
     order.clear();
@@ -194,46 +181,109 @@ void CollisionSystem::sortByLeftEdge(Group group, std::size_t withEdges) {
         order.push_back(extent.position);
 }
 
-void CollisionSystem::findContacts(CollisionBoxComp& first, const Boxes& seconds) {
-    const Footprint self(first);
+void CollisionSystem::takeLanes() {
+    lanes_.clear();
+    reachByLeftEdge_.clear();
+    float reach = -std::numeric_limits<float>::infinity();
+    for (std::size_t index = 0; index < extentsByLeftEdge_.size(); ++index) {
+        const Footprint& footprint = extentsByLeftEdge_[index].footprint;
+        if (lanes_.empty() || lanes_.back().side != footprint.side) {
+            lanes_.push_back({footprint.side, index, index});
+            reach = -std::numeric_limits<float>::infinity();
+        }
+        ++lanes_.back().end;
+        reachByLeftEdge_.push_back(reach = std::max(reach, footprint.rect.maxX()));
+    }
+}
+
+void CollisionSystem::seek(CollisionBoxComp& first) {
+    const Footprint self(first, sideOf(first));
     // Only the earliest box that it can meet is tested along the way; the rest are tested where it stands.
     const auto swept =
         std::ranges::find_if(seconds_, [&self](const Footprint& second) { return self.canMeet(second); });
     if (swept == seconds_.end())
         return;
     const View view(first);
-    const auto sweptAt = static_cast<std::size_t>(swept - seconds_.begin());
-    if (touchesAlongWay(first, view(swept->rect), first.getNumFixCheck() * MultiFixCheck_))
-        contacts_.emplace_back(&first, seconds[sweptAt].get());
+    const bool touchesSwept = touchesAlongWay(first, view(swept->rect), first.getNumFixCheck() * MultiFixCheck_);
+    seekers_.push_back({&first, self, view, static_cast<std::size_t>(swept - seconds_.begin()), touchesSwept});
     first.setLastPosition(first.getRenderedPosition());
+}
 
-    if (first.getRotationCheck()) {
+void CollisionSystem::findContacts(std::size_t seeker, OwnSide ownSide, std::size_t from) {
+    const Seeker& first = seekers_[seeker];
+    const Footprint& self = first.footprint;
+    const auto isWanted = [&](std::size_t position) {
+        return ownSide == OwnSide::Found || !self.isOfSide(seconds_[position].side);
+    };
+    if (first.touchesSwept && first.sweptAt >= from && isWanted(first.sweptAt))
+        contacts_.push_back({seeker, first.sweptAt});
+    from = std::max(from, first.sweptAt + 1);
+
+    if (first.view.isTurned()) {
         // Turning moves the other rectangles, so their order along x says nothing.
-        for (std::size_t position = sweptAt + 1; position < seconds_.size(); ++position) {
+        for (std::size_t position = from; position < seconds_.size(); ++position) {
             const Footprint& second = seconds_[position];
-            if (self.canMeet(second) && self.rect.intersects(view(second.rect)))
-                contacts_.emplace_back(&first, seconds[position].get());
+            if (isWanted(position) && self.canMeet(second) && self.rect.intersects(first.view(second.rect)))
+                contacts_.push_back({seeker, position});
         }
         return;
     }
-    markContacts(self, sweptAt);
+    markContacts(self, from, ownSide);
     // Marked by position, the contacts come out in group order without being sorted.
     for (std::size_t word = 0; word < marks_.size(); ++word) {
         for (std::uint64_t marks = marks_[word]; marks != 0; marks &= marks - 1)
-            contacts_.emplace_back(
-                &first, seconds[word * kMarksPerWord + static_cast<std::size_t>(std::countr_zero(marks))].get());
+            contacts_.push_back({seeker, word * kMarksPerWord + static_cast<std::size_t>(std::countr_zero(marks))});
     }
 }
 
-void CollisionSystem::markContacts(const Footprint& first, std::size_t after) {
+void CollisionSystem::markContacts(const Footprint& first, std::size_t from, OwnSide ownSide) {
     std::ranges::fill(marks_, 0);
-    // Every extent before the first that reaches this far ends left of the box.
-    const auto reach = std::ranges::lower_bound(reachByLeftEdge_, first.rect.minX() - kSearchMargin);
+    for (const Lane& lane : lanes_) {
+        if (ownSide == OwnSide::Found || !first.isOfSide(lane.side))
+            markContactsIn(lane, first, from);
+    }
+}
+
+void CollisionSystem::markContactsIn(const Lane& lane, const Footprint& first, std::size_t from) {
+    // Every extent of the lane before the first that reaches this far ends left of the box.
+    const auto reach = std::lower_bound(reachByLeftEdge_.begin() + lane.begin, reachByLeftEdge_.begin() + lane.end,
+                                        first.rect.minX() - kSearchMargin);
+    const auto end = extentsByLeftEdge_.begin() + lane.end;
     for (auto extent = extentsByLeftEdge_.begin() + (reach - reachByLeftEdge_.begin());
-         extent != extentsByLeftEdge_.end() && extent->footprint.rect.minX() <= first.rect.maxX(); ++extent) {
-        const bool touches = (extent->position > after) & first.touches(extent->footprint);
+         extent != end && extent->footprint.rect.minX() <= first.rect.maxX(); ++extent) {
+        const bool touches = (extent->position >= from) & first.touches(extent->footprint);
         marks_[extent->position / kMarksPerWord] |= std::uint64_t{touches} << (extent->position % kMarksPerWord);
     }
+}
+
+void CollisionSystem::publishContacts(Group firstGroup, Group secondGroup) {
+    const std::uint64_t sidesWhenFound = sideChanges();
+    bool arePassedBySide = true;
+    for (std::size_t next = 0; next < contacts_.size(); ++next) {
+        const Contact contact = contacts_[next];
+        CollisionBoxComp& first = *seekers_[contact.seeker].box;
+        CollisionBoxComp& second = *secondBoxes_[contact.second];
+        if (!first.isAttached() || !second.isAttached() || (IsHeard_ && !IsHeard_(first, second)))
+            continue;
+        footprintsOf_.reset();
+        publish(CollideEvent{.first = first.getGameObject(),
+                             .second = second.getGameObject(),
+                             .firstGroup = firstGroup,
+                             .secondGroup = secondGroup});
+        // Two boxes that were of one side may be heard once either has left it.
+        if (arePassedBySide && sideChanges() != sidesWhenFound) {
+            findSameSideContactsAfter(next);
+            arePassedBySide = false;
+        }
+    }
+}
+
+void CollisionSystem::findSameSideContactsAfter(std::size_t published) {
+    const Contact last = contacts_[published];
+    contacts_.resize(published + 1);
+    findContacts(last.seeker, OwnSide::Found, last.second + 1);
+    for (std::size_t seeker = last.seeker + 1; seeker < seekers_.size(); ++seeker)
+        findContacts(seeker, OwnSide::Found, 0);
 }
 
 template <class Predicate>

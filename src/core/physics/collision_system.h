@@ -32,6 +32,18 @@ public:
     /// Unset, every contact is published.
     PROPERTY(PairTest, IsHeard, nullptr);
 
+    /// The side of a box's object, if it has one.
+    static constexpr int kNoSide = -1;
+    /// How the game divides the boxes into sides. The pair test must turn away every contact of two boxes of one
+    /// side, so that the search can pass them by.
+    struct SideRule {
+        int (*of)(const CollisionBoxComp& box) = nullptr;
+        /// A count that grows whenever a box may have changed its side.
+        std::uint64_t (*changes)() = nullptr;
+    };
+    /// Unset, every box is of no side.
+    PROPERTY(SideRule, Sides);
+
     void attach(const ComponentPtr& component, const GameObjectPtr& object) override;
     void detach(const ComponentPtr& component, const GameObjectPtr& object) override;
     void update(float dt) override;
@@ -47,19 +59,47 @@ private:
 
     /// What the tests read of a box, taken once per group pair so that the second boxes are tested from one array.
     struct Footprint {
-        explicit Footprint(const CollisionBoxComp& box);
+        explicit Footprint(const CollisionBoxComp& box, int sideOfBox = kNoSide);
 
         /// Whether the boxes belong to different objects that stand close enough in depth.
         bool canMeet(const Footprint& other) const;
         /// Whether the rectangles overlap and the boxes can meet. In a crowd about half of the boxes that the sweep
         /// passes touch, which no branch predicts, so every condition is evaluated.
         bool touches(const Footprint& other) const;
+        bool isOfSide(int other) const { return side != kNoSide && side == other; }
 
         Rect rect;
         float groundY;
         float depth;
         const TransformComp* transform;
         bool ignoresDepth;
+        int side;
+    };
+
+    /// How a box sees the others: when it checks rotation, their corners turn about its drawn position by its
+    /// rotation. Only the corner turns; the sides stay upright.
+    class View {
+    public:
+        explicit View(const CollisionBoxComp& box);
+        bool isTurned() const { return isTurned_; }
+        Rect operator()(Rect rect) const;
+
+    private:
+        bool isTurned_;
+        Vec2 centre_{0};
+        float cosine_ = 1;
+        float sine_ = 0;
+    };
+
+    /// What the search took of a first box that can meet any second one, kept until the contacts of the group pair
+    /// are published.
+    struct Seeker {
+        CollisionBoxComp* box;
+        Footprint footprint;
+        View view;
+        /// The earliest second box that it can meet, which alone is tested along the way.
+        std::size_t sweptAt;
+        bool touchesSwept;
     };
 
     /// A second box's footprint and its position in its group.
@@ -68,31 +108,61 @@ private:
         std::size_t position;
     };
 
+    /// The extents of one side, a stretch of those sorted by side and left edge.
+    struct Lane {
+        int side;
+        std::size_t begin;
+        std::size_t end;
+    };
+
+    /// A seeker and the position of the second box that it touches.
+    struct Contact {
+        std::size_t seeker;
+        std::size_t second;
+    };
+
+    /// Whether the boxes of a seeker's own side are passed by or found as well.
+    enum class OwnSide { Passed, Found };
+
     const Boxes& boxesOf(CollisionGroup group) const { return groups_[static_cast<std::size_t>(group)]; }
 
     template <class Predicate>
     Boxes partnersWhere(CollisionGroup group, Predicate isWanted) const;
 
+    int sideOf(const CollisionBoxComp& box) const { return Sides_.of ? Sides_.of(box) : kNoSide; }
+    std::uint64_t sideChanges() const { return Sides_.changes ? Sides_.changes() : 0; }
+
     void checkCollision(CollisionGroup firstGroup, CollisionGroup secondGroup);
     void takeFootprints(CollisionGroup group);
-    void sortByLeftEdge(CollisionGroup group, std::size_t withEdges);
-    void findContacts(CollisionBoxComp& first, const Boxes& seconds);
-    void markContacts(const Footprint& first, std::size_t after);
+    void sortBySideAndLeftEdge(CollisionGroup group, std::size_t withEdges);
+    void takeLanes();
+    void seek(CollisionBoxComp& first);
+    void findContacts(std::size_t seeker, OwnSide ownSide, std::size_t from);
+    void markContacts(const Footprint& first, std::size_t from, OwnSide ownSide);
+    void markContactsIn(const Lane& lane, const Footprint& first, std::size_t from);
+    void publishContacts(CollisionGroup firstGroup, CollisionGroup secondGroup);
+    /// Replaces the contacts after the published one with those that include the seekers' own sides.
+    void findSameSideContactsAfter(std::size_t published);
 
     std::array<Boxes, kGroupCount> groups_;
-    /// For each group, the positions of its boxes by left edge at its last sort, or nothing since a box joined or left.
+    /// For each group, the positions of its boxes by side and left edge at its last sort, or nothing since a box
+    /// joined or left.
     std::array<std::vector<std::size_t>, kGroupCount> orderByLeftEdge_;
     /// The group whose boxes the footprints show, as long as nothing can have moved them since they were taken.
     std::optional<CollisionGroup> footprintsOf_;
 
     // Working lists, kept so that a frame allocates nothing.
     std::vector<Footprint> seconds_;
+    /// The second boxes as they were when their footprints were taken: listeners may change the group.
+    std::vector<CollisionBoxComp*> secondBoxes_;
     std::vector<Extent> extentsByLeftEdge_;
-    /// The rightmost edge of each extent and of all those before it.
+    /// The rightmost edge of each extent and of all those before it in its lane.
     std::vector<float> reachByLeftEdge_;
+    std::vector<Lane> lanes_;
+    std::vector<Seeker> seekers_;
     /// One bit for each second box, set while it is a contact.
     std::vector<std::uint64_t> marks_;
-    std::vector<std::pair<CollisionBoxComp*, CollisionBoxComp*>> contacts_;
+    std::vector<Contact> contacts_;
 };
 
 } // namespace ferrowick

@@ -28,6 +28,14 @@ bool isContactHeard(const CollisionBoxComp& first, const CollisionBoxComp& secon
     return !side || !otherSide || side->getTeamId() != otherSide->getTeamId();
 }
 
+/// The sides of the same test, so that the search for contacts can pass by those that no one hears.
+int sideOf(const CollisionBoxComp& box) {
+    const auto* side = box.sibling<TeamComp>();
+    return side ? static_cast<int>(side->getTeamId()) : CollisionSystem::kNoSide;
+}
+
+std::uint64_t sideChanges() { return GameObject::changesOf(ComponentType::Team); }
+
 float baseDamageOf(const GameObject& attacker) {
     const auto* damage = attacker.get<DamageComp>();
     return damage ? damage->getCalculatedDamage() : 0;
@@ -56,8 +64,10 @@ void CombatSystem::onStart() {
     subscribe(&CombatSystem::onCollide);
     subscribe(&CombatSystem::onEffectExcuted);
     subscribe(&CombatSystem::onDirectAttack);
-    if (auto* collisions = SystemManager::instance().getSystem<CollisionSystem>())
+    if (auto* collisions = SystemManager::instance().getSystem<CollisionSystem>()) {
         collisions->setIsHeard(isContactHeard);
+        collisions->setSides({.of = sideOf, .changes = sideChanges});
+    }
 }
 
 void CombatSystem::handleCombatNormal(const GameObjectPtr& attacker, const GameObjectPtr& target) {

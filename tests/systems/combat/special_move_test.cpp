@@ -11,6 +11,8 @@
 
 #include <fmt/format.h>
 
+#include <functional>
+
 namespace ferrowick::test {
 namespace {
 
@@ -121,6 +123,31 @@ TEST_F(EffectMove, AContactIsHeardUnlessBothSidesAreTheSameWhenItComesUp) {
     });
     step();
     EXPECT_EQ(seconds(), (Objects{enemy, bystander, enemy}));
+}
+
+TEST_F(EffectMove, AnAllyThatLeavesItsSideWhileEarlierContactsAreHeardIsHeardToo) {
+    const auto& contacts = record<CollideEvent>();
+    GameObjectPtr leaving;
+    const std::function<void(GameObject&)> waysToLeave[] = {
+        [](GameObject& ally) { ally.removeFirst<TeamComp>(); },
+        [](GameObject& ally) { ally.disableComponent(ComponentType::Team); }};
+    for (const auto& leave : waysToLeave) {
+        const auto enemy = addEnemy({0, 0, 0});
+        leaving = addUnit({.position = kCentre});
+        addBox(*leaving, CollisionBit::Body);
+        listen<CollideEvent>([&, enemy](const CollideEvent& contact) {
+            if (contact.second == enemy && leaving->has<TeamComp>())
+                leave(*leaving);
+        });
+        const std::size_t earlier = contacts.size();
+        step();
+        ASSERT_EQ(contacts.size(), earlier + 2);
+        EXPECT_EQ(contacts[earlier].second, enemy);
+        EXPECT_EQ(contacts[earlier + 1].second, leaving);
+        enemy->selfRemove();
+        leaving->selfRemove();
+        step();
+    }
 }
 
 TEST_F(EffectMove, AJumpIsAimedThroughItsApexAndMovesTheUnitsHome) {
