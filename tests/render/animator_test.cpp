@@ -102,6 +102,18 @@ TEST_F(RenderAnimator, ALoopAnnouncesEveryRoundAtThisUnitsOwnSpeed) {
     EXPECT_EQ(state(), "dead");
 }
 
+TEST_F(RenderAnimator, AChangeIsHeardOnceItOpensARouteHoweverManyChangesCameBefore) {
+    play(2, kEighth);
+    for (const float speed : {-0.1f, -0.5f, 0.f})
+        animator->setFloat("speed", speed);
+    play(2, kEighth);
+    EXPECT_EQ(state(), "idle");
+
+    animator->setFloat("speed", 0.25f);
+    play(1, kEighth);
+    EXPECT_EQ(state(), "run");
+}
+
 TEST_F(RenderAnimator, AStunOutlastsTheGamesPauseAndResumingNeverRewinds) {
     animator->setTrigger("attack");
     play(3, kEighth);

@@ -1,6 +1,7 @@
 #include "render/animation/animator_comp.h"
 
 #include <algorithm>
+#include <span>
 #include <tuple>
 
 #include "core/events/event_bus.h"
@@ -20,6 +21,11 @@ template <class Key, class Projection>
 AnimateData* findState(std::vector<AnimateData>& states, const Key& key, Projection projection) {
     const auto found = std::ranges::find(states, key, projection);
     return found == states.end() ? nullptr : &*found;
+}
+
+/// Whether the route may be taken with these values, given whether the animation has finished.
+bool canTake(const AnimatorGraph::Route& route, bool finished, std::span<const AnimateParam> values) {
+    return (finished || !route.waitsForFinish) && route.isOpen(values);
 }
 
 } // namespace
@@ -42,16 +48,22 @@ bool AnimatorComp::onDetach(const GameObjectPtr& /*object*/) {
 
 template <class Value>
 void AnimatorComp::setParameter(std::string_view name, void (AnimateValue::*setter)(Value), Value value) {
+    if (!graph_)
+        return;
     const auto values = [](const AnimateValue& parameter) {
         return std::tuple(parameter.getIntValue(), parameter.getFloatValue(), parameter.getBoolValue(),
                           parameter.getTriggerValue());
     };
-    for (AnimateParam& parameter : parameters_) {
-        if (parameter.getName() != name)
+    // The names are looked up in the shared graph, which every unit of the kind keeps at hand, so that only the
+    // parameter being written is fetched from this animator's own copy.
+    const std::vector<AnimateParam>& names = graph_->parameters;
+    for (std::size_t position = 0; position < names.size(); ++position) {
+        if (names[position].getName() != name)
             continue;
+        AnimateParam& parameter = parameters_[position];
         const auto before = values(parameter);
         (parameter.*setter)(value);
-        if (values(parameter) != before)
+        if (values(parameter) != before && opensRoute(position))
             closedFor_ = nullptr;
     }
 }
@@ -171,7 +183,7 @@ void AnimatorComp::takeTransitions() {
     const auto* routes = &graph_->routes[CurrentAnimate_ - states_.data()];
     for (std::size_t position = 0; position < routes->size(); ++position) {
         const AnimatorGraph::Route& route = (*routes)[position];
-        if ((route.waitsForFinish && !IsFinishAnimate_) || !route.isOpen(parameters_))
+        if (!canTake(route, IsFinishAnimate_, parameters_))
             continue;
         for (const AnimatorGraph::Test& test : route.tests)
             parameters_[test.parameter].setTriggerValue(false);
@@ -186,6 +198,17 @@ void AnimatorComp::takeTransitions() {
         closedFor_ = CurrentAnimate_;
         closedWhenFinished_ = IsFinishAnimate_;
     }
+}
+
+// A change opens no route that does not test the parameter, so the routes of a closed state need another look only
+// when one of those that do has opened. Most changes are a walking unit's new speed, which leaves its state as it is.
+bool AnimatorComp::opensRoute(std::size_t parameter) const {
+    if (!closedFor_)
+        return false;
+    const auto opened = [this, parameter](const AnimatorGraph::Route& route) {
+        return route.reads(parameter) && canTake(route, closedWhenFinished_, parameters_);
+    };
+    return std::ranges::any_of(graph_->routes[closedFor_ - states_.data()], opened);
 }
 
 void setAnimatorFlag(const GameObject& object, std::string_view name, bool value) {

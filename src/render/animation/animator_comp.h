@@ -78,12 +78,14 @@ private:
     void setParameter(std::string_view name, void (AnimateValue::*setter)(Value), Value value);
     engine::Sprite* sprite() const;
     void takeTransitions();
+    /// Whether a change of the parameter at that position has opened a way out of the closed state.
+    bool opensRoute(std::size_t parameter) const;
 
     std::shared_ptr<const AnimatorGraph> graph_;
     std::vector<AnimateParam> parameters_;
     std::vector<AnimateData> states_;
-    /// The state and finish for which no route was open. Routes test nothing else, so until a parameter changes they
-    /// need no new look while these hold. Null when they must be tried.
+    /// The state and finish for which no route was open. Routes test nothing else, so while these hold they need no
+    /// new look until a parameter changes in a way that opens one of them. Null when they must be tried.
     const AnimateData* closedFor_ = nullptr;
     bool closedWhenFinished_ = false;
 };

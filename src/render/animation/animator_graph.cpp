@@ -36,6 +36,10 @@ bool AnimatorGraph::Route::isOpen(std::span<const AnimateParam> values) const {
     return std::cmp_equal(std::ranges::count_if(tests, holds), conditionCount);
 }
 
+bool AnimatorGraph::Route::reads(std::size_t parameter) const {
+    return std::ranges::any_of(tests, [parameter](const Test& test) { return test.parameter == parameter; });
+}
+
 AnimatorGraph::AnimatorGraph(JsonValue file) {
     for (const JsonValue parameter : file["animateParams"])
         parameters.emplace_back(parameter);

@@ -30,6 +30,8 @@ struct AnimatorGraph {
         std::vector<Test> tests;
 
         bool isOpen(std::span<const AnimateParam> values) const;
+        /// Whether a condition of the route tests the parameter at that position.
+        bool reads(std::size_t parameter) const;
     };
 
     explicit AnimatorGraph(JsonValue file);
