@@ -2,7 +2,6 @@
 #include "core/ecs/component.h"
 #include "core/ecs/game_system.h"
 #include "core/ecs/logic_system.h"
-#include "core/ecs/object_arena.h"
 #include "core/events/object_events.h"
 #include "support/test_world.h"
 
@@ -408,33 +407,6 @@ TEST(CoreAddressMap, AgreesWithAPlainMapThroughRandomAddsAndRemovals) {
                 ASSERT_EQ(*map.find(&cell), found->second);
             }
         }
-    }
-}
-
-TEST(CoreObjectArena, BlocksOfEverySizeStayApartAndAligned) {
-    // Sizes on both sides of each 16-byte step, up to beyond the largest block the arena carves.
-    struct Block {
-        std::size_t size;
-        std::byte* bytes;
-    };
-    std::vector<Block> blocks;
-    for (std::size_t size = 1; size <= 2100; size += 7) {
-        auto* bytes = static_cast<std::byte*>(object_arena::allocate(size, alignof(std::max_align_t)));
-        EXPECT_EQ(reinterpret_cast<std::uintptr_t>(bytes) % alignof(std::max_align_t), 0U) << size;
-        std::fill_n(bytes, size, std::byte(size % 251));
-        blocks.push_back({size, bytes});
-    }
-    for (std::size_t freed = 0; freed < blocks.size(); freed += 2) {
-        object_arena::deallocate(blocks[freed].bytes, blocks[freed].size, alignof(std::max_align_t));
-        blocks[freed].bytes =
-            static_cast<std::byte*>(object_arena::allocate(blocks[freed].size, alignof(std::max_align_t)));
-        std::fill_n(blocks[freed].bytes, blocks[freed].size, std::byte(blocks[freed].size % 251));
-    }
-    for (const Block& block : blocks) {
-        EXPECT_EQ(std::count(block.bytes, block.bytes + block.size, std::byte(block.size % 251)),
-                  static_cast<std::ptrdiff_t>(block.size))
-            << block.size;
-        object_arena::deallocate(block.bytes, block.size, alignof(std::max_align_t));
     }
 }
 

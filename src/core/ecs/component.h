@@ -3,8 +3,8 @@
 #include "core/ecs/component_class.h"
 #include "core/ecs/game_component.h"
 #include "core/ecs/game_object.h"
-#include "core/ecs/object_arena.h"
 #include "core/property.h"
+#include "engine/base/object_arena.h"
 
 namespace ferrowick {
 
@@ -36,7 +36,7 @@ private:
         ComponentClass description;
         description.name = typeName<Derived>();
         description.type = kType;
-        description.create = [] { return ComponentPtr(makeInArena<Derived>()); };
+        description.create = [] { return ComponentPtr(engine::makeInArena<Derived>()); };
         if constexpr (requires { Derived::template listFields<Derived>(description); })
             Derived::template listFields<Derived>(description);
         return description;

@@ -1,6 +1,6 @@
 #include "core/ecs/game_manager.h"
 
-#include "core/ecs/object_arena.h"
+#include "engine/base/object_arena.h"
 
 #include <utility>
 
@@ -25,7 +25,7 @@ GameObjectPtr GameManager::createGameObject() {
     const EntityId eid = generateNewEid();
     if (eid == kMaxEntities)
         return nullptr;
-    return objects_[eid] = makeInArena<GameObject>(eid);
+    return objects_[eid] = engine::makeInArena<GameObject>(eid);
 }
 
 void GameManager::removeGameObject(EntityId eid) {

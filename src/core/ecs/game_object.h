@@ -3,9 +3,9 @@
 #include "core/ecs/component_type.h"
 #include "core/ecs/fwd.h"
 #include "core/ecs/game_component.h"
-#include "core/ecs/object_arena.h"
 #include "core/ecs/tags.h"
 #include "core/property.h"
+#include "engine/base/object_arena.h"
 #include "engine/scene/ref.h"
 
 #include <array>
@@ -150,7 +150,7 @@ public:
     /// Makes a component, lets `setUp` fill it and adds it. Null when it is refused.
     template <class T, class SetUp>
     T* add(SetUp&& setUp) {
-        const auto component = makeInArena<T>();
+        const auto component = engine::makeInArena<T>();
         setUp(*component);
         return addComponent(component) ? component.get() : nullptr;
     }

@@ -3,6 +3,8 @@
 #include <limits>
 #include <memory>
 
+#include "engine/base/object_arena.h"
+
 namespace engine {
 
 class Node;
@@ -20,7 +22,9 @@ struct Playback {
 /// Most frames of a frame animation show the frame that is already there, so `seek` answers until when seeking again
 /// would change nothing, and the runner leaves the step alone till then. Only a step whose showing depends on nothing
 /// but the time and the sprite's frame may answer so; a frame set from outside cancels the answer.
-class ActionStep {
+///
+/// Steps live in the object arena beside the nodes that run them.
+class ActionStep : public ArenaPlaced {
 public:
     /// The answer of a step that must be sought in every frame.
     static constexpr double kSeekAgain = -std::numeric_limits<double>::infinity();

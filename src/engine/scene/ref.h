@@ -5,13 +5,16 @@
 #include <memory>
 #include <utility>
 
+#include "engine/base/object_arena.h"
+
 /// Handles to scene objects. `Ref` owns and `WeakRef` watches; both can be made from a plain
 /// pointer and turn back into one, so functions simply take and return pointers. Game thread only.
 namespace engine {
 
 /// Base of everything that handles point to. Its count starts at one, held by whoever makes the
 /// object, so a constructor may hand out handles to `this` and an object may live on the stack.
-class RefCounted {
+/// What is made with `new` lives in the object arena, since a frame of a crowded scene walks thousands of these.
+class RefCounted : public ArenaPlaced {
 public:
     RefCounted(const RefCounted&) = delete;
     RefCounted& operator=(const RefCounted&) = delete;

@@ -1,5 +1,7 @@
 #include "engine/scene/node.h"
 
+#include <cstdint>
+
 #include "engine/scene/parallax_node.h"
 #include "support/stage_fixture.h"
 
@@ -99,6 +101,23 @@ TEST_F(EngineNode, RemovedNodeLivesToTheEndOfTheFrameAndThenItsWeakHandlesGoNull
     EXPECT_FALSE(second);
     EXPECT_EQ(kept->parent(), nullptr);
     EXPECT_FALSE(kept->isRunning());
+}
+
+TEST(EngineRef, ObjectsOfEveryAlignmentAreMadeAlignedAndLetGo) {
+    struct Narrow : RefCounted {
+        char letter = 'n';
+    };
+    struct alignas(64) Wide : RefCounted {
+        char letter = 'w';
+    };
+    for (int round = 0; round < 3; ++round) {
+        const auto narrow = makeRef<Narrow>();
+        const auto wide = makeRef<Wide>();
+        EXPECT_EQ(reinterpret_cast<std::uintptr_t>(narrow.get()) % alignof(Narrow), 0U);
+        EXPECT_EQ(reinterpret_cast<std::uintptr_t>(wide.get()) % alignof(Wide), 0U);
+        EXPECT_EQ(narrow->letter, 'n');
+        EXPECT_EQ(wide->letter, 'w');
+    }
 }
 
 TEST_F(EngineNode, AddingAChildTakesItFromItsParent) {

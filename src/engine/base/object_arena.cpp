@@ -1,4 +1,4 @@
-#include "core/ecs/object_arena.h"
+#include "engine/base/object_arena.h"
 
 #include <sys/mman.h>
 
@@ -11,17 +11,17 @@
 #include <vector>
 
 #if defined(__SANITIZE_ADDRESS__)
-#define FERROWICK_ADDRESS_SANITIZER 1
+#define ENGINE_ADDRESS_SANITIZER 1
 #elif defined(__has_feature)
 #if __has_feature(address_sanitizer)
-#define FERROWICK_ADDRESS_SANITIZER 1
+#define ENGINE_ADDRESS_SANITIZER 1
 #endif
 #endif
 
-namespace ferrowick::object_arena {
+namespace engine::object_arena {
 namespace {
 
-#ifdef FERROWICK_ADDRESS_SANITIZER
+#ifdef ENGINE_ADDRESS_SANITIZER
 constexpr bool kIsInUse = false;
 #else
 constexpr bool kIsInUse = true;
@@ -126,4 +126,4 @@ void deallocate(void* block, std::size_t size, std::size_t alignment) noexcept {
         heapFree(block, alignment);
 }
 
-} // namespace ferrowick::object_arena
+} // namespace engine::object_arena
