@@ -2,6 +2,7 @@
 
 #include "components/combat/state_machine.h"
 #include "core/data/json.h"
+#include "core/ecs/object_arena.h"
 #include "core/property.h"
 #include "core/singleton.h"
 #include "core/trigger/trigger_data.h"
@@ -184,9 +185,9 @@ private:
 
     std::shared_ptr<const FSMDescription> description_;
     /// In the order of the description's parameters. Without their names they take a line or two, which every step
-    /// reads.
-    std::vector<FSMValue> parameters_;
-    std::vector<FSMState> states_;
+    /// reads; like the states, they live in the arena beside the units.
+    std::vector<FSMValue, ArenaAllocator<FSMValue>> parameters_;
+    std::vector<FSMState, ArenaAllocator<FSMState>> states_;
 };
 
 } // namespace ferrowick

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ai/fsm_comp.h"
+#include "core/ecs/object_arena.h"
 #include "core/geometry.h"
 
 #include <optional>
@@ -19,6 +20,12 @@ class IAttack;
 class IStateLogic {
 public:
     virtual ~IStateLogic() = default;
+
+    // Every unit steps its current behaviour in every frame, so behaviours live beside the units and their machines.
+    static void* operator new(std::size_t size) { return object_arena::allocate(size, alignof(IStateLogic)); }
+    static void operator delete(void* block, std::size_t size) noexcept {
+        object_arena::deallocate(block, size, alignof(IStateLogic));
+    }
 
     PROPERTY(FSMComp*, FSM);
 
