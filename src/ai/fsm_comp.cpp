@@ -1,12 +1,13 @@
 #include "ai/fsm_comp.h"
 
 #include "ai/fsm_controler.h"
+#include "engine/base/object_arena.h"
 
 namespace ferrowick {
 
 void FSMComp::setFilePath(std::string path) {
     FilePath_ = std::move(path);
-    machine_ = std::make_shared<FSMControler>(FilePath_, this);
+    machine_ = engine::makeInArena<FSMControler>(FilePath_, this);
     declared_.reset();
     for (const FSMParamName name : fsm_param::kAll)
         declared_[name.number] = machine_->declares(name);

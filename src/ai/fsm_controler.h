@@ -5,6 +5,7 @@
 #include "core/property.h"
 #include "core/singleton.h"
 #include "core/trigger/trigger_data.h"
+#include "engine/base/object_arena.h"
 
 #include <array>
 #include <cstddef>
@@ -184,9 +185,9 @@ private:
 
     std::shared_ptr<const FSMDescription> description_;
     /// In the order of the description's parameters. Without their names they take a line or two, which every step
-    /// reads.
-    std::vector<FSMValue> parameters_;
-    std::vector<FSMState> states_;
+    /// reads; like the states, they live in the arena beside the units.
+    std::vector<FSMValue, engine::ArenaAllocator<FSMValue>> parameters_;
+    std::vector<FSMState, engine::ArenaAllocator<FSMState>> states_;
 };
 
 } // namespace ferrowick

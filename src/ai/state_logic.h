@@ -2,6 +2,7 @@
 
 #include "ai/fsm_comp.h"
 #include "core/geometry.h"
+#include "engine/base/object_arena.h"
 
 #include <optional>
 #include <string_view>
@@ -15,8 +16,9 @@ class IAttack;
 ///
 /// A behaviour never chooses the next state and never moves its unit. It reports what it measures as parameters,
 /// which the file's transitions test, and gives the AI a point to steer to. Its hooks run only while the machine is
-/// attached to a unit; `update` also runs in the step in which the state is entered.
-class IStateLogic {
+/// attached to a unit; `update` also runs in the step in which the state is entered. Every unit steps its current
+/// behaviour in every frame, so behaviours live in the arena beside the units and their machines.
+class IStateLogic : public engine::ArenaPlaced {
 public:
     virtual ~IStateLogic() = default;
 
