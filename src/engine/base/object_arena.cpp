@@ -3,12 +3,12 @@
 #include <sys/mman.h>
 
 #include <array>
+#include <bit>
 #include <cstdint>
-#include <functional>
 #include <mutex>
 #include <new>
-#include <queue>
-#include <vector>
+#include <optional>
+#include <utility>
 
 #if defined(__SANITIZE_ADDRESS__)
 #define ENGINE_ADDRESS_SANITIZER 1
@@ -50,14 +50,97 @@ void heapFree(void* block, std::size_t alignment) noexcept {
         ::operator delete(block);
 }
 
-/// The reserved stretch: fresh blocks are cut from its unused end, freed ones wait in their class's queue.
+/// The freed blocks of one size class, as one bit for each step of the reserve, with a summary above: a bit on each
+/// level tells whether the word beneath it on the level below has any bit set. Finding and taking the lowest block
+/// reads one word on each level, and the few upper levels stay cached; a queue ordered by address would reach into a
+/// long-untouched line on every level of its tree instead.
+class FreeBlocks {
+public:
+    static constexpr std::size_t kBitsPerWord = 64;
+    static constexpr std::size_t kSteps = kReserveSize / kStep;
+    static constexpr std::size_t kLevels = 5;
+
+    /// Words on each level, from the one with a bit for each step up to the single word at the top.
+    static constexpr std::array<std::size_t, kLevels> kWords = [] {
+        std::array<std::size_t, kLevels> words{};
+        std::size_t bits = kSteps;
+        for (std::size_t& count : words) {
+            count = (bits + kBitsPerWord - 1) / kBitsPerWord;
+            bits = count;
+        }
+        return words;
+    }();
+    static_assert(kWords.back() == 1, "the top level must be a single word");
+    static constexpr std::size_t kTotalWords = [] {
+        std::size_t total = 0;
+        for (const std::size_t count : kWords)
+            total += count;
+        return total;
+    }();
+
+    /// Lays the levels out in `words`, which holds `kTotalWords` zeros.
+    explicit FreeBlocks(std::uint64_t* words) {
+        for (std::size_t level = 0; level < kLevels; ++level) {
+            levels_[level] = words;
+            words += kWords[level];
+        }
+    }
+
+    void insert(std::size_t step) {
+        for (std::uint64_t* const level : levels_) {
+            std::uint64_t& word = level[step / kBitsPerWord];
+            const bool wasEmpty = word == 0;
+            word |= std::uint64_t{1} << (step % kBitsPerWord);
+            if (!wasEmpty)
+                return;
+            step /= kBitsPerWord;
+        }
+    }
+
+    /// The step of the lowest block, which is taken out; false when there is none.
+    bool takeLowest(std::size_t& step) {
+        if (levels_.back()[0] == 0)
+            return false;
+        std::size_t lowest = 0;
+        for (std::size_t level = kLevels; level-- > 0;)
+            lowest = lowest * kBitsPerWord + static_cast<std::size_t>(std::countr_zero(levels_[level][lowest]));
+        step = lowest;
+        // Clears the bit, and the summary bits above it of each word that it leaves empty.
+        for (std::uint64_t* const level : levels_) {
+            std::uint64_t& word = level[lowest / kBitsPerWord];
+            word &= ~(std::uint64_t{1} << (lowest % kBitsPerWord));
+            if (word != 0)
+                break;
+            lowest /= kBitsPerWord;
+        }
+        return true;
+    }
+
+private:
+    std::array<std::uint64_t*, kLevels> levels_{};
+};
+
+/// Address space of its own: a page costs memory once it is first touched.
+void* mapUntouched(std::size_t size) {
+    void* const mapped =
+        mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+    return mapped == MAP_FAILED ? nullptr : mapped;
+}
+
+/// The reserved stretch: fresh blocks are cut from its unused end, freed ones wait among their class's free blocks.
 class Reserve {
 public:
     Reserve() {
-        void* const mapped = mmap(nullptr, kReserveSize + kLargePage, PROT_READ | PROT_WRITE,
-                                  MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
-        if (mapped == MAP_FAILED)
+        constexpr std::size_t kBitmapsSize = kClassCount * FreeBlocks::kTotalWords * sizeof(std::uint64_t);
+        void* const mapped = mapUntouched(kReserveSize + kLargePage);
+        void* const bitmaps = mapUntouched(kBitmapsSize);
+        if (!mapped || !bitmaps) {
+            if (mapped)
+                munmap(mapped, kReserveSize + kLargePage);
+            if (bitmaps)
+                munmap(bitmaps, kBitmapsSize);
             return;
+        }
         // Large pages cover only whole, aligned stretches of their size.
         const auto address = reinterpret_cast<std::uintptr_t>(mapped);
         const std::uintptr_t aligned = (address + kLargePage - 1) & ~(kLargePage - 1);
@@ -65,17 +148,15 @@ public:
         next_ = begin_;
         end_ = begin_ + kReserveSize;
         madvise(begin_, kReserveSize, MADV_HUGEPAGE);
+        for (std::size_t sizeClass = 0; sizeClass < kClassCount; ++sizeClass)
+            freed_[sizeClass].emplace(static_cast<std::uint64_t*>(bitmaps) + sizeClass * FreeBlocks::kTotalWords);
     }
 
     /// Null when the reserve is spent.
     void* take(std::size_t sizeClass) {
         const std::lock_guard lock(mutex_);
-        auto& freed = freed_[sizeClass];
-        if (!freed.empty()) {
-            std::byte* const block = freed.top();
-            freed.pop();
-            return block;
-        }
+        if (std::size_t step = 0; freed_[sizeClass] && freed_[sizeClass]->takeLowest(step))
+            return begin_ + step * kStep;
         const std::size_t size = (sizeClass + 1) * kStep;
         if (static_cast<std::size_t>(end_ - next_) < size)
             return nullptr;
@@ -84,19 +165,17 @@ public:
 
     void giveBack(void* block, std::size_t sizeClass) {
         const std::lock_guard lock(mutex_);
-        freed_[sizeClass].push(static_cast<std::byte*>(block));
+        freed_[sizeClass]->insert(static_cast<std::size_t>(static_cast<std::byte*>(block) - begin_) / kStep);
     }
 
     bool holds(const void* block) const { return block >= begin_ && block < end_; }
 
 private:
-    using LowestFirst = std::priority_queue<std::byte*, std::vector<std::byte*>, std::greater<>>;
-
     std::mutex mutex_;
     std::byte* begin_ = nullptr;
     std::byte* next_ = nullptr;
     std::byte* end_ = nullptr;
-    std::array<LowestFirst, kClassCount> freed_;
+    std::array<std::optional<FreeBlocks>, kClassCount> freed_;
 };
 
 Reserve& reserve() {

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <set>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -124,6 +125,39 @@ TEST(EngineObjectArena, BlocksOfEverySizeStayApartAndAligned) {
             << block.size;
         object_arena::deallocate(block.bytes, block.size, alignof(std::max_align_t));
     }
+}
+
+TEST(EngineObjectArena, FreedBlocksComeBackLowestAddressFirst) {
+#ifdef __SANITIZE_ADDRESS__
+    GTEST_SKIP() << "the general heap serves every block in this build";
+#endif
+    // Enough blocks of one size that their free bits span several words of every level but the top one.
+    constexpr std::size_t kSize = 48;
+    constexpr std::size_t kCount = 5000;
+    std::vector<void*> blocks(kCount);
+    for (void*& block : blocks)
+        block = object_arena::allocate(kSize, alignof(std::max_align_t));
+    std::vector<void*> freed;
+    for (std::size_t index = 0; index < kCount; index += 7)
+        freed.push_back(blocks[(index * 2654435761U) % kCount]);
+    std::ranges::sort(freed);
+    freed.erase(std::ranges::unique(freed).begin(), freed.end());
+    std::vector<void*> shuffled = freed;
+    std::ranges::reverse(shuffled);
+    std::swap(shuffled.front(), shuffled[shuffled.size() / 2]);
+    for (void* block : shuffled)
+        object_arena::deallocate(block, kSize, alignof(std::max_align_t));
+
+    std::vector<void*> again;
+    for (std::size_t count = 0; count < freed.size(); ++count)
+        again.push_back(object_arena::allocate(kSize, alignof(std::max_align_t)));
+    EXPECT_EQ(again, freed);
+    // With the freed ones gone, fresh space follows the highest block.
+    void* const fresh = object_arena::allocate(kSize, alignof(std::max_align_t));
+    EXPECT_GT(fresh, *std::ranges::max_element(blocks));
+    object_arena::deallocate(fresh, kSize, alignof(std::max_align_t));
+    for (void* block : blocks)
+        object_arena::deallocate(block, kSize, alignof(std::max_align_t));
 }
 
 } // namespace
