@@ -248,6 +248,17 @@ Objects AISystem::getAlliesByTag(const GameObjectPtr& seeker, const TagMasks& in
     return select<TargetableComp>(alliesOf(seeker), Filter{include, exclude, needsTargetable});
 }
 
+void AISystem::visitByTag(const GameObjectPtr& seeker, SkillComp::UnitAffectType side, const TagMasks& include,
+                          const TagMasks& exclude, bool needsTargetable, const Visitor& visit) const {
+    const Filter isWanted{include, exclude, needsTargetable};
+    const Objects& members = side == SkillComp::UnitAffectType::Allies ? alliesOf(seeker) : enemiesOf(seeker);
+    // The visitor most often tests where each one stands.
+    forEachFetching<TargetableComp, TransformComp>(members, [&](const GameObjectPtr& object) {
+        if (isWanted(object))
+            visit(object);
+    });
+}
+
 bool AISystem::checkTarget(const GameObjectPtr& seeker, const GameObjectPtr& target, SkillComp::UnitAffectType side,
                            const TagMasks& include, const TagMasks& exclude, bool needsTargetable) const {
     const Team own = teamOf(componentOf<TeamComp>(seeker));

@@ -31,6 +31,8 @@ public:
                             bool needsTargetable) const override;
     Objects getAlliesByTag(const GameObjectPtr& seeker, const TagMasks& include, const TagMasks& exclude,
                            bool needsTargetable) const override;
+    void visitByTag(const GameObjectPtr& seeker, SkillComp::UnitAffectType side, const TagMasks& include,
+                    const TagMasks& exclude, bool needsTargetable, const Visitor& visit) const override;
     bool checkTarget(const GameObjectPtr& seeker, const GameObjectPtr& target, SkillComp::UnitAffectType side,
                      const TagMasks& include, const TagMasks& exclude, bool needsTargetable) const override;
 

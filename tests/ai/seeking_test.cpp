@@ -6,6 +6,8 @@
 
 #include <gmock/gmock.h>
 
+#include <utility>
+
 namespace ferrowick {
 namespace {
 
@@ -93,6 +95,32 @@ TEST_F(AiSeeking, SeeksOnlyInTheFieldInRangeAndIfAskedAhead) {
     EXPECT_TRUE(service.checkTarget(seeker, outside, Side::Enemies, {}, {}, true));
     EXPECT_FALSE(service.checkTarget(seeker, outside, Side::Allies, {}, {}, true));
     EXPECT_FALSE(service.checkTarget(seeker, hidden, Side{2}, {}, {}, true));
+}
+
+TEST_F(AiSeeking, AVisitByTagMeetsWhatTheSearchByTagFinds) {
+    addFoe({900, 200, 0})->addTag(Tag::Boss);
+    addFoe({1500, 200, 0})->removeAllComponents<TargetableComp>();
+    addFoe({700, 200, 0});
+    addThinker()->addTag(Tag::Boss);
+    addThinker();
+
+    using Side = SkillComp::UnitAffectType;
+    const auto visited = [&](Side side, const TagMasks& include, const TagMasks& exclude, bool needsTargetable) {
+        ITargetSeeking::Objects found;
+        service.visitByTag(seeker, side, include, exclude, needsTargetable,
+                           [&found](const GameObjectPtr& object) { found.push_back(object); });
+        return found;
+    };
+    const TagMasks bosses = TagMasks::anyOf({Tag::Boss});
+    for (const bool needsTargetable : {false, true}) {
+        for (const auto& [include, exclude] : {std::pair<TagMasks, TagMasks>{}, {bosses, {}}, {{}, bosses}}) {
+            EXPECT_EQ(visited(Side::Enemies, include, exclude, needsTargetable),
+                      service.getEnemiesByTag(seeker, include, exclude, needsTargetable));
+            EXPECT_EQ(visited(Side::Allies, include, exclude, needsTargetable),
+                      service.getAlliesByTag(seeker, include, exclude, needsTargetable));
+        }
+    }
+    EXPECT_THAT(visited(Side::Enemies, {}, {}, true), testing::SizeIs(2));
 }
 
 TEST_F(AiSeeking, AHeldAllyLosesItsDecimals) {

@@ -92,13 +92,8 @@ void SkillComp::pushTarget(const GameObjectPtr& object) {
 
 void SkillComp::findTargetsByTag(const GameObjectPtr& owner) {
     const Among among = getIsTargetableRequire() ? Among::Targetable : Among::All;
-    std::vector<GameObjectPtr> candidates;
-    if (getUnitAffectType() == UnitAffectType::Allies)
-        candidates = alliesByTag(owner, AffectTags_, ExcludeAffectTags_, among);
-    else if (getUnitAffectType() == UnitAffectType::Enemies)
-        candidates = enemiesByTag(owner, AffectTags_, ExcludeAffectTags_, among);
-
-    forEachFetching<ElementComp, TransformComp>(candidates, [&](const GameObjectPtr& candidate) {
+    // A crowd's search keeps a few of thousands, so each is tested where it stands instead of in a copy of the side.
+    visitByTag(owner, getUnitAffectType(), AffectTags_, ExcludeAffectTags_, among, [&](const GameObjectPtr& candidate) {
         if (checkTargetElement(*candidate) && checkTargetPosition(*candidate) &&
             checkTargetHoldingComponent(candidate) && (candidate != owner || getIsSelfInclude()))
             pushTarget(candidate);

@@ -18,4 +18,10 @@ ITargetSeeking::Objects alliesByTag(const GameObjectPtr& seeker, const TagMasks&
     return {};
 }
 
+void visitByTag(const GameObjectPtr& seeker, SkillComp::UnitAffectType side, const TagMasks& include,
+                const TagMasks& exclude, Among among, const ITargetSeeking::Visitor& visit) {
+    if (const ITargetSeeking* service = PlayAreas::getTargetSeeking())
+        service->visitByTag(seeker, side, include, exclude, among == Among::Targetable, visit);
+}
+
 } // namespace ferrowick

@@ -5,6 +5,7 @@
 #include "core/ecs/fwd.h"
 #include "core/ecs/tags.h"
 
+#include <functional>
 #include <vector>
 
 namespace ferrowick {
@@ -16,6 +17,7 @@ namespace ferrowick {
 class ITargetSeeking {
 public:
     using Objects = std::vector<GameObjectPtr>;
+    using Visitor = std::function<void(const GameObjectPtr&)>;
 
     virtual ~ITargetSeeking() = default;
 
@@ -36,6 +38,10 @@ public:
                                     bool needsTargetable) const = 0;
     virtual Objects getAlliesByTag(const GameObjectPtr& seeker, const TagMasks& include, const TagMasks& exclude,
                                    bool needsTargetable) const = 0;
+    /// Visits what one of these two would find, in the same order, without collecting it: for a search that keeps
+    /// few of a crowd. The visitor must leave the sides as they are.
+    virtual void visitByTag(const GameObjectPtr& seeker, SkillComp::UnitAffectType side, const TagMasks& include,
+                            const TagMasks& exclude, bool needsTargetable, const Visitor& visit) const = 0;
 
     /// Whether one object is of the given side and passes the tag tests. Any other value of `side` admits all teams.
     virtual bool checkTarget(const GameObjectPtr& seeker, const GameObjectPtr& target, SkillComp::UnitAffectType side,
@@ -50,5 +56,7 @@ ITargetSeeking::Objects enemiesByTag(const GameObjectPtr& seeker, const TagMasks
                                      Among among);
 ITargetSeeking::Objects alliesByTag(const GameObjectPtr& seeker, const TagMasks& include, const TagMasks& exclude,
                                     Among among);
+void visitByTag(const GameObjectPtr& seeker, SkillComp::UnitAffectType side, const TagMasks& include,
+                const TagMasks& exclude, Among among, const ITargetSeeking::Visitor& visit);
 
 } // namespace ferrowick

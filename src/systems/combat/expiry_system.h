@@ -10,7 +10,7 @@ template <class T>
 class ExpirySystem : public ComponentSystem<T> {
 public:
     void update(float dt) override {
-        for (const auto& component : this->components())
+        for (T* const component : this->components().borrowed())
             if (component->runOut(dt))
                 component->removeFromObject();
     }

@@ -118,7 +118,7 @@ void FollowerSystem::update(float dt) {
 }
 
 void CreateObjectFollowSystem::update(float dt) {
-    for (const auto& request : components()) {
+    for (CreateObjectFollowComp* const request : components().borrowed()) {
         if (request->waitOut(dt) && !request->getIsActive()) {
             request->setIsActive(true);
             request->setCreatedObject(
