@@ -13,6 +13,7 @@ void UnitBar::build(const GameObject& unit, std::string_view backgroundFrame, st
         return;
 
     background_ = node->add<engine::Sprite>(frame);
+    fill_ = nullptr;
     setOffset(offset);
     if (!engine::findSpriteFrame(fillFrame))
         return;
@@ -42,8 +43,8 @@ void UnitBar::setPercent(float percent) {
     if (percent == percent_)
         return;
     percent_ = percent;
-    if (engine::ProgressIndicator* fill = fill_)
-        fill->setPercent(percent);
+    if (fill_)
+        fill_->setPercent(percent);
 }
 
 void UnitBar::setFillFrame(std::string_view frame) {

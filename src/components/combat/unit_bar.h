@@ -14,7 +14,7 @@ class Sprite;
 namespace ferrowick {
 
 /// A bar that rides on a unit's node and fills from the left: health, rage or a skill's cool-down. Until it is built,
-/// and once the node is gone, every call does nothing.
+/// every call does nothing; once the unit's node is gone, the bar is no longer drawn, so nothing that it is told shows.
 class UnitBar {
 public:
     /// The background that skill and rage bars share.
@@ -37,10 +37,13 @@ public:
     engine::ProgressIndicator* getFill() const { return fill_; }
 
 private:
-    engine::WeakRef<engine::Sprite> background_;
-    engine::WeakRef<engine::ProgressIndicator> fill_;
     /// What the fill was last told; health bars are told every frame and rarely change.
     float percent_ = 0;
+    /// The bar keeps its own nodes rather than watching them: cool-down bars change in every frame, and asking
+    /// whether a watched node is still there costs a read of memory that nothing else in the frame touches.
+    engine::Ref<engine::Sprite> background_;
+    /// A child of the background, and so kept with it.
+    engine::ProgressIndicator* fill_ = nullptr;
 };
 
 } // namespace ferrowick

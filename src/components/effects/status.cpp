@@ -71,9 +71,7 @@ void StatusComp::handleAnimWhenChangeStatus() {
         animator->resumeAnimate(kIsGamePause);
 }
 
-bool StatusComp::allAllow(bool (ICrowdControl::*question)() const) const {
-    return std::ranges::all_of(controls_, question);
-}
+bool StatusComp::eachListedAllows(Question question) const { return std::ranges::all_of(controls_, question); }
 
 void StatusComp::interrupt(ICrowdControl* control) {
     control->onInteruptedCrowdControl();

@@ -58,7 +58,11 @@ public:
     void handleAnimWhenChangeStatus();
 
 private:
-    bool allAllow(bool (ICrowdControl::*question)() const) const;
+    using Question = bool (ICrowdControl::*)() const;
+
+    /// Nearly every unit is under no control at all, so the empty list is answered where the question is asked.
+    bool allAllow(Question question) const { return controls_.empty() || eachListedAllows(question); }
+    bool eachListedAllows(Question question) const;
     void interrupt(ICrowdControl* control);
 
     std::vector<ICrowdControl*> controls_;

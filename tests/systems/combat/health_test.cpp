@@ -93,6 +93,25 @@ TEST_F(CombatHealth, ANewBarShowsWhatItIsToldEvenIfItWasToldSoBefore) {
     EXPECT_EQ(bar.getFill()->percent(), 40);
 }
 
+TEST_F(CombatHealth, ABarOutlivesTheNodeOfItsUnitAndIsToldUnseen) {
+    loadShippedContent();
+    UnitBar bar;
+    bar.build(*victim, "healthbar_unit.png", "healthbar_unit_red.png", {0, 90});
+    const engine::WeakRef<engine::Node> unitNode = nodeOf(*victim);
+    removeFromPlay(victim);
+    step();
+    ASSERT_EQ(unitNode.get(), nullptr);
+
+    bar.setPercent(40);
+    bar.setOffset({0, 10});
+    bar.setVisible(false);
+    EXPECT_EQ(bar.getFill()->percent(), 40);
+    EXPECT_EQ(bar.getBackground()->parent(), nullptr);
+    EXPECT_EQ(bar.getBackground()->position(), Vec2(0, 90));
+    bar.remove();
+    EXPECT_EQ(bar.getFill(), nullptr);
+}
+
 TEST_F(CombatHealth, ImmortalityOrARevivalComesBeforeDeath) {
     const auto& deaths = record<DeadEvent>();
     Subscriptions saviour;
