@@ -32,6 +32,10 @@ constexpr std::size_t kStep = 16;
 constexpr std::size_t kLargestBlock = 2048;
 constexpr std::size_t kClassCount = kLargestBlock / kStep;
 constexpr std::size_t kLargePage = std::size_t{2} << 20;
+// Blocks of one class are cut in runs of about this much, so that a walk over the objects of one kind reads few pages
+// and few lines that it does not need. A run is a whole number of blocks, which keeps its end, and with it the start of
+// the next run, off any power of two larger than the block's own.
+constexpr std::size_t kRunSize = std::size_t{64} << 10;
 // Address space only: a page costs memory once it is first touched.
 constexpr std::size_t kReserveSize = std::size_t{1} << 30;
 
@@ -157,10 +161,7 @@ public:
         const std::lock_guard lock(mutex_);
         if (std::size_t step = 0; freed_[sizeClass] && freed_[sizeClass]->takeLowest(step))
             return begin_ + step * kStep;
-        const std::size_t size = (sizeClass + 1) * kStep;
-        if (static_cast<std::size_t>(end_ - next_) < size)
-            return nullptr;
-        return std::exchange(next_, next_ + size);
+        return cutFresh(sizeClass);
     }
 
     void giveBack(void* block, std::size_t sizeClass) {
@@ -171,11 +172,32 @@ public:
     bool holds(const void* block) const { return block >= begin_ && block < end_; }
 
 private:
+    /// Where a class cuts its fresh blocks: a stretch of whole blocks, which it takes from the unused end when the last
+    /// is spent.
+    struct Run {
+        std::byte* next = nullptr;
+        std::byte* end = nullptr;
+    };
+
+    void* cutFresh(std::size_t sizeClass) {
+        const std::size_t size = (sizeClass + 1) * kStep;
+        Run& run = runs_[sizeClass];
+        if (run.next == run.end) {
+            const std::size_t runSize = size * ((kRunSize + size - 1) / size);
+            if (static_cast<std::size_t>(end_ - next_) < runSize)
+                return nullptr;
+            run.next = std::exchange(next_, next_ + runSize);
+            run.end = next_;
+        }
+        return std::exchange(run.next, run.next + size);
+    }
+
     std::mutex mutex_;
     std::byte* begin_ = nullptr;
     std::byte* next_ = nullptr;
     std::byte* end_ = nullptr;
     std::array<std::optional<FreeBlocks>, kClassCount> freed_;
+    std::array<Run, kClassCount> runs_{};
 };
 
 Reserve& reserve() {

@@ -10,10 +10,10 @@ namespace engine {
 /// Where the objects that a frame walks by the thousand live: the scene's nodes and their actions, and the game's
 /// objects and components. Spread over the general heap they touch more pages than the processor can keep the addresses
 /// of; packed together on large pages they need few. The arena reserves one stretch of address space, carves blocks
-/// from it in 16-byte size classes and hands a freed block out again before fresh space, lowest address first, so the
-/// crowd stays dense. A block too large for any class, or one asked for once the reserve is spent, comes from the
-/// general heap. Sanitizer builds use the general heap throughout, so that a use after free is still caught. Any thread
-/// may allocate and free.
+/// from it in 16-byte size classes, each class from runs of its own, and hands a freed block out again before fresh
+/// space, lowest address first, so the crowd stays dense and the objects of one kind stay among their own. A block too
+/// large for any class, or one asked for once the reserve is spent, comes from the general heap. Sanitizer builds use
+/// the general heap throughout, so that a use after free is still caught. Any thread may allocate and free.
 namespace object_arena {
 
 void* allocate(std::size_t size, std::size_t alignment);

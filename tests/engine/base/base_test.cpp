@@ -160,5 +160,31 @@ TEST(EngineObjectArena, FreedBlocksComeBackLowestAddressFirst) {
         object_arena::deallocate(block, kSize, alignof(std::max_align_t));
 }
 
+TEST(EngineObjectArena, FreshBlocksOfOneSizeLieTogether) {
+#ifdef __SANITIZE_ADDRESS__
+    GTEST_SKIP() << "the general heap serves every block in this build";
+#endif
+    // Two sizes made in turn, as an object and its first component are. Blocks that earlier tests left free come back
+    // first and may lie anywhere, so most neighbours, not all, must touch.
+    constexpr std::size_t kSize = 1600;
+    constexpr std::size_t kOtherSize = 112;
+    constexpr std::size_t kCount = 64;
+    std::vector<std::byte*> blocks;
+    std::vector<void*> others;
+    for (std::size_t count = 0; count < kCount; ++count) {
+        blocks.push_back(static_cast<std::byte*>(object_arena::allocate(kSize, alignof(std::max_align_t))));
+        others.push_back(object_arena::allocate(kOtherSize, alignof(std::max_align_t)));
+    }
+    std::ranges::sort(blocks);
+    std::size_t touching = 0;
+    for (std::size_t index = 1; index < blocks.size(); ++index)
+        touching += blocks[index] - blocks[index - 1] == static_cast<std::ptrdiff_t>(kSize) ? 1 : 0;
+    EXPECT_GE(touching, kCount / 2);
+    for (std::byte* block : blocks)
+        object_arena::deallocate(block, kSize, alignof(std::max_align_t));
+    for (void* other : others)
+        object_arena::deallocate(other, kOtherSize, alignof(std::max_align_t));
+}
+
 } // namespace
 } // namespace engine
