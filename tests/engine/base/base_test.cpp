@@ -127,16 +127,37 @@ TEST(EngineObjectArena, BlocksOfEverySizeStayApartAndAligned) {
     }
 }
 
-TEST(EngineObjectArena, FreedBlocksComeBackLowestAddressFirst) {
+/// Where the arena places blocks. The sanitizer build serves every block from the general heap, which places them as it
+/// likes.
+class EngineArenaPlacement : public ::testing::Test {
+protected:
+    void SetUp() override {
 #ifdef __SANITIZE_ADDRESS__
-    GTEST_SKIP() << "the general heap serves every block in this build";
+        GTEST_SKIP() << "the general heap serves every block in this build";
 #endif
+    }
+
+    static void* take(std::size_t size) { return object_arena::allocate(size, alignof(std::max_align_t)); }
+    static void giveBack(void* block, std::size_t size) {
+        object_arena::deallocate(block, size, alignof(std::max_align_t));
+    }
+    static std::vector<void*> takeMany(std::size_t size, std::size_t count) {
+        std::vector<void*> blocks(count);
+        for (void*& block : blocks)
+            block = take(size);
+        return blocks;
+    }
+    static void giveAllBack(const std::vector<void*>& blocks, std::size_t size) {
+        for (void* block : blocks)
+            giveBack(block, size);
+    }
+};
+
+TEST_F(EngineArenaPlacement, FreedBlocksComeBackLowestAddressFirst) {
     // Enough blocks of one size that their free bits span several words of every level but the top one.
     constexpr std::size_t kSize = 48;
     constexpr std::size_t kCount = 5000;
-    std::vector<void*> blocks(kCount);
-    for (void*& block : blocks)
-        block = object_arena::allocate(kSize, alignof(std::max_align_t));
+    const std::vector<void*> blocks = takeMany(kSize, kCount);
     std::vector<void*> freed;
     for (std::size_t index = 0; index < kCount; index += 7)
         freed.push_back(blocks[(index * 2654435761U) % kCount]);
@@ -145,45 +166,38 @@ TEST(EngineObjectArena, FreedBlocksComeBackLowestAddressFirst) {
     std::vector<void*> shuffled = freed;
     std::ranges::reverse(shuffled);
     std::swap(shuffled.front(), shuffled[shuffled.size() / 2]);
-    for (void* block : shuffled)
-        object_arena::deallocate(block, kSize, alignof(std::max_align_t));
+    giveAllBack(shuffled, kSize);
 
-    std::vector<void*> again;
-    for (std::size_t count = 0; count < freed.size(); ++count)
-        again.push_back(object_arena::allocate(kSize, alignof(std::max_align_t)));
-    EXPECT_EQ(again, freed);
+    EXPECT_EQ(takeMany(kSize, freed.size()), freed);
     // With the freed ones gone, fresh space follows the highest block.
-    void* const fresh = object_arena::allocate(kSize, alignof(std::max_align_t));
+    void* const fresh = take(kSize);
     EXPECT_GT(fresh, *std::ranges::max_element(blocks));
-    object_arena::deallocate(fresh, kSize, alignof(std::max_align_t));
-    for (void* block : blocks)
-        object_arena::deallocate(block, kSize, alignof(std::max_align_t));
+    giveBack(fresh, kSize);
+    giveAllBack(blocks, kSize);
 }
 
-TEST(EngineObjectArena, FreshBlocksOfOneSizeLieTogether) {
-#ifdef __SANITIZE_ADDRESS__
-    GTEST_SKIP() << "the general heap serves every block in this build";
-#endif
+TEST_F(EngineArenaPlacement, FreshBlocksOfOneSizeLieTogether) {
     // Two sizes made in turn, as an object and its first component are. Blocks that earlier tests left free come back
     // first and may lie anywhere, so most neighbours, not all, must touch.
     constexpr std::size_t kSize = 1600;
     constexpr std::size_t kOtherSize = 112;
     constexpr std::size_t kCount = 64;
-    std::vector<std::byte*> blocks;
+    std::vector<void*> blocks;
     std::vector<void*> others;
     for (std::size_t count = 0; count < kCount; ++count) {
-        blocks.push_back(static_cast<std::byte*>(object_arena::allocate(kSize, alignof(std::max_align_t))));
-        others.push_back(object_arena::allocate(kOtherSize, alignof(std::max_align_t)));
+        blocks.push_back(take(kSize));
+        others.push_back(take(kOtherSize));
     }
     std::ranges::sort(blocks);
     std::size_t touching = 0;
     for (std::size_t index = 1; index < blocks.size(); ++index)
-        touching += blocks[index] - blocks[index - 1] == static_cast<std::ptrdiff_t>(kSize) ? 1 : 0;
+        touching += static_cast<std::byte*>(blocks[index]) - static_cast<std::byte*>(blocks[index - 1]) ==
+                            static_cast<std::ptrdiff_t>(kSize)
+                        ? 1
+                        : 0;
     EXPECT_GE(touching, kCount / 2);
-    for (std::byte* block : blocks)
-        object_arena::deallocate(block, kSize, alignof(std::max_align_t));
-    for (void* other : others)
-        object_arena::deallocate(other, kOtherSize, alignof(std::max_align_t));
+    giveAllBack(blocks, kSize);
+    giveAllBack(others, kOtherSize);
 }
 
 } // namespace
