@@ -58,17 +58,16 @@ void AnimateCondition::convertToJsonObject(JsonWriter& json) const {
     json.endObject();
 }
 
-bool AnimateCondition::holdsFor(const AnimateParam& parameter) const {
-    switch (parameter.getParamType()) {
+bool AnimateCondition::holdsFor(ParamType type, const AnimateSlots& values) const {
+    switch (type) {
     case ParamType::Int:
-        if (parameter.getIntValue() == IntValue_)
+        if (values.getIntValue() == IntValue_)
             return ConditionOperator_ == ConditionOperator::Equal;
         return ConditionOperator_ == ConditionOperator::NotEqual ||
-               isOrdered(ConditionOperator_, parameter.getIntValue(), IntValue_);
-    case ParamType::Float: return isOrdered(ConditionOperator_, parameter.getFloatValue(), FloatValue_);
-    case ParamType::Bool:
-        return ConditionOperator_ == ConditionOperator::Equal && parameter.getBoolValue() == BoolValue_;
-    case ParamType::Trigger: return parameter.getTriggerValue();
+               isOrdered(ConditionOperator_, values.getIntValue(), IntValue_);
+    case ParamType::Float: return isOrdered(ConditionOperator_, values.getFloatValue(), FloatValue_);
+    case ParamType::Bool: return ConditionOperator_ == ConditionOperator::Equal && values.getBoolValue() == BoolValue_;
+    case ParamType::Trigger: return values.getTriggerValue();
     default: return false;
     }
 }

@@ -19,14 +19,21 @@ using ConditionType = ParamType;
 
 enum class ConditionOperator { None = -1, Equal = 0, Greater = 1, Less = 2, NotEqual = 3 };
 
-/// A name and a slot for each type of value: what parameters and conditions have in common.
-class AnimateValue {
+/// A slot for each type of value: all that a running animator keeps of a parameter.
+class AnimateSlots {
 public:
-    PROPERTY(std::string, Name);
     PROPERTY(int, IntValue);
     PROPERTY(float, FloatValue);
     PROPERTY(bool, BoolValue);
     PROPERTY(bool, TriggerValue);
+
+    bool operator==(const AnimateSlots& other) const = default;
+};
+
+/// A name beside the slots: what parameters and conditions have in common.
+class AnimateValue : public AnimateSlots {
+public:
+    PROPERTY(std::string, Name);
 
 protected:
     /// Reads "name", "type" and the "value" of that type, and gives the type.
@@ -55,8 +62,10 @@ public:
     /// Which constant the file holds. The test goes by the parameter's type.
     PROPERTY(ConditionType, ConditionType, ConditionType::None);
 
-    /// Floats are never equal or unequal, flags only ever equal; a trigger holds while it is raised.
-    bool holdsFor(const AnimateParam& parameter) const;
+    /// Whether it holds for a parameter of that type with those values. Floats are never equal or unequal, flags
+    /// only ever equal; a trigger holds while it is raised.
+    bool holdsFor(ParamType type, const AnimateSlots& values) const;
+    bool holdsFor(const AnimateParam& parameter) const { return holdsFor(parameter.getParamType(), parameter); }
 };
 
 /// A way from one state to another.

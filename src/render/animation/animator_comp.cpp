@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <span>
-#include <tuple>
 
 #include "core/events/event_bus.h"
 #include "core/events/object_events.h"
@@ -24,7 +23,7 @@ AnimateData* findState(std::vector<AnimateData>& states, const Key& key, Project
 }
 
 /// Whether the route may be taken with these values, given whether the animation has finished.
-bool canTake(const AnimatorGraph::Route& route, bool finished, std::span<const AnimateParam> values) {
+bool canTake(const AnimatorGraph::Route& route, bool finished, std::span<const AnimateSlots> values) {
     return (finished || !route.waitsForFinish) && route.isOpen(values);
 }
 
@@ -32,7 +31,8 @@ bool canTake(const AnimatorGraph::Route& route, bool finished, std::span<const A
 
 bool AnimatorComp::onAttach(const GameObjectPtr& /*object*/) {
     graph_ = AnimatorGraphs::instance().load(FileUrl_);
-    parameters_ = graph_->parameters;
+    // Only the values are this unit's own: the names and types stay in the graph.
+    values_.assign(graph_->parameters.begin(), graph_->parameters.end());
     states_ = graph_->states;
     CurrentAnimate_ = findState(states_, true, &AnimateData::getIsDefault);
     AnimateTime_ = -1;
@@ -47,38 +47,34 @@ bool AnimatorComp::onDetach(const GameObjectPtr& /*object*/) {
 }
 
 template <class Value>
-void AnimatorComp::setParameter(std::string_view name, void (AnimateValue::*setter)(Value), Value value) {
+void AnimatorComp::setParameter(std::string_view name, void (AnimateSlots::*setter)(Value), Value value) {
     if (!graph_)
         return;
-    const auto values = [](const AnimateValue& parameter) {
-        return std::tuple(parameter.getIntValue(), parameter.getFloatValue(), parameter.getBoolValue(),
-                          parameter.getTriggerValue());
-    };
     // The names are looked up in the shared graph, which every unit of the kind keeps at hand, so that only the
-    // parameter being written is fetched from this animator's own copy.
+    // parameter being written is fetched from this animator's own values.
     const std::vector<AnimateParam>& names = graph_->parameters;
     for (std::size_t position = 0; position < names.size(); ++position) {
         if (names[position].getName() != name)
             continue;
-        AnimateParam& parameter = parameters_[position];
-        const auto before = values(parameter);
-        (parameter.*setter)(value);
-        if (values(parameter) != before && opensRoute(position))
+        AnimateSlots& slots = values_[position];
+        const AnimateSlots before = slots;
+        (slots.*setter)(value);
+        if (slots != before && opensRoute(position))
             closedFor_ = nullptr;
     }
 }
 
-void AnimatorComp::setInt(std::string_view name, int value) { setParameter(name, &AnimateValue::setIntValue, value); }
+void AnimatorComp::setInt(std::string_view name, int value) { setParameter(name, &AnimateSlots::setIntValue, value); }
 
 void AnimatorComp::setFloat(std::string_view name, float value) {
-    setParameter(name, &AnimateValue::setFloatValue, value);
+    setParameter(name, &AnimateSlots::setFloatValue, value);
 }
 
 void AnimatorComp::setBool(std::string_view name, bool value) {
-    setParameter(name, &AnimateValue::setBoolValue, value);
+    setParameter(name, &AnimateSlots::setBoolValue, value);
 }
 
-void AnimatorComp::setTrigger(std::string_view name) { setParameter(name, &AnimateValue::setTriggerValue, true); }
+void AnimatorComp::setTrigger(std::string_view name) { setParameter(name, &AnimateSlots::setTriggerValue, true); }
 
 AnimateData* AnimatorComp::getAnimateData(std::string_view name) {
     return findState(states_, name, &AnimateData::getName);
@@ -183,10 +179,10 @@ void AnimatorComp::takeTransitions() {
     const auto* routes = &graph_->routes[CurrentAnimate_ - states_.data()];
     for (std::size_t position = 0; position < routes->size(); ++position) {
         const AnimatorGraph::Route& route = (*routes)[position];
-        if (!canTake(route, IsFinishAnimate_, parameters_))
+        if (!canTake(route, IsFinishAnimate_, values_))
             continue;
         for (const AnimatorGraph::Test& test : route.tests)
-            parameters_[test.parameter].setTriggerValue(false);
+            values_[test.parameter].setTriggerValue(false);
         CurrentAnimate_ = &states_[route.destination];
         routes = &graph_->routes[route.destination];
         runAnimate();
@@ -206,7 +202,7 @@ bool AnimatorComp::opensRoute(std::size_t parameter) const {
     if (!closedFor_)
         return false;
     const auto opened = [this, parameter](const AnimatorGraph::Route& route) {
-        return route.reads(parameter) && canTake(route, closedWhenFinished_, parameters_);
+        return route.reads(parameter) && canTake(route, closedWhenFinished_, values_);
     };
     return std::ranges::any_of(graph_->routes[closedFor_ - states_.data()], opened);
 }

@@ -7,6 +7,7 @@
 
 #include "core/animation/animate_data.h"
 #include "core/ecs/component.h"
+#include "engine/base/object_arena.h"
 #include "render/animation/pause_state.h"
 
 namespace engine {
@@ -68,21 +69,23 @@ public:
     void prefetch() const;
     void prefetchTargets() const;
     /// Hints that a parameter is set soon; the component itself must have arrived.
-    void prefetchParameters() const { __builtin_prefetch(parameters_.data()); }
+    void prefetchParameters() const { __builtin_prefetch(values_.data()); }
 
 private:
     bool onAttach(const GameObjectPtr& object) override;
     bool onDetach(const GameObjectPtr& object) override;
 
     template <class Value>
-    void setParameter(std::string_view name, void (AnimateValue::*setter)(Value), Value value);
+    void setParameter(std::string_view name, void (AnimateSlots::*setter)(Value), Value value);
     engine::Sprite* sprite() const;
     void takeTransitions();
     /// Whether a change of the parameter at that position has opened a way out of the closed state.
     bool opensRoute(std::size_t parameter) const;
 
     std::shared_ptr<const AnimatorGraph> graph_;
-    std::vector<AnimateParam> parameters_;
+    /// The values of the graph's parameters, at the same positions. The walks write them for every unit in every
+    /// frame, so they are kept small and in the arena beside those of the other units.
+    std::vector<AnimateSlots, engine::ArenaAllocator<AnimateSlots>> values_;
     std::vector<AnimateData> states_;
     /// The state and finish for which no route was open. Routes test nothing else, so while these hold they need no
     /// new look until a parameter changes in a way that opens one of them. Null when they must be tried.

@@ -16,19 +16,23 @@ AnimatorGraph::Route resolve(const AnimateTransition& transition, const Animator
     if (destination != graph.states.end())
         route.destination = static_cast<int>(destination - graph.states.begin());
 
-    for (std::size_t parameter = 0; parameter < graph.parameters.size(); ++parameter)
+    for (std::size_t parameter = 0; parameter < graph.parameters.size(); ++parameter) {
+        const AnimateParam& named = graph.parameters[parameter];
         for (const AnimateCondition& condition : transition.conditions)
-            if (condition.getName() == graph.parameters[parameter].getName())
-                route.tests.push_back({parameter, condition});
+            if (condition.getName() == named.getName())
+                route.tests.push_back({parameter, named.getParamType(), condition});
+    }
     return route;
 }
 
 } // namespace
 
-bool AnimatorGraph::Route::isOpen(std::span<const AnimateParam> values) const {
+bool AnimatorGraph::Route::isOpen(std::span<const AnimateSlots> values) const {
     if (destination == kNowhere)
         return false;
-    const auto holds = [values](const Test& test) { return test.condition.holdsFor(values[test.parameter]); };
+    const auto holds = [values](const Test& test) {
+        return test.condition.holdsFor(test.type, values[test.parameter]);
+    };
     // Routes are tried every frame. With one test for each condition the first that fails settles it; names that the
     // parameters lack or share leave the count to decide.
     if (tests.size() == conditionCount)

@@ -15,9 +15,10 @@ namespace ferrowick {
 /// An animator file made ready to run: the any-state's transitions are merged into the states, and every name and id
 /// is resolved to a position. All units of a kind share one, so spawning a unit parses nothing.
 struct AnimatorGraph {
-    /// A condition beside the position of a parameter that it names.
+    /// A condition beside the position and type of a parameter that it names.
     struct Test {
         std::size_t parameter;
+        ParamType type;
         AnimateCondition condition;
     };
 
@@ -29,14 +30,16 @@ struct AnimatorGraph {
         std::size_t conditionCount = 0;
         std::vector<Test> tests;
 
-        bool isOpen(std::span<const AnimateParam> values) const;
+        /// The values are an animator's, by the positions of the parameters.
+        bool isOpen(std::span<const AnimateSlots> values) const;
         /// Whether a condition of the route tests the parameter at that position.
         bool reads(std::size_t parameter) const;
     };
 
     explicit AnimatorGraph(JsonValue file);
 
-    /// What each animator starts with a copy of. The states' transitions have moved into `routes`.
+    /// Each animator starts with a copy of the parameters' values; their names and types stay here. The states'
+    /// transitions have moved into `routes`.
     std::vector<AnimateParam> parameters;
     std::vector<AnimateData> states;
     /// For each state, its ways out in the order in which they are tried.
