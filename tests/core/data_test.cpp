@@ -91,11 +91,25 @@ TEST_F(CoreData, APrefabKeepsWhatIsUsableAndNamesItsFileForTheRest) {
 TEST_F(CoreData, AnObjectThatCannotBeMadeIsSkipped) {
     prefabs.loadPrefab(writeFile("Broken.json", R"({"info": {)"));
     prefabs.loadPrefab(writeFile("Rock.json", kRock));
+    prefabs.addGamePrefab("Pebble", *prefabs.getPrefabByName("Rock"));
     while (GameManager::instance().createGameObject()) {
     }
-    for (const char* name : {"Broken", "Rock", ""})
-        EXPECT_EQ(spawn(name, [](const GameObjectPtr&) { ADD_FAILURE(); }), nullptr);
+    const auto spawnTwice = [] {
+        for (int round = 0; round < 2; ++round) {
+            for (const char* name : {"Broken", "Rock", "", "Pebble"})
+                EXPECT_EQ(spawn(name, [](const GameObjectPtr&) { ADD_FAILURE(); }), nullptr);
+        }
+    };
+    const std::vector<std::string> refused{"Broken: no such prefab", "Rock: no room for another object",
+                                           "Pebble: no room for another object"};
+
     EXPECT_THAT(log.warnings(), Contains(HasSubstr("Broken.json")));
+    // Each sink hears each refusal once.
+    for (int sink = 0; sink < 2; ++sink) {
+        const test::CapturedLog refusals;
+        spawnTwice();
+        EXPECT_EQ(refusals.warnings(), refused);
+    }
 }
 
 TEST_F(CoreData, ASavedPrefabReadsBackAndAFailedWriteIsReported) {

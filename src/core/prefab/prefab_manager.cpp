@@ -3,7 +3,9 @@
 #include "core/data/json_writer.h"
 #include "core/ecs/game_manager.h"
 
+#include <algorithm>
 #include <filesystem>
+#include <utility>
 
 namespace ferrowick {
 
@@ -20,18 +22,34 @@ void PrefabManager::loadPrefab(const std::string& path) {
 
 const GamePrefab* PrefabManager::getPrefabByName(std::string_view name) const {
     const auto found = prefabs_.find(name);
-    return found == prefabs_.end() ? nullptr : &found->second;
+    return found == prefabs_.end() ? nullptr : &found->second.prefab;
 }
 
 std::vector<const GamePrefab*> PrefabManager::getGamePrefabs() const {
+    std::vector<std::pair<std::string_view, const GamePrefab*>> byName;
+    for (const auto& [name, entry] : prefabs_)
+        byName.emplace_back(name, &entry.prefab);
+    std::ranges::sort(byName);
     std::vector<const GamePrefab*> all;
-    for (const auto& [name, prefab] : prefabs_)
-        all.push_back(&prefab);
+    for (const auto& [name, prefab] : byName)
+        all.push_back(prefab);
     return all;
 }
 
 GameObjectPtr PrefabManager::createObjectFromPrefab(std::string_view name) const {
     return createObjectFromPrefab(getPrefabByName(name));
+}
+
+GameObjectPtr PrefabManager::createObjectOrWarn(std::string_view name) {
+    const auto found = prefabs_.find(name);
+    if (found == prefabs_.end()) {
+        engine::warn("{}: no such prefab", name);
+        return nullptr;
+    }
+    GameObjectPtr object = createObjectFromPrefab(&found->second.prefab);
+    if (!object)
+        found->second.noRoom.warn("{}: no room for another object", name);
+    return object;
 }
 
 GameObjectPtr PrefabManager::createObjectFromPrefab(const GamePrefab* prefab) {

@@ -4,8 +4,9 @@
 #include "core/ecs/fwd.h"
 #include "core/prefab/game_prefab.h"
 #include "core/singleton.h"
+#include "engine/base/log.h"
+#include "engine/base/name_map.h"
 
-#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,19 +22,22 @@ public:
 
     /// Null for an unknown name. The prefab stays where it is until it is removed.
     const GamePrefab* getPrefabByName(std::string_view name) const;
+    /// In the order of their names.
     std::vector<const GamePrefab*> getGamePrefabs() const;
 
     /// Each component has its values before it is added, and finds the ones listed before it. One that is refused
     /// is dropped. Empty for an unknown prefab or when every id is taken.
     GameObjectPtr createObjectFromPrefab(std::string_view name) const;
     static GameObjectPtr createObjectFromPrefab(const GamePrefab* prefab);
+    /// The same by name, but a name that makes nothing is logged.
+    GameObjectPtr createObjectOrWarn(std::string_view name);
 
     /// The entries of a component-data file, which are the caller's to change.
     std::vector<ComponentPrefabData> getComponentPrefabDatas(const std::string& path);
 
     /// A name that is taken keeps its prefab.
     void addGamePrefab(std::string name, GamePrefab prefab) {
-        prefabs_.try_emplace(std::move(name), std::move(prefab));
+        prefabs_.try_emplace(std::move(name), Entry{std::move(prefab)});
     }
     void newGamePrefab(const std::string& name);
     void removeGamePrefab(const std::string& name) { prefabs_.erase(name); }
@@ -43,7 +47,14 @@ public:
     bool savePrefab(std::string_view name, const std::string& path) const;
 
 private:
-    std::map<std::string, GamePrefab, std::less<>> prefabs_;
+    /// A prefab, and the warning that a full field has refused an object of it, which a crowd's effects meet hundreds
+    /// of times a frame.
+    struct Entry {
+        GamePrefab prefab;
+        engine::RepeatedWarning noRoom;
+    };
+
+    engine::NameMap<Entry> prefabs_;
     DataFileCache componentFiles_;
 };
 

@@ -3,23 +3,17 @@
 #include "core/prefab/prefab_manager.h"
 #include "core/scene/layer_manager.h"
 #include "core/scene/transform_comp.h"
-#include "engine/base/log.h"
 
 namespace ferrowick {
 
 GameObjectPtr createObject(std::string_view prefabName) {
-    if (prefabName.empty())
-        return nullptr;
-    const GamePrefab* prefab = PrefabManager::instance().getPrefabByName(prefabName);
-    GameObjectPtr object = PrefabManager::createObjectFromPrefab(prefab);
-    if (!object)
-        engine::warn("{}: {}", prefabName, prefab ? "no room for another object" : "no such prefab");
-    return object;
+    return prefabName.empty() ? nullptr : PrefabManager::instance().createObjectOrWarn(prefabName);
 }
 
 GameObjectPtr spawn(std::string_view prefabName) {
     GameObjectPtr object = createObject(prefabName);
-    LayerManager::instance().addObject(object);
+    if (object)
+        LayerManager::instance().addObject(object);
     return object;
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/base/name_map.h"
 
+#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <mutex>
@@ -14,6 +15,7 @@ struct Log {
     std::recursive_mutex mutex;
     LogSink sink;
     std::unordered_set<std::string, NameHash, std::equal_to<>> warnings;
+    std::atomic<std::uint64_t> forgotten = 1;
     bool printsTraces = std::getenv("FERROWICK_TRACE") != nullptr;
 };
 
@@ -28,6 +30,7 @@ LogSink setLogSink(LogSink sink) {
     Log& log = theLog();
     const std::scoped_lock lock(log.mutex);
     log.warnings.clear();
+    ++log.forgotten;
     return std::exchange(log.sink, std::move(sink));
 }
 
@@ -46,5 +49,7 @@ void writeWarningOnce(std::string_view line) {
     if (!log.warnings.contains(line))
         writeLog(LogLevel::Warning, *log.warnings.emplace(line).first);
 }
+
+std::uint64_t warningsForgotten() { return theLog().forgotten.load(); }
 
 } // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <iterator>
 #include <string>
@@ -24,6 +25,9 @@ LogSink setLogSink(LogSink sink);
 void writeLog(LogLevel level, std::string_view line);
 void writeWarningOnce(std::string_view line);
 
+/// Counts the times the log has forgotten the warnings it gave, which it does whenever its sink changes. Never zero.
+std::uint64_t warningsForgotten();
+
 template <class... Args>
 void trace(fmt::format_string<Args...> format, Args&&... args) {
     writeLog(LogLevel::Trace, fmt::format(format, std::forward<Args>(args)...));
@@ -39,5 +43,24 @@ void warn(fmt::format_string<Args...> format, Args&&... args) {
     fmt::format_to(std::back_inserter(line), format, std::forward<Args>(args)...);
     writeWarningOnce(std::string_view(line.data(), line.size()));
 }
+
+/// The warning of one fault that a caller may meet in every frame, always with the same line. Once the line has been
+/// written, a repeat costs one comparison instead of putting the line together and taking the log's lock, until the
+/// log forgets what it has written.
+class RepeatedWarning {
+public:
+    template <class... Args>
+    void warn(fmt::format_string<Args...> format, Args&&... args) {
+        // Read first: should the log forget while the line is being written, the next repeat writes it again.
+        const std::uint64_t now = warningsForgotten();
+        if (writtenWhile_ == now)
+            return;
+        engine::warn(format, std::forward<Args>(args)...);
+        writtenWhile_ = now;
+    }
+
+private:
+    std::uint64_t writtenWhile_ = 0;
+};
 
 } // namespace engine
