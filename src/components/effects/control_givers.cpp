@@ -9,23 +9,31 @@
 namespace ferrowick {
 
 template <class Receiver>
-void AreaControl::afflictAround(const GameObjectPtr& holder, int limit) const {
+int AreaControl::afflictAround(const GameObjectPtr& holder, int limit) const {
     auto victims = enemiesByTag(holder, getAffectTags(), {}, Among::All);
     RadiusFilter{
         .radius = getRange(), .space = RadiusFilter::Space::Ground, .includesRim = false, .reachesUnplaced = true}
         .apply(*holder, victims);
 
+    int given = 0;
     for (const GameObjectPtr& victim : victims) {
-        if (areEnemies(*holder, *victim) && limit-- > 0) {
+        if (given >= limit)
+            break;
+        if (areEnemies(*holder, *victim)) {
             victim->add<Receiver>([&](Receiver& control) {
                 control.setDuration(getDuration());
                 control.setTarget(holder);
             });
+            ++given;
         }
     }
+    return given;
 }
 
-void BuffTauntComp::skillTaunt() { afflictAround<TakeTauntComp>(getGameObject(), getLimitSizeTaunt()); }
+void BuffTauntComp::skillTaunt() {
+    const int given = afflictAround<TakeTauntComp>(getGameObject(), getLimitSizeTaunt());
+    setLimitSizeTaunt(getLimitSizeTaunt() - given);
+}
 
 bool BuffCharmComp::onAttach(const GameObjectPtr& holder) {
     afflictAround<TakeCharmComp>(holder,

@@ -87,9 +87,10 @@ public:
     PROPERTY(TagMasks, AffectTags);
 
 protected:
-    /// Gives a `Receiver` aimed at the holder to the first `limit` enemies in reach. One that refuses it still counts.
+    /// Gives a `Receiver` aimed at the holder to the first `limit` enemies in reach, and answers how many it gave. One
+    /// that refuses it still counts.
     template <class Receiver>
-    void afflictAround(const GameObjectPtr& holder, int limit) const;
+    int afflictAround(const GameObjectPtr& holder, int limit) const;
 };
 
 /// Taunts the enemies around its holder when the holder's skill animation calls for it, and then leaves.
@@ -103,7 +104,7 @@ public:
         setDuration(kDefaultDuration);
     }
 
-    /// How many may be taunted; 0 is nobody.
+    /// How many may still be taunted; 0 is nobody. Each taunt given uses one up.
     PROPERTY(int, LimitSizeTaunt);
     DATA_FIELDS(Range, Duration, IsAllTag, AffectTags, LimitSizeTaunt);
 

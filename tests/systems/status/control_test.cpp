@@ -132,12 +132,14 @@ TEST_F(StatusControl, ATauntTurnsTheFirstEnemiesInsideItsRangeAtItsMoment) {
     flier->setObjectTag(tagSetOf({Tag::Flying}));
     const auto first = thinkerAt(599);
     const auto overLimit = thinkerAt(510);
-    give(hero, {C::BuffTaunt, {{"Duration", 1}, {"LimitSizeTaunt", 1}, {"AffectTags", Tag::Ground}}});
+    const ComponentPtr taunt =
+        give(hero, {C::BuffTaunt, {{"Duration", 1}, {"LimitSizeTaunt", 1}, {"AffectTags", Tag::Ground}}});
     runFor(1);
     EXPECT_FALSE(first->has<TakeTauntComp>());
 
     publish(AnimateTriggerEvent{.name = "skillTaunt", .object = hero});
     EXPECT_FALSE(hero->has<BuffTauntComp>());
+    EXPECT_EQ(taunt->as<BuffTauntComp>()->getLimitSizeTaunt(), 0);
     for (const auto& spared : {atRim, flier, overLimit})
         EXPECT_FALSE(spared->has<TakeTauntComp>());
     EXPECT_EQ(first->get<AIComp>()->getTarget(), hero);
