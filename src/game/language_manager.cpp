@@ -1,27 +1,28 @@
 #include "game/language_manager.h"
 
 #include <algorithm>
+#include <array>
 
-#include "game/database/sqlite_manager.h"
+#include "game/database/tables.h"
 
 namespace ferrowick {
 namespace {
 
 struct Language {
     std::string_view code;
-    std::string_view column;
+    PropertyResult<std::string> (LanguageData::*text)() const;
 };
 
 /// In the order of `LanguageTypez`.
 constexpr std::array<Language, kLanguageCount> kLanguages{{
-    {"en", "English"},
-    {"vi", "VietNam"},
-    {"pt", "Portugal"},
-    {"es", "Spain"},
-    {"ru", "Russian"},
-    {"fr", "French"},
-    {"de", "Germany"},
-    {"pl", "Polish"},
+    {"en", &LanguageData::getEngish},
+    {"vi", &LanguageData::getVietNam},
+    {"pt", &LanguageData::getPortugal},
+    {"es", &LanguageData::getSpain},
+    {"ru", &LanguageData::getRussian},
+    {"fr", &LanguageData::getFrench},
+    {"de", &LanguageData::getGermany},
+    {"pl", &LanguageData::getPolish},
 }};
 
 } // namespace
@@ -32,12 +33,11 @@ LanguageTypez languageForCode(std::string_view code) {
 }
 
 LanguageManager::LanguageManager() {
+    // Without the table every text is empty, which the screens show as nothing rather than stop the game.
     for (const RecordData& row : SQLiteManager::instance().query(Database::GameData, "SELECT * FROM GameLanguage")) {
-        const auto [entry, isFirst] = texts_.try_emplace(row.getValueMember("Id"));
-        if (!isFirst)
-            continue;
-        std::ranges::transform(kLanguages, entry->second.begin(),
-                               [&](const Language& language) { return row.getValueMember(language.column); });
+        LanguageData text = recordFrom<LanguageData>(row);
+        const std::string key = text.getId();
+        texts_.try_emplace(key, std::move(text));
     }
 }
 
@@ -45,7 +45,7 @@ const std::string& LanguageManager::getText(const std::string& key) const {
     static const std::string kNone;
     const auto index = static_cast<std::size_t>(language_);
     const auto entry = texts_.find(key);
-    return entry == texts_.end() || index >= kLanguageCount ? kNone : entry->second[index];
+    return entry == texts_.end() || index >= kLanguageCount ? kNone : (entry->second.*kLanguages[index].text)();
 }
 
 } // namespace ferrowick

@@ -1,12 +1,13 @@
 #pragma once
 
-#include <array>
 #include <cstddef>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 
+#include "core/property.h"
 #include "core/singleton.h"
+#include "game/database/columns.h"
 
 namespace ferrowick {
 
@@ -17,6 +18,23 @@ inline constexpr std::size_t kLanguageCount = 8;
 
 /// The language for a device's two-letter code; English for one that the game doesn't speak.
 LanguageTypez languageForCode(std::string_view code);
+
+/// One text of the game under its key, in every language that the game speaks.
+class LanguageData {
+public:
+    PROPERTY(std::string, Id);
+    PROPERTY(std::string, Engish);
+    PROPERTY(std::string, VietNam);
+    PROPERTY(std::string, Portugal);
+    PROPERTY(std::string, Spain);
+    PROPERTY(std::string, Russian);
+    PROPERTY(std::string, French);
+    PROPERTY(std::string, Germany);
+    PROPERTY(std::string, Polish);
+
+    DESIGN_TABLE("GameLanguage", COLUMN(Id), COLUMN_AS(Engish, "English"), COLUMN(VietNam), COLUMN(Portugal),
+                 COLUMN(Spain), COLUMN(Russian), COLUMN(French), COLUMN(Germany), COLUMN(Polish));
+};
 
 /// Holds every text of the game in every language, read once, and answers in the current one.
 class LanguageManager : public Singleton<LanguageManager, Lifetime::Application> {
@@ -31,8 +49,6 @@ public:
     const std::string& getText(const std::string& key) const;
 
 private:
-    using LanguageData = std::array<std::string, kLanguageCount>;
-
     std::unordered_map<std::string, LanguageData> texts_;
     LanguageTypez language_ = LanguageTypez::English;
 };

@@ -33,12 +33,10 @@ void PostProcess::update(float dt) {
     output_->shader()->set("time", TotalTime_);
 }
 
-void PostProcess::capture() {
-    if (!NodeDraw_)
-        return;
+void PostProcess::draw(engine::Node& node) {
     // The picture usually lies within what it shows, and must stay out of its own input.
     output_->setVisible(false);
-    engine::stage().drawInto(target_, *NodeDraw_);
+    engine::stage().drawInto(target_, node);
     output_->setVisible(true);
 }
 
@@ -56,7 +54,8 @@ void ShaderPostEffectManager::update(float dt) {
             continue;
         }
         effect->update(dt);
-        effect->capture();
+        if (engine::Node* node = effect->getNodeDraw())
+            effect->draw(*node);
     }
     std::erase_if(effects_, [](const auto& effect) { return !effect || !effect->isRunning(); });
 }

@@ -35,8 +35,9 @@ public:
     void setPositionFx(Vec2 position);
 
     void update(float dt) override;
-    /// Draws `NodeDraw` into the picture.
-    void capture();
+    /// Draws `node` into the picture.
+    void draw(engine::Node& node);
+    using engine::Layer::draw;
 
 private:
     engine::RenderTarget target_;
