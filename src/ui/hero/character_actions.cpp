@@ -20,8 +20,9 @@ constexpr int kQuickTapsForFactor = 4;
 constexpr int kQuickFameTapsForFactor = 3;
 constexpr float kQuickTapSeconds = 1;
 constexpr int kQuickTapAction = 2;
-/// From the level-up button's lower right corner to the pop-up's upper right one.
+/// From the level-up button's lower right corner to the pop-up's upper right one, for characters and for fame beasts.
 constexpr Vec2 kFactorOffset{30, -20};
+constexpr Vec2 kFameFactorOffset{20, -10};
 
 constexpr Vec2 kSparksBelowAvatar{0, -30};
 constexpr float kFlashSeconds = 0.5f;
@@ -78,14 +79,14 @@ void LayerCharacterDetail::levelUp() {
         return;
     refield(character());
     celebrateLevelUp();
-    countQuickTap(bar_.node("Button_Upgrade"), kQuickTapsForFactor);
+    countQuickTap(bar_.node("Button_Upgrade"), kQuickTapsForFactor, kFactorOffset);
 }
 
 void LayerCharacterDetail::levelUpFameBeast() {
     if (!succeeded(levelUpFameBeasts(levelUpFactor_)))
         return;
     celebrateLevelUp();
-    countQuickTap(bar_.node("Button_UpgradeFame"), kQuickFameTapsForFactor);
+    countQuickTap(bar_.node("Button_UpgradeFame"), kQuickFameTapsForFactor, kFameFactorOffset);
 }
 
 void LayerCharacterDetail::celebrateLevelUp() {
@@ -97,7 +98,7 @@ void LayerCharacterDetail::celebrateLevelUp() {
                 portrait.node("Sprite_Avatar").position() + kSparksBelowAvatar);
 }
 
-void LayerCharacterDetail::countQuickTap(const engine::Node& button, int tapsForFactor) {
+void LayerCharacterDetail::countQuickTap(const engine::Node& button, int tapsForFactor, Vec2 offset) {
     if (factorLayer_) {
         factorLayer_->resetHideAction();
         return;
@@ -115,7 +116,7 @@ void LayerCharacterDetail::countQuickTap(const engine::Node& button, int tapsFor
     };
     const Rect area = button.worldBoundingBox();
     levelUpTapCount_ = 0;
-    factorLayer_ = &GLayerFactor::open(Vec2{area.maxX(), area.minY()} + kFactorOffset, {1, 1});
+    factorLayer_ = &GLayerFactor::open(Vec2{area.maxX(), area.minY()} + offset, {1, 1});
     factorLayer_->factorCallback = setFactor;
     factorLayer_->closeCallback = [setFactor] { setFactor(1); };
 }

@@ -77,7 +77,7 @@ private:
     void levelUp();
     void levelUpFameBeast();
     void celebrateLevelUp();
-    void countQuickTap(const engine::Node& button, int tapsForFactor);
+    void countQuickTap(const engine::Node& button, int tapsForFactor, Vec2 offset);
     void equip();
     /// Runs an action that puts the character into the chooser's slot, and has the field follow.
     void placeBy(const std::function<bool()>& action);
