@@ -150,11 +150,13 @@ TEST_F(HeroChooser, AGadgetIsPromotedAndResetInItsSlot) {
     EXPECT_EQ(player.actions(), "TakeOff Upgrade");
     account().setWave(40);
     player.choose(kBow);
+    EXPECT_EQ(player.text("Button_Promotion/Text"), localizedCapitals("title_upgrade"));
     player.tapAndSettle("Button_Promotion");
     EXPECT_FALSE(player.sees("ListCharacter"));
 
     player.tapAndSettle("LayoutCharacterPromotion_1");
     EXPECT_EQ(player.actions(), "ConfirmPromotion");
+    EXPECT_EQ(player.text("Button_ConfirmPromotion/Text"), localizedCapitals("title_upgrade"));
     EXPECT_EQ(player.text("Panel_UpgradeDescription/Text"), localized("des_promotion_twin"));
     const int price = std::stoi(player.text("Button_ConfirmPromotion/Text_Gem"));
     player.tapAndSettle("Button_ConfirmPromotion");
