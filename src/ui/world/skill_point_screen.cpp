@@ -60,6 +60,8 @@ void GLayerSkillPoint::onChooseSkillPoint(SkillPointData& node, int index) {
 }
 
 void GLayerSkillPoint::upgrade() {
+    if (!chosen_)
+        return;
     const LearningOutcome outcome = learn(*chosen_);
     if (outcome == LearningOutcome::NoPoint)
         showNotice(localized("title_noti_noskillpoint"));

@@ -88,7 +88,7 @@ void GLayerResearch::showMaterials(const BlueprintData& blueprint) const {
 }
 
 void GLayerResearch::start() {
-    if (conclude(chosen_->start()))
+    if (chosen_ && conclude(chosen_->start()))
         detail_->setVisible(false);
 }
 

@@ -13,7 +13,6 @@
 #include "game/rules/wave_gates.h"
 #include "render/animation/frame_animation_library.h"
 #include "ui/framework/game_scene.h"
-#include "ui/hero/encyclopedia.h"
 #include "ui/hero/forge/forge_screen.h"
 #include "ui/world/town/merchant_screen.h"
 
@@ -55,7 +54,7 @@ struct GLayerTown::Workshop {
 
 GLayerTown::GLayerTown() : GUILayer("TownLayer") {
     main_.onTap("Button_ToBattleField", UiSound::Click, [this] { leave(); });
-    main_.onTap("Button_Encyclopedia", UiSound::Click, [] { openDialog<GLayerWikiCharacter>(CharacterType::Monster); });
+    main_.onTap("Button_Encyclopedia", UiSound::Click, [this] { encyclopedia_.open(CharacterType::Monster); });
     main_.onTap("Button_Major", UiSound::Click, [] { showNotice(localized("title_noti_majorhouse")); });
     main_.onTap("Button_Merchant", UiSound::Click, [] { openDialog<GLayerMerchant>(kAllGoods); });
     addWorkshop({"Button_ResearchCenter", "Sprite_Cat_Research", "res/hud/siege_workshop.png", kResearchWave},

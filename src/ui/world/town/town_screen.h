@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "ui/framework/gui_layer.h"
+#include "ui/hero/encyclopedia.h"
 #include "ui/world/town/research_screen.h"
 
 namespace ferrowick {
@@ -34,6 +35,7 @@ private:
 
     View main_ = view("Panel_Main");
     ScreenRef<GLayerResearch> research_;
+    ScreenRef<GLayerWikiCharacter> encyclopedia_;
 };
 
 } // namespace ferrowick
