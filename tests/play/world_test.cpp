@@ -1,3 +1,5 @@
+#include "core/events/event_bus.h"
+#include "core/events/progress_events.h"
 #include "core/text/date_time.h"
 #include "core/text/number_text.h"
 #include "desktop/desktop_host.h"
@@ -243,6 +245,20 @@ TEST_F(WorldWheel, AWonTicketShowsOnlyWhenTheWheelStops) {
     EXPECT_EQ(player.notice(), localized("title_noti_noticket"));
     player.tap("LuckyWheelLayer/Button_Close");
     EXPECT_FALSE(player.screen<GLayerLuckyWheel>());
+}
+
+TEST_F(WorldWheel, AWonChestIsStoredAtOnceButCollectedWhenTheWheelStops) {
+    constexpr int kChestSector = 5;
+    open(1);
+    int collected = 0;
+    const Subscription counting =
+        VxEventManager::instance().addEvent<CollectTreasureEvent>([&](const CollectTreasureEvent&) { ++collected; });
+    const std::string before = player.save.read("SELECT SUM(Quantity) FROM Treasure");
+    spinTo("Button_Spin", kChestSector);
+    EXPECT_NE(player.save.read("SELECT SUM(Quantity) FROM Treasure"), before);
+    EXPECT_EQ(collected, 0);
+    awaitStop();
+    EXPECT_EQ(collected, 1);
 }
 
 TEST(WorldShop, TheDesktopHostSellsWhatAPackShows) {

@@ -1,6 +1,5 @@
 #include "game/rules/lucky_wheel.h"
 
-#include "core/events/progress_events.h"
 #include "core/text/date_time.h"
 #include "engine/base/random.h"
 #include "game/brindor_game.h"
@@ -23,10 +22,7 @@ void credit(const RewardData& reward, std::int64_t amount) {
     switch (reward.getRewardType()) {
     case RewardType::Coin: game.account.addCoin(amount); break;
     case RewardType::Gem: game.account.addGem(amount); break;
-    case RewardType::Treasure:
-        addTo(game.getTreasure(reward.getIdTreasure()));
-        publish(CollectTreasureEvent{});
-        break;
+    case RewardType::Treasure: addTo(game.getTreasure(reward.getIdTreasure())); break;
     case RewardType::WheelItem:
     case RewardType::Ticket: addTo(game.getCommonItem(reward.getIdCommonItem())); break;
     case RewardType::AutoPlayTime:

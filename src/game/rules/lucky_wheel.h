@@ -25,8 +25,8 @@ int wheelTickets();
 std::int64_t amountOf(const LuckyWheelRewardData& sector);
 
 /// Takes the payment, draws a sector and credits its reward in one transaction, so that quitting while the wheel turns
-/// loses nothing. It leaves announcing coins and gems to the caller. Nothing, and no charge, when the player cannot
-/// pay, the wheel has no sectors or the save fails.
+/// loses nothing. It leaves announcing coins, gems and chests to the caller. Nothing, and no charge, when the player
+/// cannot pay, the wheel has no sectors or the save fails.
 std::optional<WheelPrize> spinWheel(SpinPayment payment);
 
 } // namespace ferrowick

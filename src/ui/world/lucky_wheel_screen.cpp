@@ -160,6 +160,8 @@ void GLayerLuckyWheel::onSpinEnd(const WheelPrize& prize) {
         publish(ChangeCoinGemEvent{.isShowGain = true, .coin = prize.amount});
     } else if (type == RewardType::Gem) {
         publish(ChangeCoinGemEvent{.isShowGain = true, .gem = prize.amount});
+    } else if (type == RewardType::Treasure) {
+        publish(CollectTreasureEvent{});
     }
 }
 
