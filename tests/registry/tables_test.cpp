@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <string_view>
 #include <typeindex>
 
 namespace ferrowick {
@@ -22,9 +23,10 @@ struct CoreTables : testing::Test, test::TestWorld {};
 
 /// A value of the field's kind that differs from its start value and from that of every other field.
 /// Numbers fall with the position, so that a current value lies below the maximum listed before it.
-ComponentDataHandler variedValue(ComponentDataHandler value, int position) {
-    // The shaders take their uniforms only while a program is applied.
-    if (value.getName() == "FloatFirst" || value.getName().starts_with("VecTwo"))
+ComponentDataHandler variedValue(std::string_view component, ComponentDataHandler value, int position) {
+    // The shaders take their uniforms only while a program is applied, and an emitter cannot be mirrored.
+    if (value.getName() == "FloatFirst" || value.getName().starts_with("VecTwo") ||
+        (component == "SubParticleComp" && value.getName() == "IsFlipped"))
         return value;
 
     const int number = 90 - position;
@@ -68,7 +70,7 @@ TEST_F(CoreTables, EveryComponentKeepsItsFieldsThroughValuesJsonAndCloning) {
         std::set<std::string> fieldNames;
         for (const ComponentDataHandler& start : component->getData()) {
             const int position = static_cast<int>(values.size());
-            component->setData(position, values.emplace_back(variedValue(start, position)));
+            component->setData(position, values.emplace_back(variedValue(name, start, position)));
             EXPECT_TRUE(fieldNames.insert(start.getName()).second) << start.getName();
         }
         const std::string json = jsonOf(*component);

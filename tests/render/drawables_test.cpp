@@ -85,6 +85,18 @@ TEST_F(RenderDrawables, AnEmitterFollowsOnlyAUniformScale) {
     EXPECT_EQ(emitter->scale(), Vec2(2));
 }
 
+TEST_F(RenderDrawables, ARidingEmitterKeepsNoFlipThatItsDataGives) {
+    const GameObjectPtr object = makeSprite();
+    auto* sparks = object->add<SubParticleComp>([](SubParticleComp& added) {
+        added.setData(1, {"IsFlipped", true});
+        added.setData(2, {"Position", Vec2(0, 40)});
+    });
+    sparks->setIsFlipped(true);
+    EXPECT_FALSE(sparks->getIsFlipped());
+    EXPECT_FALSE(sparks->getData()[1].get_bool());
+    EXPECT_EQ(sparks->getEmitter()->position(), Vec2(0, 40));
+}
+
 TEST_F(RenderDrawables, TheCameraFollowsItsUnitWithinTheLimitsAndLetsGoOfIt) {
     engine::setVisibleSize({1334, 750});
     MyCamera camera(world.layer());

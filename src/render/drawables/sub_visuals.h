@@ -130,6 +130,8 @@ public:
 
     /// An empty name is ignored.
     void setFileUrl(std::string file);
+    /// Prefab data may give a flip, but an emitter has none to take, so `getIsFlipped` stays false.
+    void setIsFlipped(bool /*isFlipped*/) {}
     engine::ParticleEmitter* getEmitter() const { return node(); }
 
 private:
