@@ -22,7 +22,7 @@ void GameObject::selfRemove() {
 }
 
 GameObject::Bounds GameObject::boundsOf(ComponentType type) const {
-    const auto [first, end] = std::ranges::equal_range(types_, codeOf(type));
+    const auto [first, end] = std::equal_range(types_.begin(), types_.end(), codeOf(type));
     return {static_cast<std::size_t>(first - types_.begin()), static_cast<std::size_t>(end - types_.begin())};
 }
 

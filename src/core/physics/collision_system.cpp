@@ -84,9 +84,14 @@ bool CollisionSystem::Footprint::canMeet(const Footprint& other) const {
     return ignoresDepth || other.ignoresDepth || std::abs(groundY - other.groundY) <= (depth + other.depth) * 0.5f;
 }
 
+// Bitwise rather than logical: the sweep tests every box that it passes, and a branch on each outcome, which is as
+// likely one way as the other, costs more than the tests themselves.
 inline bool CollisionSystem::Footprint::touches(const Footprint& other) const {
-    const bool overlaps = (rect.minX() <= other.rect.maxX()) & (other.rect.minX() <= rect.maxX()) &
-                          (rect.minY() <= other.rect.maxY()) & (other.rect.minY() <= rect.maxY());
+    const bool leftOfOther = rect.minX() <= other.rect.maxX();
+    const bool rightOfOther = other.rect.minX() <= rect.maxX();
+    const bool belowOther = rect.minY() <= other.rect.maxY();
+    const bool aboveOther = other.rect.minY() <= rect.maxY();
+    const bool overlaps = leftOfOther & rightOfOther & belowOther & aboveOther;
     const bool nearInDepth =
         ignoresDepth | other.ignoresDepth | (std::abs(groundY - other.groundY) <= (depth + other.depth) * 0.5f);
     return overlaps & nearInDepth & (transform != other.transform);
@@ -251,7 +256,8 @@ void CollisionSystem::markContactsIn(const Lane& lane, const Footprint& first, s
     const auto end = extentsByLeftEdge_.begin() + lane.end;
     for (auto extent = extentsByLeftEdge_.begin() + (reach - reachByLeftEdge_.begin());
          extent != end && extent->footprint.rect.minX() <= first.rect.maxX(); ++extent) {
-        const bool touches = (extent->position >= from) & first.touches(extent->footprint);
+        const bool isSought = extent->position >= from;
+        const bool touches = isSought & first.touches(extent->footprint);
         marks_[extent->position / kMarksPerWord] |= std::uint64_t{touches} << (extent->position % kMarksPerWord);
     }
 }

@@ -27,10 +27,12 @@ const GamePrefab* PrefabManager::getPrefabByName(std::string_view name) const {
 
 std::vector<const GamePrefab*> PrefabManager::getGamePrefabs() const {
     std::vector<std::pair<std::string_view, const GamePrefab*>> byName;
+    byName.reserve(prefabs_.size());
     for (const auto& [name, entry] : prefabs_)
         byName.emplace_back(name, &entry.prefab);
     std::ranges::sort(byName);
     std::vector<const GamePrefab*> all;
+    all.reserve(byName.size());
     for (const auto& [name, prefab] : byName)
         all.push_back(prefab);
     return all;

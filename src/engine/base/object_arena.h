@@ -25,7 +25,9 @@ void deallocate(void* block, std::size_t size, std::size_t alignment) noexcept;
 /// `new`, so that the places that make them need not know.
 class ArenaPlaced {
 public:
-    static void* operator new(std::size_t size) {
+    // The arena frees a block by its size, so only the sized forms of delete are given: an unsized one would be chosen
+    // over them.
+    static void* operator new(std::size_t size) { // NOLINT(misc-new-delete-overloads)
         return object_arena::allocate(size, __STDCPP_DEFAULT_NEW_ALIGNMENT__);
     }
     static void* operator new(std::size_t size, std::align_val_t alignment) {
