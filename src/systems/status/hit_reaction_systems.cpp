@@ -28,6 +28,14 @@ void payOut(const GameObject& thief, void (Pool::*gain)(float), float amount, bo
         (pool->*gain)(amount);
 }
 
+/// Where a reflection goes: to the shooter of a shot, to the attacker itself when nothing owns it, and nowhere for a
+/// shot whose owner is unknown, which must not take the blow in its shooter's stead.
+GameObjectPtr sourceOf(const GameObjectPtr& attacker) {
+    if (!attacker || !attacker->get<OwnerComp>())
+        return attacker;
+    return ownerOf(*attacker);
+}
+
 } // namespace
 
 void LifeStealSystem::onLifeSteal(const HitEvent& hit) {
@@ -48,13 +56,15 @@ void EnergyStealSystem::onEnergySteal(const HitEvent& hit) {
 void ReflectDamageSystem::onHit(const HitEvent& hit) {
     if (hit.isReflected)
         return;
+    const GameObjectPtr source = sourceOf(hit.attacker);
+    if (!source)
+        return;
     for (const auto* thorns : componentsOf<ReflectDamageComp>(hit.target)) {
         if (thorns->getChance() <= rollPercent())
             continue;
         const float damage =
             std::min(percentOf(hit.damage, thorns->getPercentDamageReflected()), thorns->getReflectLimit());
-        publish(HitEvent{
-            .damage = damage, .attacker = hit.target, .target = ownerOrSelf(hit.attacker), .isReflected = true});
+        publish(HitEvent{.damage = damage, .attacker = hit.target, .target = source, .isReflected = true});
     }
 }
 

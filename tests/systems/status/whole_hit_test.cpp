@@ -226,8 +226,10 @@ TEST_F(StatusHit, AReflectionReachesTheShooterOnceAndWithinItsLimit) {
     EXPECT_EQ(hpOf(shooter), 970);
 
     const auto stray = shotOf(nullptr);
+    const auto heardBefore = hits.size();
     strike(stray, target);
-    EXPECT_EQ(std::ranges::count(hits, stray, &HitEvent::target), 1) << "without an owner the shot itself answers";
+    EXPECT_EQ(hits.size(), heardBefore + 1) << "a shot whose owner is unknown sends nothing back, not even at itself";
+    EXPECT_EQ(std::ranges::count(hits, stray, &HitEvent::target), 0);
 }
 
 TEST_F(StatusHit, AKnockOutIsSpentOnTheFirstVictimThatIsNoBoss) {
