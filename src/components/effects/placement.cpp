@@ -51,10 +51,13 @@ Vec3 TransferPositionComp::getPositionAt(Vec3 point, int index) const {
     return point;
 }
 
-void TransferPositionComp::placeAround(Vec3 anchor, const Objects& objects) const {
+void TransferPositionComp::placeAround(Vec3 anchor, const Objects& objects, bool homesUnplaced) const {
     int index = 0;
     for (const GameObjectPtr& object : objects) {
-        const Vec3 place = getPositionAt(anchor, index++);
+        const int position = index++;
+        if (!homesUnplaced && !object->has<TransformComp>())
+            continue;
+        const Vec3 place = getPositionAt(anchor, position);
         moveTo(*object, place);
         initIdlePosition(*object, place);
     }
@@ -105,6 +108,8 @@ void TransferPositionComp::shoot(const GameObject& carrier, Vec3 position, const
 }
 
 bool TransferPositionComp::onAttach(const GameObjectPtr& carrier) {
+    if (getNRow() == 0)
+        setNRow(1);
     const BuffCreateObjectComp* creation = currentCreationOf(*carrier);
     const auto* transform = carrier->get<TransformComp>();
     const bool startsAtCarrier = PositionType_ != PositionType::AtSkillTarget && PositionType_ != PositionType::AtPoint;
@@ -114,12 +119,12 @@ bool TransferPositionComp::onAttach(const GameObjectPtr& carrier) {
     const Objects& objects = creation->createdObjects;
     const Vec3 start = transform ? transform->getPosition() + getOffset() : getOffset();
     switch (getPositionType()) {
-    case PositionType::AtCarrier: placeAround({start.x, start.y, std::max(start.z, 0.f)}, objects); break;
+    case PositionType::AtCarrier: placeAround({start.x, start.y, std::max(start.z, 0.f)}, objects, false); break;
     case PositionType::AtSkillTarget:
         if (const std::optional<Vec2> aim = skillAimOf(*carrier))
             placeOnGroundAround(*aim + Vec2(getOffset()), objects);
         break;
-    case PositionType::AtPoint: placeAround(getPosition() + getOffset(), objects); break;
+    case PositionType::AtPoint: placeAround(getPosition() + getOffset(), objects, true); break;
     case PositionType::ThrownToPoint:
         throwAround(start, getPosition() + getOffset(), objects, {});
         if (auto* barrel = carrier->get<RotateComp>())

@@ -44,7 +44,9 @@ private:
 
     bool onAttach(const GameObjectPtr& carrier) override;
 
-    void placeAround(Vec3 anchor, const Objects& objects) const;
+    /// Puts each object on its place in a group around `anchor` and makes that its home. An object without a transform
+    /// keeps its index in the group, and gets a home only when `homesUnplaced` is set.
+    void placeAround(Vec3 anchor, const Objects& objects, bool homesUnplaced) const;
     void placeOnGroundAround(Vec2 anchor, const Objects& objects) const;
     /// Starts each object at `start` with the velocity that `velocityTo(place, physics)` gives.
     template <class Velocity>

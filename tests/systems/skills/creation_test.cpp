@@ -148,6 +148,21 @@ TEST_F(SkillCreation, AGridFillsColumnByColumnAndIsHomeOnTheGround) {
     EXPECT_TRUE(isNear(cubs[2]->get<AIComp>()->getIdlePosition(), {160, 280, 0}));
 }
 
+TEST_F(SkillCreation, AtTheCarrierOnlyWhatCanBePlacedGetsAHomeAndNoRowsBecomeOne) {
+    definePrefab("Mind", [](GameObject& mind) { mind.add<AIComp>(); });
+    const GameObjectPtr mind = create(1, {placement(Placement::AtCarrier)}, "Mind").at(0);
+    EXPECT_EQ(mind->get<AIComp>()->getIdlePosition(), Vec3(0));
+    const GameObjectPtr homed = create(1, {placement(Placement::AtPoint, {40, 50, 0})}, "Mind").at(0);
+    EXPECT_EQ(homed->get<AIComp>()->getIdlePosition(), Vec3(40, 50, 0));
+
+    const ComponentPtr unknownKind = placement(static_cast<Placement>(7));
+    const ComponentPtr withoutCreation = placement(Placement::AtCarrier);
+    create(1, {unknownKind});
+    makeObject()->addComponent(withoutCreation);
+    EXPECT_EQ(unknownKind->as<TransferPositionComp>()->getNRow(), 1);
+    EXPECT_EQ(withoutCreation->as<TransferPositionComp>()->getNRow(), 1);
+}
+
 TEST_F(SkillCreation, AnAimedSkillPlacesAndFiresOnlyOnceItHasBeenAimed) {
     const auto placed = [&] { return positionOf(create(1, {placement(Placement::AtSkillTarget, {}, {5, 0, 9})})[0]); };
     const auto fired = [&] { return create(1, {std::make_shared<FireCreatedObjectComp>()}).at(0); };
