@@ -289,6 +289,18 @@ TEST_F(EffectLightning, AStrikeWaitsForAnEnemyInReachAndDrawsItsBoltToIt) {
     EXPECT_NEAR(bolt->getComponentAt<SubSpriteComp>(2)->getSprite()->scale().x, 0.5f, 0.001f);
 }
 
+TEST_F(EffectLightning, ABeamUpTheScreenTurnsAQuarterAndAWholeLengthEndsInAnEmptyPiece) {
+    caster->add<LinkEffectComp>([&](auto& beam) {
+        beam.setSpriteWidth(100);
+        beam.setIsActive(true);
+        beam.setTarget(makeObject(kCentre + Vec3(0, 100, 100)));
+    });
+    step();
+    ASSERT_EQ(caster->getComponentCount<SubSpriteComp>(), 3);
+    EXPECT_NEAR(caster->getComponentAt<SubSpriteComp>(2)->getSprite()->scale().x, 0, 0.001f);
+    EXPECT_NEAR(caster->get<TransformComp>()->getRotation(), -90, 0.01f);
+}
+
 TEST_F(EffectLightning, ABeamOfPiecesWithoutWidthIsNotDrawn) {
     caster->add<LinkEffectComp>([&](auto& beam) {
         beam.setIsActive(true);
