@@ -110,6 +110,10 @@ public:
     READONLY_PROPERTY(std::string, TargetSkillUrl);
     DATA_FIELDS(Range, Speed, DamagePercent, TargetTags, ExcludeTags, SelfSkillUrl, TargetSkillUrl);
 
+    /// The tag lists as masks, one for each entry, which the setters build.
+    const TagMasks& getTargetMasks() const { return getTargetTags(); }
+    const TagMasks& getExcludeMasks() const { return getExcludeTags(); }
+
     /// These load the file at once, at level 0. An empty name keeps what is loaded.
     void setSelfSkillUrl(std::string url);
     void setTargetSkillUrl(std::string url);

@@ -13,6 +13,13 @@ namespace ferrowick {
 namespace {
 
 constexpr const char* kDashFlag = "isSkillHeadbutt";
+
+/// Everything that could stop or hurt a dashing unit, but for a break of its passive skills.
+std::vector<Resistance> dashResistances() {
+    using enum Resistance;
+    return {Blind, HealthLoss, AttackBlock, Fear, Freeze, KnockBack, Root, SkillBlock, Slow, Stun, Taunt};
+}
+
 /// The share of its charging speed that counts as all of it, since a slanted unit vector may round to just below 1.
 constexpr float kFullSpeed = 0.9999f;
 
@@ -74,7 +81,7 @@ void HeadbuttSystem::onAdded(HeadbuttComp& dash, const GameObjectPtr& unit) {
     if (auto* transform = unit->get<TransformComp>())
         aim(dash, *unit, *transform);
     setAnimatorFlag(*unit, kDashFlag, true);
-    dash.setResistance(grantResistance(*unit, resistancesUpTo(Resistance::HealthLoss)));
+    dash.setResistance(grantResistance(*unit, dashResistances()));
 }
 
 void HeadbuttSystem::onRemoved(HeadbuttComp& dash, const GameObjectPtr& unit) {

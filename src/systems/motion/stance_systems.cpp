@@ -10,11 +10,17 @@ namespace {
 constexpr const char* kBurrowFlag = "burrow";
 constexpr const char* kSpinFlag = "spin";
 
+/// Every code there is: underground nothing reaches the unit.
+std::vector<Resistance> burrowResistances() {
+    using enum Resistance;
+    return {Blind, HealthLoss, AttackBlock, Fear, Freeze, KnockBack, Root, SkillBlock, Slow, Stun, Taunt, Break, Charm};
+}
+
 } // namespace
 
 void BurrowSystem::onAdded(BurrowComp& burrow, const GameObjectPtr& unit) {
     setAnimatorFlag(*unit, kBurrowFlag, true);
-    burrow.setResistance(grantResistance(*unit, resistancesUpTo(Resistance::Charm)));
+    burrow.setResistance(grantResistance(*unit, burrowResistances()));
 }
 
 void BurrowSystem::onRemoved(BurrowComp& burrow, const GameObjectPtr& unit) {

@@ -67,6 +67,20 @@ TEST_F(EffectMove, ADashHitsEachEnemyOnItsWayOnceAndIsImmuneUntilItEnds) {
     EXPECT_EQ(strike(first, unit), 10);
 }
 
+TEST_F(EffectMove, TheTagListsOfADashNeedEveryTagOfAnEntry) {
+    HeadbuttComp dash;
+    dash.setData(3, {"TargetTags", std::vector{8, 3}});
+    dash.setData(4, {"ExcludeTags", std::vector{64}});
+    const struct {
+        unsigned long long tags;
+        bool isHit;
+    } cases[] = {{0b1000, true}, {0b1, false}, {0b11, true}, {0b1001000, false}, {0, false}};
+    for (const auto& [tags, isHit] : cases) {
+        SCOPED_TRACE(tags);
+        EXPECT_EQ(dash.getTargetMasks().admits(TagSet(tags)) && !dash.getExcludeMasks().matches(TagSet(tags)), isHit);
+    }
+}
+
 TEST_F(EffectMove, ADashStopsAtTheEdgeAndOneThatCannotMoveEndsAtOnce) {
     for (const auto& [offset, speed] : {std::pair{Vec3(0), 600.f}, std::pair{Vec3(100, 0, 0), 0.f}}) {
         dashAt(makeObject(kCentre + offset), 300, speed);
