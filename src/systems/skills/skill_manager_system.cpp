@@ -68,7 +68,7 @@ void SkillManagerSystem::startSkillTarget(std::shared_ptr<SkillComp> skill) {
 }
 
 void SkillManagerSystem::onTouch(const TouchEvent& event) {
-    if (!isTargeting())
+    if (!getIsEnable() || !isTargeting())
         return;
     if (event.phase == TouchPhase::Began)
         isDragging_ = true;

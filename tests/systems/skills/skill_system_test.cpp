@@ -5,6 +5,7 @@
 #include "core/trigger/trigger_comp.h"
 #include "engine/scene/progress_indicator.h"
 #include "engine/scene/sprite.h"
+#include "game/brindor_game.h"
 #include "support/skill_arena.h"
 
 #include <fmt/format.h>
@@ -135,6 +136,26 @@ TEST_F(SkillUse, AChannelRunsItsFullTimeHoweverOftenItIsTouched) {
     runFor(0.2f);
     EXPECT_EQ(marksOn(owner), "S");
     EXPECT_EQ(paid.size(), 1u);
+}
+
+TEST_F(SkillUse, AnAimFollowsTheFingerAlongTheLaneOnlyDuringABattle) {
+    const auto press = [](TouchPhase phase, Vec2 finger) { publish(TouchEvent{.position = finger, .phase = phase}); };
+    loadShippedContent();
+    SkillComp& skill = addActive([](SkillComp& made) { made.setTargetType(TargetType::Chosen); });
+    touch(owner);
+    ASSERT_TRUE(BrindorGame::instance().isPause());
+    press(TouchPhase::Began, {1400, 600});
+    press(TouchPhase::Ended, {1400, 600});
+    EXPECT_TRUE(skill.getIsActive());
+    EXPECT_EQ(skill.getTargetPosition(), Vec2(1250, 250));
+    EXPECT_FALSE(BrindorGame::instance().isPause());
+
+    skill.setIsActive(false);
+    touch(owner);
+    publish(InitGameEvent{});
+    press(TouchPhase::Began, {900, 250});
+    press(TouchPhase::Ended, {900, 250});
+    EXPECT_FALSE(skill.getIsActive());
 }
 
 TEST_F(SkillUse, ABrokenChannelCostsAChargeAndTheNextStartsAfresh) {
