@@ -63,6 +63,10 @@ public:
     PROPERTY(bool, IsFinished);
     PROPERTY(int, CurrentAction);
 
+    /// A mark kept for the authoring tools, on from the start; playing the sequence ignores it.
+    bool get_IsInSequence() const { return IsInSequence_; }
+    void set_IsInSequence(bool isInSequence) { IsInSequence_ = isInSequence; }
+
     /// These change the action at the bound position. The fade shares the duration's.
     void setBindedDuration(float seconds);
     void setBindedMoveBy(Vec3 offset);
@@ -75,6 +79,8 @@ public:
 
 private:
     ActionComp* actionAt(int position) const;
+
+    bool IsInSequence_ = true;
 };
 
 } // namespace ferrowick
