@@ -1,10 +1,14 @@
 #include "ui/battle/menu.h"
 
 #include "core/ecs/system_manager.h"
+#include "core/events/battle_events.h"
 #include "core/events/progress_events.h"
 #include "core/physics/collision_system.h"
+#include "core/text/format_text.h"
 #include "engine/base/clock.h"
+#include "engine/ui/controls.h"
 #include "game/brindor_game.h"
+#include "game/language_manager.h"
 #include "game/rules/daily_bonus.h"
 #include "support/player.h"
 #include "ui/battle/exit_dialogs.h"
@@ -197,6 +201,41 @@ TEST_F(BattleMenu, CopesWithASaveWhoseDecksAreOdd) {
     player.tap("Button_Deck_2");
     EXPECT_FALSE(player.sees("Panel_Deck"));
     EXPECT_EQ(player.save.read("SELECT CurrentDeck FROM Account"), "2");
+}
+
+TEST_F(BattleMenu, AutoPlayRunsOnItsTimeWithTheOptionsOfTheFameReached) {
+    player.save.atWave(100).withAccount("Fame", 3).with(
+        "INSERT INTO MerchandiseType(Id, RemainingTime, BaseTime, IsActive) VALUES(8, 3725.9, 7200, 0)");
+    start();
+    std::vector<bool> announced;
+    subscriptions.add<ChangeAutoEvent>([&](const ChangeAutoEvent& change) { announced.push_back(change.isAuto); });
+    player.tap("Button_Battle");
+    player.tap("Button_AutoPlay");
+    EXPECT_TRUE(game().isPause());
+    EXPECT_EQ(player.text("AutoPlayLayer/Text_Time"), "01:02:05");
+
+    const auto box = [&](std::string_view option) -> engine::CheckBox& {
+        return dynamic_cast<engine::CheckBox&>(*player.find(fmt::format("AutoPlayLayer/CheckBox_{}", option)));
+    };
+    EXPECT_TRUE(box("UseSkill").isEnabled());
+    EXPECT_FALSE(player.tryTap("AutoPlayLayer/CheckBox_UseSkillBetter"));
+    EXPECT_EQ(player.text("AutoPlayLayer/Text_UseSkillBetter"),
+              localized("des_autoplay_useskill_better") + " " + formatText(localized("des_autoplay_fame_require"), 5));
+    EXPECT_EQ(player.text("AutoPlayLayer/Text_UseSkill"), localized("des_autoplay_useskill"));
+
+    // A new save has every option on, the locked ones too. Only those that act during a battle are announced, and
+    // each change is saved at once.
+    EXPECT_TRUE(box("UseSkillBetter").isSelected());
+    player.tap("AutoPlayLayer/CheckBox_SkipWave");
+    player.tap("AutoPlayLayer/CheckBox_UseSkill");
+    EXPECT_THAT(announced, ElementsAre(false));
+    EXPECT_EQ(player.save.read("SELECT IsSkipWave, IsUseSkill FROM AutoConfig"), "0,0");
+
+    player.tap("AutoPlayLayer/Button_Start");
+    EXPECT_THAT(announced, ElementsAre(false, true));
+    EXPECT_FALSE(player.sees("AutoPlayLayer"));
+    EXPECT_FALSE(game().isPause());
+    EXPECT_EQ(player.save.read("SELECT IsActive FROM MerchandiseType WHERE Id = 8"), "1");
 }
 
 } // namespace
