@@ -95,6 +95,7 @@ TEST_F(SkillTargets, WhatIsMissingYieldsNone) {
 
     units[0]->removeFirst<HealComp>();
     EXPECT_EQ(found([](SkillComp& skill) { skill.setTargetType(TargetType::LastHitter); }), "");
+    EXPECT_EQ(found([](SkillComp& skill) { skill.setUnitAffectType(static_cast<SkillComp::UnitAffectType>(2)); }), "");
     PlayAreas::setTargetSeeking(nullptr);
     EXPECT_EQ(found([](SkillComp&) {}), "");
 }

@@ -91,6 +91,9 @@ void SkillComp::pushTarget(const GameObjectPtr& object) {
 }
 
 void SkillComp::findTargetsByTag(const GameObjectPtr& owner) {
+    // Only the unit's own side and the other are searched: any other kind finds nobody.
+    if (getUnitAffectType() != UnitAffectType::Allies && getUnitAffectType() != UnitAffectType::Enemies)
+        return;
     const Among among = getIsTargetableRequire() ? Among::Targetable : Among::All;
     // A crowd's search keeps a few of thousands, so each is tested where it stands instead of in a copy of the side.
     visitByTag(owner, getUnitAffectType(), AffectTags_, ExcludeAffectTags_, among, [&](const GameObjectPtr& candidate) {
