@@ -114,6 +114,37 @@ TEST_F(RenderAnimator, AChangeIsHeardOnceItOpensARouteHoweverManyChangesCameBefo
     EXPECT_EQ(state(), "run");
 }
 
+TEST_F(RenderAnimator, SwitchesGoOnDownTheNewStatesListAndSpendOnlyTheTriggersTheyTest) {
+    assets.write("routes.json", R"({
+        "animateParams": [{"name": "ready", "type": 3}, {"name": "aim", "type": 3}, {"name": "home", "type": 3}],
+        "animations": [
+            {"id": 1, "name": "rest", "animate": "swing", "default": true, "transitions": [
+                {"endAnimateId": 2, "conditions": [{"name": "ready", "type": 3}, {"name": "aim", "type": 3}]}]},
+            {"id": 2, "name": "pass", "animate": "swing", "transitions": [{"endAnimateId": 3}, {"endAnimateId": 4}]},
+            {"id": 3, "name": "skipped", "animate": "swing"},
+            {"id": 4, "name": "far", "animate": "swing", "transitions": [
+                {"endAnimateId": 1, "conditions": [{"name": "home", "type": 3}]}]}]})");
+    assets.write("adrift.json", R"({"animations": [{"id": 1, "name": "rest", "animate": "swing"}]})");
+    const auto* adrift = makeSprite()->add<AnimatorComp>([](AnimatorComp& added) { added.setFileUrl("adrift.json"); });
+    AnimatorComp* walker =
+        makeSprite()->add<AnimatorComp>([](AnimatorComp& added) { added.setFileUrl("routes.json"); });
+    const auto at = [&] { return walker->getCurrentAnimate()->getName(); };
+
+    walker->setTrigger("ready");
+    play(2, kEighth);
+    EXPECT_EQ(at(), "rest");
+
+    walker->setTrigger("aim");
+    walker->setTrigger("home");
+    play(1, kEighth);
+    EXPECT_EQ(at(), "far");
+    play(1, kEighth);
+    EXPECT_EQ(at(), "rest");
+    play(4, kEighth);
+    EXPECT_EQ(at(), "rest");
+    EXPECT_EQ(adrift->getCurrentAnimate(), nullptr);
+}
+
 TEST_F(RenderAnimator, AStunOutlastsTheGamesPauseAndResumingNeverRewinds) {
     animator->setTrigger("attack");
     play(3, kEighth);

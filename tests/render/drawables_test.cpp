@@ -33,6 +33,32 @@ TEST_F(RenderDrawables, TheFirstDrawableTakesTheTransformAndAloneFollowsIt) {
     EXPECT_THAT(world.layer().children(), testing::ElementsAre(second->getNode()));
 }
 
+TEST_F(RenderDrawables, AProxyGivesItselfATransformAndKeepsItsSettingsForTheFirstDrawable) {
+    const GameObjectPtr object = GameManager::instance().createGameObject();
+    auto* render = object->add<RenderComp>([](RenderComp& added) {
+        added.setOpacity(100);
+        added.setZOder(7);
+    });
+    auto* transform = object->get<TransformComp>();
+    ASSERT_NE(transform, nullptr);
+    EXPECT_EQ(transform->getPosition(), Vec3(0));
+    EXPECT_EQ(transform->getScale(), Vec2(1));
+    EXPECT_FALSE(transform->getIsFliped());
+    transform->removeFromObject();
+    EXPECT_EQ(object->get<TransformComp>(), transform);
+
+    const auto* sprite = object->add<SpriteComp>();
+    EXPECT_EQ(sprite->getNode()->opacity(), 100);
+    EXPECT_EQ(sprite->getNode()->localZ(), 7);
+
+    const RenderComp stranger;
+    transform->removeRender(&stranger);
+    transform->setPosition(Vec3(10, 20, 5));
+    EXPECT_EQ(sprite->getNode()->position(), Vec2(10, 25));
+    EXPECT_EQ(transform->get2dPosition(), Vec2(10, 20));
+    EXPECT_EQ(render->getIRender(), sprite);
+}
+
 TEST_F(RenderDrawables, ANineSliceTurnsALaterScaleIntoItsSize) {
     const GameObjectPtr object = world.makeObject();
     const auto* bar = object->add<SpriteNineScaleComp>([](auto& added) { added.setSizeSprite({200, 40}); });
