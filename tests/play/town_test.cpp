@@ -13,6 +13,7 @@
 #include "game/descriptions.h"
 #include "game/tutorial/tutorial_manager.h"
 #include "support/player.h"
+#include "ui/world/town/research_list.h"
 
 namespace ferrowick::test {
 namespace {
@@ -140,6 +141,30 @@ TEST_F(WorldTown, ABlueprintIsResearchedIntoACharacter) {
     EXPECT_TRUE(game().getCharacterData("Gadget_Kettle")->getIsBought());
     EXPECT_THAT(game().gadgets, testing::Contains(game().getCharacterData("Gadget_Kettle")));
     EXPECT_EQ(game().account.getGem(), 100 - price);
+}
+
+TEST_F(WorldTown, TheLabGlidesUntilTheBlueprintJustStartedStandsAtTheBottom) {
+    player.save.atWave(50).withGems(100).withAccount("IsRatedGame", 1);
+    for (int material = 1; material <= 6; ++material)
+        player.save.withItem("Material", material, 99);
+    for (const char* id :
+         {"Gadget_Kettle", "Hero_Builder", "Gadget_Windmill", "Pet_Firefly", "Gadget_SunLens", "Hero_Witch"})
+        player.save.with(fmt::format("INSERT INTO Blueprint VALUES('{}', 0, '')", id));
+    player.start();
+    visit("Button_ResearchCenter");
+    const auto& list = dynamic_cast<const ListResearchCharacter&>(*player.find("ListResearchCharacter"));
+    ASSERT_EQ(list.items().size(), 6u);
+    EXPECT_EQ(list.getCurrentOffset().y, 592 - 6 * 135);
+
+    const Vec2 middle = player.centreOf("ListResearchCharacter");
+    player.drag(middle - Vec2(0, 200), middle + Vec2(0, 200));
+    player.wait(1);
+    ASSERT_EQ(list.getCurrentOffset().y, 0);
+    player.tap(cell("ListResearchCharacter", 4));
+    player.tap("Panel_Research/Button_Research");
+    player.wait(0.25f);
+    EXPECT_EQ(list.items()[4].status(), BlueprintStatus::Researching);
+    EXPECT_FLOAT_EQ(list.getCurrentOffset().y, -135);
 }
 
 TEST_F(WorldTown, ABoosterActsUntilItRunsOutAndCanBeToppedUpInBattle) {

@@ -48,6 +48,35 @@ TEST_F(RenderShaderTimes, TwoUnitsShareAProgramButNotItsUniforms) {
     EXPECT_EQ(spriteOf(late).shader()->get("time").x, -0.25f);
 }
 
+TEST_F(RenderShaderTimes, AnOutlineStartsYellowAndAPulseCyanWhateverTheirDataSaid) {
+    const GameObjectPtr outlined = makeSprite();
+    const GameObjectPtr pulsing = makeSprite();
+    const auto fromData = [](ShaderType type) {
+        return [type](ShaderComp& added) {
+            added.setCurrentShader(type);
+            added.setFloatFirst(0.9f);
+            added.setVecTwoSecond({0.5f, 0.5f});
+        };
+    };
+    ShaderComp* outline = outlined->add<ShaderComp>(fromData(ShaderType::Outline));
+    const ShaderComp* pulse = pulsing->add<ShaderComp>(fromData(ShaderType::OutlineDynamic));
+    EXPECT_EQ(outline->getFloatFirst(), 0.25f);
+    EXPECT_EQ(spriteOf(outlined).shader()->get("u_OutlineColor"), Vec4(1, 1, 0, 1));
+    EXPECT_EQ(pulse->getFloatFirst(), 0.0015f);
+    EXPECT_EQ(spriteOf(pulsing).shader()->get("u_OutlineColor"), Vec4(0, 1, 1, 1));
+
+    outline->setVecTwoSecond({1, 1});
+    EXPECT_EQ(spriteOf(outlined).shader()->get("u_OutlineColor"), Vec4(1));
+    play(1, 0.25f);
+    EXPECT_FLOAT_EQ(spriteOf(pulsing).shader()->get("u_OutlinePercent").x, 0.0015f);
+    play(1, 0.25f);
+    EXPECT_NEAR(spriteOf(pulsing).shader()->get("u_OutlinePercent").x, 0, 1e-9);
+
+    const auto* burning =
+        makeSprite()->add<ShaderDestroyComp>([](ShaderDestroyComp& added) { added.setFloatFirst(5); });
+    EXPECT_EQ(burning->getFloatFirst(), -0.5f);
+}
+
 class RenderShaderPixels : public test::DrawnWorld {
 protected:
     static constexpr const char* kPicture = "res/icon/chest_3.png";

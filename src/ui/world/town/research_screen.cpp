@@ -53,6 +53,7 @@ void GLayerResearch::reloadList() {
     list_->updateList(std::move(open), true);
     list_->select(list_->findIndex(
         [this](const Research& research) { return chosen_ && &research.blueprint() == &chosen_->blueprint(); }));
+    list_->scrollToSelected();
 }
 
 void GLayerResearch::onChooseResearchCharacter(const Research& research) {

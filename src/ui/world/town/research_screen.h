@@ -19,6 +19,7 @@ public:
     void update(float dt) override;
 
 private:
+    /// Shows the blueprints as they now are, and glides until the chosen one stands at the bottom edge.
     void reloadList();
     void onChooseResearchCharacter(const Research& research);
     void showMaterials(const BlueprintData& blueprint) const;
