@@ -2,6 +2,9 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
+#include "engine/effects/particle_emitter.h"
 #include "game/brindor_game.h"
 #include "game/descriptions.h"
 #include "game/quests/quest_manager.h"
@@ -192,6 +195,30 @@ TEST(EquipmentFame, AQuestFinishedInBattleIsClaimedAndRaisesTheRank) {
     EXPECT_EQ(ratingPrompts, 1);
     player.restart();
     EXPECT_EQ(game().account.getFame(), 2);
+    EXPECT_EQ(game().account.getCoin(), coins);
+}
+
+TEST(EquipmentFame, AtTheTopRankAClaimStartsThePointsAgainButLevelsNoBeast) {
+    Player player;
+    player.save.atWave(25).withAccount("IsUnlockedFame", 1).withAccount("Fame", 10);
+    player.save.withAccount("CurrentFamePoint", 5000);
+    player.startBare();
+    QuestManager::instance().createEntryQuests();
+    QuestManager::instance().getQuest(1)->setIsComplete(true);
+    const std::int64_t coins = game().account.getCoin() + QuestManager::instance().getQuest(1)->getCoin();
+    openDialog<GLayerFame>();
+    player.step();
+    EXPECT_EQ(player.text("Panel_Quest_1/Text_Reward"), "Reward :");
+    EXPECT_FALSE(player.sees("Panel_Fame/Text_Point"));
+
+    player.tap("Panel_Quest_1/Button_TakeReward");
+    EXPECT_TRUE(player.sees("Panel_BlackBackGround"));
+    const auto& beastParts = player.find("Panel_FameCharacter")->children();
+    EXPECT_TRUE(std::ranges::none_of(beastParts, [](const auto& part) {
+        return dynamic_cast<const engine::ParticleEmitter*>(part.get()) != nullptr;
+    }));
+    EXPECT_EQ(game().account.getFame(), 10);
+    EXPECT_EQ(game().account.getCurrentFamePoint(), 0);
     EXPECT_EQ(game().account.getCoin(), coins);
 }
 

@@ -8,6 +8,7 @@
 #include "engine/ui/scroll_view.h"
 #include "game/brindor_game.h"
 #include "game/descriptions.h"
+#include "game/language_manager.h"
 #include "game/quests/quest_manager.h"
 #include "game/rules/fame.h"
 #include "render/animation/frame_animation_library.h"
@@ -130,9 +131,11 @@ void GLayerFame::showQuestInfo(int slot) {
     card.setVisible("Button_Skip", !quest->getIsComplete());
     const float coinX = showReward(card, "Coin", coinToShortString(quest->getCoin()), card["Text_Coin"]->position().x);
     showReward(card, "FamePoint", std::to_string(quest->getFamePoint()), coinX + kRewardGap);
+    card.setText("Text_Reward", localized("title_reward") + " :");
 }
 
 void GLayerFame::takeReward(int slot) {
+    const bool canRise = !hasTopFame();
     const auto claim = claimQuest(slot);
     showQuestInfo(slot);
     if (!claim)
@@ -144,7 +147,7 @@ void GLayerFame::takeReward(int slot) {
     if (claim->bonusFame > 0)
         showBonusFame(claim->bonusFame);
     if (claim->completesRank) {
-        celebrateRank();
+        celebrateRank(canRise);
         if (rankUpCallback)
             rankUpCallback();
     }
@@ -163,10 +166,13 @@ void GLayerFame::showBonusFame(int points) {
         .run(riseAndFade());
 }
 
-void GLayerFame::celebrateRank() {
+void GLayerFame::celebrateRank(bool hasRisen) {
     reloadRank();
-    reloadFameBeast();
-    addSparkles(beast_.node(), "particles/upgrade_gadget.plist", beast_["Sprite_Avatar"]->position() + kBeastFeet);
+    // At the top rank the points start again, but the beast has gained nothing.
+    if (hasRisen) {
+        reloadFameBeast();
+        addSparkles(beast_.node(), "particles/upgrade_gadget.plist", beast_["Sprite_Avatar"]->position() + kBeastFeet);
+    }
 
     const Vec2 centre = backdrop_->contentRect().center();
     backdrop_->setVisible(true);

@@ -26,7 +26,8 @@ private:
     void takeReward(int slot);
     void skip(int slot);
     void showBonusFame(int points);
-    void celebrateRank();
+    /// Plays the rank-up; `hasRisen` is false when the top rank has only started its points again.
+    void celebrateRank(bool hasRisen);
     void endCelebration();
     void changeBeast();
     void showPanels(bool shown);
