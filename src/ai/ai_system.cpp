@@ -103,9 +103,10 @@ Objects rank(const Objects& side, bool isOfAllies, const AIComp* ai, const Seeki
 
     Shortlist best(count, isOfAllies);
     forEachFetching<TransformComp, TargetableComp, HealComp, SizeComp>(side, [&](const GameObjectPtr& candidate) {
+        // The place is at hand and rules out many, so it is tested before the tags.
         const auto* transform = candidate->get<TransformComp>();
-        if (transform && passes(candidate) && mapArea.contains(transform->get2dPosition()) &&
-            isInSight(*ai, transform->getPosition(), ahead))
+        if (transform && mapArea.contains(transform->get2dPosition()) &&
+            isInSight(*ai, transform->getPosition(), ahead) && passes(candidate))
             best.offer(candidate, scorer.getWeight(*candidate));
     });
     return best.take();

@@ -3,12 +3,14 @@
 #include "core/ecs/game_object.h"
 #include "core/geometry.h"
 #include "core/scene/transform_comp.h"
+#include "render/size_comp.h"
 
 #include <optional>
 
 namespace ferrowick {
 
 /// The space that a unit fills, as attackers see it: a box centred on its position in x and y, standing on it in z.
+/// Behaviours measure one in every step of every unit, so that the measures are defined here.
 struct Body {
     /// Where a melee attacker has to go to touch the body, and how far that is.
     struct Contact {
@@ -20,7 +22,12 @@ struct Body {
     Vec3 size;
 
     /// Nothing for an object without a transform. One without a size is a point.
-    static std::optional<Body> of(const GameObject& object);
+    static std::optional<Body> of(const GameObject& object) {
+        const auto* transform = object.get<TransformComp>();
+        if (!transform)
+            return std::nullopt;
+        return Body{transform->getPosition(), sizeOf(object)};
+    }
 
     /// How far a depth or a height lies outside the box; negative within it.
     float depthGap(float y) const { return glm::abs(position.y - y) - size.y / 2; }
@@ -34,7 +41,11 @@ struct Body {
 };
 
 /// Leaves the x of the aim at the unit's when they differ by less than `deadZone`, so that the unit does not jitter.
-Vec3 withDeadZone(Vec3 aim, Vec3 unit, float deadZone);
+inline Vec3 withDeadZone(Vec3 aim, Vec3 unit, float deadZone) {
+    if (glm::abs(aim.x - unit.x) < deadZone)
+        aim.x = unit.x;
+    return aim;
+}
 
 /// Whether an x lies on the side that the transform faces. Its own x counts as lying to the right.
 bool isAhead(const TransformComp& transform, float x);

@@ -25,21 +25,10 @@ void FSMComp::setParam(std::string_view name, float value) { forward(name, value
 
 void FSMComp::setParam(std::string_view name, bool value) { forward(name, value); }
 
-// A parameter that the machine does not declare would be dropped there, so it is dropped here without a visit.
+void FSMComp::write(FSMParamName name, int value) { forward(name, value); }
 
-void FSMComp::setParam(FSMParamName name, int value) {
-    if (declares(name))
-        forward(name, value);
-}
+void FSMComp::write(FSMParamName name, float value) { forward(name, value); }
 
-void FSMComp::setParam(FSMParamName name, float value) {
-    if (declares(name))
-        forward(name, value);
-}
-
-void FSMComp::setParam(FSMParamName name, bool value) {
-    if (declares(name))
-        forward(name, value);
-}
+void FSMComp::write(FSMParamName name, bool value) { forward(name, value); }
 
 } // namespace ferrowick

@@ -29,10 +29,20 @@ public:
     void setParam(std::string_view name, float value) override;
     void setParam(std::string_view name, bool value) override;
 
-    /// The same for a parameter that the game writes, which the machine finds by its number.
-    void setParam(FSMParamName name, int value);
-    void setParam(FSMParamName name, float value);
-    void setParam(FSMParamName name, bool value);
+    /// The same for a parameter that the game writes, which the machine finds by its number. The game writes many
+    /// that a machine does not declare, and would drop there, so they are dropped here, before any call.
+    void setParam(FSMParamName name, int value) {
+        if (declares(name))
+            write(name, value);
+    }
+    void setParam(FSMParamName name, float value) {
+        if (declares(name))
+            write(name, value);
+    }
+    void setParam(FSMParamName name, bool value) {
+        if (declares(name))
+            write(name, value);
+    }
 
     /// Whether the machine's file declares the parameter, so that it is worth working out.
     bool declares(FSMParamName name) const { return declared_[name.number]; }
@@ -40,6 +50,9 @@ public:
 private:
     template <class Name, class T>
     void forward(Name name, T value);
+    void write(FSMParamName name, int value);
+    void write(FSMParamName name, float value);
+    void write(FSMParamName name, bool value);
 
     std::shared_ptr<FSMControler> machine_;
     /// The game's parameters that the machine declares, held here since the AI asks for every unit in every frame.

@@ -108,17 +108,6 @@ std::shared_ptr<const FSMDescription> FSMLibrary::load(const std::string& path) 
     return description;
 }
 
-const FSMValue* FSMTransition::valueOf(const FSMDescription::Operand& operand) const {
-    return operand.parameter == FSMDescription::kNone ? operand.literal : &parameters_[operand.parameter];
-}
-
-bool FSMTransition::check() const {
-    return std::ranges::all_of(transition_->conditions, [this](const FSMDescription::Condition& condition) {
-        return TriggerCondition::holds(condition.type, valueOf(condition.first), valueOf(condition.second),
-                                       condition.bias);
-    });
-}
-
 FSMState::FSMState(const FSMDescription::State& description, std::unique_ptr<IStateLogic> logic)
     : description_(&description), logic_(std::move(logic)) {}
 

@@ -113,11 +113,20 @@ public:
     FSMTransition(const FSMDescription::Transition& transition, std::span<const FSMValue> parameters)
         : transition_(&transition), parameters_(parameters) {}
 
-    /// Whether all conditions hold; true without any.
-    bool check() const;
+    /// Whether all conditions hold; true without any. Defined here, since every unit tests its transitions in every
+    /// frame.
+    bool check() const {
+        for (const FSMDescription::Condition& condition : transition_->conditions)
+            if (!TriggerCondition::holds(condition.type, valueOf(condition.first), valueOf(condition.second),
+                                         condition.bias))
+                return false;
+        return true;
+    }
 
 private:
-    const FSMValue* valueOf(const FSMDescription::Operand& operand) const;
+    const FSMValue* valueOf(const FSMDescription::Operand& operand) const {
+        return operand.parameter == FSMDescription::kNone ? operand.literal : &parameters_[operand.parameter];
+    }
 
     const FSMDescription::Transition* transition_;
     std::span<const FSMValue> parameters_;

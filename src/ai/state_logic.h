@@ -1,7 +1,9 @@
 #pragma once
 
 #include "ai/fsm_comp.h"
+#include "components/combat/targeting.h"
 #include "core/geometry.h"
+#include "core/scene/transform_comp.h"
 #include "engine/base/object_arena.h"
 
 #include <optional>
@@ -51,14 +53,25 @@ protected:
     /// The attack that the unit uses now, or null.
     IAttack* currentAttack() const;
 
+    // Behaviours ask for the unit's place and target in every step, so that these are defined here.
+
     /// Nothing for a unit that cannot be steered, because it lacks a transform or an `AIComp`.
-    std::optional<Vec3> position() const;
+    std::optional<Vec3> position() const {
+        const auto* transform = own<TransformComp>();
+        return transform && own<AIComp>() ? std::optional(transform->getPosition()) : std::nullopt;
+    }
 
     /// The AI's target, if it is still in play.
-    GameObjectPtr presentTarget() const;
+    GameObjectPtr presentTarget() const { return targetInPlay(own<AIComp>()); }
 
     /// The same, but a unit that has an AI and no such target reports the loss.
-    GameObjectPtr checkedTarget() const;
+    GameObjectPtr checkedTarget() const {
+        const auto* ai = own<AIComp>();
+        GameObjectPtr target = targetInPlay(ai);
+        if (!target && ai)
+            reportTargetLost();
+        return target;
+    }
 
     void stand() const;
 
@@ -71,6 +84,14 @@ protected:
     void reportTime(float dt = 0) { report(fsm_param::kTime, time_ += dt); }
 
 private:
+    /// Reads the target in place, so that only one that is still in play is copied.
+    static GameObjectPtr targetInPlay(const AIComp* ai) {
+        if (!ai || ai->getNumTarget() == 0)
+            return nullptr;
+        const GameObjectPtr& target = ai->getTargetAt(0);
+        return isInPlay(target) ? target : nullptr;
+    }
+
     float time_ = 0;
 };
 

@@ -110,9 +110,12 @@ std::optional<Vec3> LaneChaseState::getTargetPosistion(const GameObject& other, 
 bool LaneChaseState::checkMultiCase(const FSMTransition& transition) {
     if (transition.check())
         return true;
+    // Most units have no attacker, and need not be placed.
     const auto* targetable = own<TargetableComp>();
+    if (!targetable || targetable->getNumAttacker() == 0)
+        return false;
     const auto here = position();
-    for (int index = 0; targetable && here && index < targetable->getNumAttacker(); ++index) {
+    for (int index = 0; here && index < targetable->getNumAttacker(); ++index) {
         const GameObjectPtr attacker = targetable->getAttackerAt(index);
         if (attacker->get<TargetableComp>() && getTargetPosistion(*attacker, *here) && transition.check()) {
             turnOn(attacker);

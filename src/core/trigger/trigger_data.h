@@ -1,7 +1,9 @@
 #pragma once
 
+#include "core/math/measures.h"
 #include "core/property.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -17,6 +19,9 @@ enum class TriggerDataType {
 
 /// A number held both whole and with decimals. The kind of the left side of a comparison decides which of the two is
 /// compared, and a flag on the left never compares.
+///
+/// Every unit writes and tests a few of these in every frame, so that the operations are defined here, where the
+/// callers can take them in.
 class TriggerValue {
 public:
     explicit TriggerValue(TriggerDataType type) : Type_(type) {}
@@ -25,18 +30,34 @@ public:
     READONLY_PROPERTY(int, Whole);
     READONLY_PROPERTY(float, Decimal);
 
-    void setData(int number);
-    void setData(float number);
+    void setData(int number) {
+        Whole_ = number;
+        Decimal_ = static_cast<float>(number);
+    }
+    void setData(float number) {
+        Whole_ = truncateToInt(number);
+        Decimal_ = number;
+    }
     /// Leaves the decimal value as it is.
     void setData(bool flag) { Whole_ = flag ? 1 : 0; }
 
-    bool isEqual(const TriggerValue& other) const;
+    bool isEqual(const TriggerValue& other) const {
+        const TriggerDataType kind = kindAgainst(other);
+        return (kind == TriggerDataType::Int && Whole_ == other.Whole_) ||
+               (kind == TriggerDataType::Float && Decimal_ == other.Decimal_);
+    }
     /// Whether it exceeds the other by more than the bias, which whole numbers round.
-    bool isBigger(const TriggerValue& other, float bias = 0) const;
+    bool isBigger(const TriggerValue& other, float bias = 0) const {
+        const TriggerDataType kind = kindAgainst(other);
+        return (kind == TriggerDataType::Int && Whole_ > std::int64_t{other.Whole_} + truncateToInt(bias + 0.5f)) ||
+               (kind == TriggerDataType::Float && Decimal_ > other.Decimal_ + bias);
+    }
     bool isTrue() const { return Whole_ != 0; }
 
 private:
-    TriggerDataType kindAgainst(const TriggerValue& other) const;
+    TriggerDataType kindAgainst(const TriggerValue& other) const {
+        return Type_ == TriggerDataType::Parameter ? other.Type_ : Type_;
+    }
 };
 
 /// A parameter, or a literal when it has no name.
@@ -78,5 +99,23 @@ public:
 private:
     TriggerConditionType type_;
 };
+
+inline bool TriggerCondition::holds(TriggerConditionType type, const TriggerValue* first, const TriggerValue* second,
+                                    float bias) {
+    using Type = TriggerConditionType;
+    if (!first || (!second && type != Type::IsTrue && type != Type::IsFalse))
+        return false;
+
+    switch (type) {
+    case Type::Equal: return first->isEqual(*second);
+    case Type::Bigger: return first->isBigger(*second, bias);
+    case Type::Smaller: return second->isBigger(*first, -bias);
+    case Type::NoSmaller: return !second->isBigger(*first, -bias);
+    case Type::NoBigger: return !first->isBigger(*second, bias);
+    case Type::IsTrue: return first->isTrue();
+    case Type::IsFalse: return !first->isTrue();
+    }
+    return false;
+}
 
 } // namespace ferrowick
