@@ -25,6 +25,19 @@ constexpr float kSearchMargin = 1;
 
 constexpr std::size_t kMarksPerWord = 64;
 
+/// A number that orders boxes by side and then by left edge, as comparing the pair of them would for any edge but
+/// NaN: one comparison of integers in place of two of mixed kinds.
+std::uint64_t rankBySideAndLeftEdge(int side, float left) {
+    constexpr std::uint32_t kSignBit = 0x8000'0000;
+    // Zero of either sign counts as one value, as the two compare equal.
+    const auto bits = std::bit_cast<std::uint32_t>(left + 0.0f);
+    // Flipping the sign bit orders the non-negative floats above the negative ones, and flipping every bit of a
+    // negative one reverses the order of magnitudes among them.
+    const std::uint32_t leftRank = (bits & kSignBit) != 0 ? ~bits : bits | kSignBit;
+    const std::uint32_t sideRank = static_cast<std::uint32_t>(side) ^ kSignBit;
+    return (std::uint64_t{sideRank} << 32) | leftRank;
+}
+
 /// Tests the box where it is and then at even steps back towards, but not at, its last position.
 bool touchesAlongWay(const CollisionBoxComp& box, const Rect& obstacle, int wantedTests) {
     const int tests = box.getLastPosition() == Vec2(0) ? 1 : std::max(wantedTests, 1);
@@ -147,43 +160,48 @@ void CollisionSystem::takeFootprints(Group group) {
 }
 
 void CollisionSystem::sortBySideAndLeftEdge(Group group, std::size_t withEdges) {
-    const auto isBefore = [](const Extent& one, const Extent& other) {
-        return std::pair(one.footprint.side, one.footprint.rect.minX()) <
-               std::pair(other.footprint.side, other.footprint.rect.minX());
+    const auto isBefore = [](const SortKey& one, const SortKey& other) { return one.rank < other.rank; };
+    const auto keyAt = [this](std::size_t position) {
+        const Footprint& footprint = seconds_[position];
+        return SortKey{rankBySideAndLeftEdge(footprint.side, footprint.rect.minX()), position};
     };
     std::vector<std::size_t>& order = orderByLeftEdge_[static_cast<std::size_t>(group)];
-    extentsByLeftEdge_.clear();
-    for (const std::size_t position : order)
-        extentsByLeftEdge_.push_back({seconds_[position], position});
+    keysByLeftEdge_.clear();
+    bool isOrderOfEdges = order.size() == withEdges;
+    for (const std::size_t position : order) {
+        isOrderOfEdges &= !std::isnan(seconds_[position].rect.minX());
+        keysByLeftEdge_.push_back(keyAt(position));
+    }
 
-    if (order.size() == withEdges && std::ranges::none_of(extentsByLeftEdge_, [](const Extent& extent) {
-            return std::isnan(extent.footprint.rect.minX());
-        })) {
+    if (isOrderOfEdges) {
         // Boxes move little from one frame to the next and seldom change sides, so the last order mostly holds and a
         // pass of insertion mends it. Should a box have jumped far, it is sorted afresh once the steps would outnumber
         // the boxes.
-        std::size_t steps = extentsByLeftEdge_.size();
-        for (auto next = extentsByLeftEdge_.begin(); next != extentsByLeftEdge_.end() && steps > 0; ++next) {
-            const Extent moving = *next;
+        std::size_t steps = keysByLeftEdge_.size();
+        for (auto next = keysByLeftEdge_.begin(); next != keysByLeftEdge_.end() && steps > 0; ++next) {
+            const SortKey moving = *next;
             auto hole = next;
-            for (; hole != extentsByLeftEdge_.begin() && isBefore(moving, *(hole - 1)) && steps > 0; --hole, --steps)
+            for (; hole != keysByLeftEdge_.begin() && isBefore(moving, *(hole - 1)) && steps > 0; --hole, --steps)
                 *hole = *(hole - 1);
             *hole = moving;
         }
         if (steps == 0)
-            std::ranges::sort(extentsByLeftEdge_, isBefore);
+            std::ranges::sort(keysByLeftEdge_, isBefore);
     } else {
-        extentsByLeftEdge_.clear();
+        keysByLeftEdge_.clear();
         for (std::size_t position = 0; position < seconds_.size(); ++position) {
             if (!std::isnan(seconds_[position].rect.minX()))
-                extentsByLeftEdge_.push_back({seconds_[position], position});
+                keysByLeftEdge_.push_back(keyAt(position));
         }
-        std::ranges::sort(extentsByLeftEdge_, isBefore);
+        std::ranges::sort(keysByLeftEdge_, isBefore);
     }
 
     order.clear();
-    for (const Extent& extent : extentsByLeftEdge_)
-        order.push_back(extent.position);
+    extentsByLeftEdge_.clear();
+    for (const SortKey& key : keysByLeftEdge_) {
+        order.push_back(key.position);
+        extentsByLeftEdge_.push_back({seconds_[key.position], key.position});
+    }
 }
 
 void CollisionSystem::takeLanes() {

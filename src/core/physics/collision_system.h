@@ -102,6 +102,14 @@ private:
         bool touchesSwept;
     };
 
+    /// What the sort by side and left edge compares, and the position of the box in its group: small, so that the
+    /// sort moves little memory, whereas the sweep reads whole extents.
+    struct SortKey {
+        /// Side and left edge in one number that orders them as the pair does.
+        std::uint64_t rank;
+        std::size_t position;
+    };
+
     /// A second box's footprint and its position in its group.
     struct Extent {
         Footprint footprint;
@@ -155,6 +163,7 @@ private:
     std::vector<Footprint> seconds_;
     /// The second boxes as they were when their footprints were taken: listeners may change the group.
     std::vector<CollisionBoxComp*> secondBoxes_;
+    std::vector<SortKey> keysByLeftEdge_;
     std::vector<Extent> extentsByLeftEdge_;
     /// The rightmost edge of each extent and of all those before it in its lane.
     std::vector<float> reachByLeftEdge_;
