@@ -97,14 +97,20 @@ bool CollisionSystem::Footprint::canMeet(const Footprint& other) const {
     return ignoresDepth || other.ignoresDepth || std::abs(groundY - other.groundY) <= (depth + other.depth) * 0.5f;
 }
 
+CollisionSystem::Bounds::Bounds(const Footprint& footprint)
+    : left(footprint.rect.minX()),
+      right(footprint.rect.maxX()),
+      bottom(footprint.rect.minY()),
+      top(footprint.rect.maxY()),
+      groundY(footprint.groundY),
+      depth(footprint.depth),
+      transform(footprint.transform),
+      ignoresDepth(footprint.ignoresDepth) {}
+
 // Bitwise rather than logical: the sweep tests every box that it passes, and a branch on each outcome, which is as
 // likely one way as the other, costs more than the tests themselves.
-inline bool CollisionSystem::Footprint::touches(const Footprint& other) const {
-    const bool leftOfOther = rect.minX() <= other.rect.maxX();
-    const bool rightOfOther = other.rect.minX() <= rect.maxX();
-    const bool belowOther = rect.minY() <= other.rect.maxY();
-    const bool aboveOther = other.rect.minY() <= rect.maxY();
-    const bool overlaps = leftOfOther & rightOfOther & belowOther & aboveOther;
+inline bool CollisionSystem::Bounds::touches(const Bounds& other) const {
+    const bool overlaps = (left <= other.right) & (other.left <= right) & (bottom <= other.top) & (other.bottom <= top);
     const bool nearInDepth =
         ignoresDepth | other.ignoresDepth | (std::abs(groundY - other.groundY) <= (depth + other.depth) * 0.5f);
     return overlaps & nearInDepth & (transform != other.transform);
@@ -154,8 +160,8 @@ void CollisionSystem::takeFootprints(Group group) {
         withEdges += std::isnan(footprint.rect.minX()) ? 0 : 1;
     }
     sortBySideAndLeftEdge(group, withEdges);
+    takeExtents();
     marks_.assign((seconds.size() + kMarksPerWord - 1) / kMarksPerWord, 0);
-    takeLanes();
     footprintsOf_ = group;
 }
 
@@ -197,25 +203,25 @@ void CollisionSystem::sortBySideAndLeftEdge(Group group, std::size_t withEdges) 
     }
 
     order.clear();
-    extentsByLeftEdge_.clear();
-    for (const SortKey& key : keysByLeftEdge_) {
+    for (const SortKey& key : keysByLeftEdge_)
         order.push_back(key.position);
-        extentsByLeftEdge_.push_back({seconds_[key.position], key.position});
-    }
 }
 
-void CollisionSystem::takeLanes() {
+void CollisionSystem::takeExtents() {
+    extentsByLeftEdge_.clear();
     lanes_.clear();
     reachByLeftEdge_.clear();
     float reach = -std::numeric_limits<float>::infinity();
-    for (std::size_t index = 0; index < extentsByLeftEdge_.size(); ++index) {
-        const Footprint& footprint = extentsByLeftEdge_[index].footprint;
+    for (const SortKey& key : keysByLeftEdge_) {
+        const Footprint& footprint = seconds_[key.position];
         if (lanes_.empty() || lanes_.back().side != footprint.side) {
+            const std::size_t index = extentsByLeftEdge_.size();
             lanes_.push_back({footprint.side, index, index});
             reach = -std::numeric_limits<float>::infinity();
         }
         ++lanes_.back().end;
-        reachByLeftEdge_.push_back(reach = std::max(reach, footprint.rect.maxX()));
+        const Extent& extent = extentsByLeftEdge_.emplace_back(Extent{Bounds(footprint), key.position});
+        reachByLeftEdge_.push_back(reach = std::max(reach, extent.bounds.right));
     }
 }
 
@@ -261,22 +267,27 @@ void CollisionSystem::findContacts(std::size_t seeker, OwnSide ownSide, std::siz
 
 void CollisionSystem::markContacts(const Footprint& first, std::size_t from, OwnSide ownSide) {
     std::ranges::fill(marks_, 0);
+    const Bounds bounds(first);
     for (const Lane& lane : lanes_) {
         if (ownSide == OwnSide::Found || !first.isOfSide(lane.side))
-            markContactsIn(lane, first, from);
+            markContactsIn(lane, bounds, from);
     }
 }
 
-void CollisionSystem::markContactsIn(const Lane& lane, const Footprint& first, std::size_t from) {
+void CollisionSystem::markContactsIn(const Lane& lane, const Bounds& first, std::size_t from) {
     // Every extent of the lane before the first that reaches this far ends left of the box.
     const auto reach = std::lower_bound(reachByLeftEdge_.begin() + lane.begin, reachByLeftEdge_.begin() + lane.end,
-                                        first.rect.minX() - kSearchMargin);
+                                        first.left - kSearchMargin);
+    // Copies, which the writes to the marks cannot change, so that the box and the marks stay in registers along
+    // the sweep instead of being read again for every extent.
+    const Bounds self = first;
+    std::uint64_t* const marks = marks_.data();
     const auto end = extentsByLeftEdge_.begin() + lane.end;
     for (auto extent = extentsByLeftEdge_.begin() + (reach - reachByLeftEdge_.begin());
-         extent != end && extent->footprint.rect.minX() <= first.rect.maxX(); ++extent) {
+         extent != end && extent->bounds.left <= self.right; ++extent) {
         const bool isSought = extent->position >= from;
-        const bool touches = isSought & first.touches(extent->footprint);
-        marks_[extent->position / kMarksPerWord] |= std::uint64_t{touches} << (extent->position % kMarksPerWord);
+        const bool touches = isSought & self.touches(extent->bounds);
+        marks[extent->position / kMarksPerWord] |= std::uint64_t{touches} << (extent->position % kMarksPerWord);
     }
 }
 

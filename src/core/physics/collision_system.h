@@ -63,9 +63,6 @@ private:
 
         /// Whether the boxes belong to different objects that stand close enough in depth.
         bool canMeet(const Footprint& other) const;
-        /// Whether the rectangles overlap and the boxes can meet. In a crowd about half of the boxes that the sweep
-        /// passes touch, which no branch predicts, so every condition is evaluated.
-        bool touches(const Footprint& other) const;
         bool isOfSide(int other) const { return side != kNoSide && side == other; }
 
         Rect rect;
@@ -110,9 +107,27 @@ private:
         std::size_t position;
     };
 
-    /// A second box's footprint and its position in its group.
+    /// A footprint as the sweep tests it, with its edges worked out once rather than for every box that it meets.
+    struct Bounds {
+        explicit Bounds(const Footprint& footprint);
+
+        /// Whether the rectangles overlap and the boxes can meet. In a crowd about half of the boxes that the sweep
+        /// passes touch, which no branch predicts, so every condition is evaluated.
+        bool touches(const Bounds& other) const;
+
+        float left;
+        float right;
+        float bottom;
+        float top;
+        float groundY;
+        float depth;
+        const TransformComp* transform;
+        bool ignoresDepth;
+    };
+
+    /// A second box's bounds and its position in its group.
     struct Extent {
-        Footprint footprint;
+        Bounds bounds;
         std::size_t position;
     };
 
@@ -143,11 +158,12 @@ private:
     void checkCollision(CollisionGroup firstGroup, CollisionGroup secondGroup);
     void takeFootprints(CollisionGroup group);
     void sortBySideAndLeftEdge(CollisionGroup group, std::size_t withEdges);
-    void takeLanes();
+    /// Lays out the extents, their lanes and their reach in the order of the sort.
+    void takeExtents();
     void seek(CollisionBoxComp& first);
     void findContacts(std::size_t seeker, OwnSide ownSide, std::size_t from);
     void markContacts(const Footprint& first, std::size_t from, OwnSide ownSide);
-    void markContactsIn(const Lane& lane, const Footprint& first, std::size_t from);
+    void markContactsIn(const Lane& lane, const Bounds& first, std::size_t from);
     void publishContacts(CollisionGroup firstGroup, CollisionGroup secondGroup);
     /// Replaces the contacts after the published one with those that include the seekers' own sides.
     void findSameSideContactsAfter(std::size_t published);
