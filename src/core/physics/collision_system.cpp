@@ -62,7 +62,7 @@ void CollisionSystem::attach(const ComponentPtr& component, const GameObjectPtr&
     for (std::size_t group = 0; group < kGroupCount; ++group) {
         if (box->containMask(static_cast<int>(kBitOfGroup[group]))) {
             groups_[group].push_back(box);
-            orderByLeftEdge_[group].clear();
+            keysByLeftEdge_[group].clear();
         }
     }
     footprintsOf_.reset();
@@ -71,7 +71,7 @@ void CollisionSystem::attach(const ComponentPtr& component, const GameObjectPtr&
 void CollisionSystem::detach(const ComponentPtr& component, const GameObjectPtr&) {
     for (std::size_t group = 0; group < kGroupCount; ++group) {
         if (std::erase(groups_[group], component) > 0)
-            orderByLeftEdge_[group].clear();
+            keysByLeftEdge_[group].clear();
     }
     footprintsOf_.reset();
 }
@@ -159,60 +159,56 @@ void CollisionSystem::takeFootprints(Group group) {
         secondBoxes_.push_back(second.get());
         withEdges += std::isnan(footprint.rect.minX()) ? 0 : 1;
     }
-    sortBySideAndLeftEdge(group, withEdges);
-    takeExtents();
+    takeExtents(sortBySideAndLeftEdge(group, withEdges));
     marks_.assign((seconds.size() + kMarksPerWord - 1) / kMarksPerWord, 0);
     footprintsOf_ = group;
 }
 
-void CollisionSystem::sortBySideAndLeftEdge(Group group, std::size_t withEdges) {
+const std::vector<CollisionSystem::SortKey>& CollisionSystem::sortBySideAndLeftEdge(Group group,
+                                                                                    std::size_t withEdges) {
     const auto isBefore = [](const SortKey& one, const SortKey& other) { return one.rank < other.rank; };
-    const auto keyAt = [this](std::size_t position) {
+    const auto rankAt = [this](std::size_t position) {
         const Footprint& footprint = seconds_[position];
-        return SortKey{rankBySideAndLeftEdge(footprint.side, footprint.rect.minX()), position};
+        return rankBySideAndLeftEdge(footprint.side, footprint.rect.minX());
     };
-    std::vector<std::size_t>& order = orderByLeftEdge_[static_cast<std::size_t>(group)];
-    keysByLeftEdge_.clear();
-    bool isOrderOfEdges = order.size() == withEdges;
-    for (const std::size_t position : order) {
-        isOrderOfEdges &= !std::isnan(seconds_[position].rect.minX());
-        keysByLeftEdge_.push_back(keyAt(position));
+    std::vector<SortKey>& keys = keysByLeftEdge_[static_cast<std::size_t>(group)];
+    bool isOrderOfEdges = keys.size() == withEdges;
+    for (SortKey& key : keys) {
+        isOrderOfEdges &= !std::isnan(seconds_[key.position].rect.minX());
+        key.rank = rankAt(key.position);
     }
 
     if (isOrderOfEdges) {
         // Boxes move little from one frame to the next and seldom change sides, so the last order mostly holds and a
         // pass of insertion mends it. Should a box have jumped far, it is sorted afresh once the steps would outnumber
         // the boxes.
-        std::size_t steps = keysByLeftEdge_.size();
-        for (auto next = keysByLeftEdge_.begin(); next != keysByLeftEdge_.end() && steps > 0; ++next) {
+        std::size_t steps = keys.size();
+        for (auto next = keys.begin(); next != keys.end() && steps > 0; ++next) {
             const SortKey moving = *next;
             auto hole = next;
-            for (; hole != keysByLeftEdge_.begin() && isBefore(moving, *(hole - 1)) && steps > 0; --hole, --steps)
+            for (; hole != keys.begin() && isBefore(moving, *(hole - 1)) && steps > 0; --hole, --steps)
                 *hole = *(hole - 1);
             *hole = moving;
         }
         if (steps == 0)
-            std::ranges::sort(keysByLeftEdge_, isBefore);
+            std::ranges::sort(keys, isBefore);
     } else {
-        keysByLeftEdge_.clear();
+        keys.clear();
         for (std::size_t position = 0; position < seconds_.size(); ++position) {
             if (!std::isnan(seconds_[position].rect.minX()))
-                keysByLeftEdge_.push_back(keyAt(position));
+                keys.push_back({rankAt(position), position});
         }
-        std::ranges::sort(keysByLeftEdge_, isBefore);
+        std::ranges::sort(keys, isBefore);
     }
-
-    order.clear();
-    for (const SortKey& key : keysByLeftEdge_)
-        order.push_back(key.position);
+    return keys;
 }
 
-void CollisionSystem::takeExtents() {
+void CollisionSystem::takeExtents(const std::vector<SortKey>& keys) {
     extentsByLeftEdge_.clear();
     lanes_.clear();
     reachByLeftEdge_.clear();
     float reach = -std::numeric_limits<float>::infinity();
-    for (const SortKey& key : keysByLeftEdge_) {
+    for (const SortKey& key : keys) {
         const Footprint& footprint = seconds_[key.position];
         if (lanes_.empty() || lanes_.back().side != footprint.side) {
             const std::size_t index = extentsByLeftEdge_.size();

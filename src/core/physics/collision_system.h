@@ -157,9 +157,9 @@ private:
 
     void checkCollision(CollisionGroup firstGroup, CollisionGroup secondGroup);
     void takeFootprints(CollisionGroup group);
-    void sortBySideAndLeftEdge(CollisionGroup group, std::size_t withEdges);
+    const std::vector<SortKey>& sortBySideAndLeftEdge(CollisionGroup group, std::size_t withEdges);
     /// Lays out the extents, their lanes and their reach in the order of the sort.
-    void takeExtents();
+    void takeExtents(const std::vector<SortKey>& keys);
     void seek(CollisionBoxComp& first);
     void findContacts(std::size_t seeker, OwnSide ownSide, std::size_t from);
     void markContacts(const Footprint& first, std::size_t from, OwnSide ownSide);
@@ -169,9 +169,9 @@ private:
     void findSameSideContactsAfter(std::size_t published);
 
     std::array<Boxes, kGroupCount> groups_;
-    /// For each group, the positions of its boxes by side and left edge at its last sort, or nothing since a box
-    /// joined or left.
-    std::array<std::vector<std::size_t>, kGroupCount> orderByLeftEdge_;
+    /// For each group, its boxes by side and left edge at its last sort, or nothing since a box joined or left. The
+    /// next sort starts from this order and takes the ranks afresh.
+    std::array<std::vector<SortKey>, kGroupCount> keysByLeftEdge_;
     /// The group whose boxes the footprints show, as long as nothing can have moved them since they were taken.
     std::optional<CollisionGroup> footprintsOf_;
 
@@ -179,7 +179,6 @@ private:
     std::vector<Footprint> seconds_;
     /// The second boxes as they were when their footprints were taken: listeners may change the group.
     std::vector<CollisionBoxComp*> secondBoxes_;
-    std::vector<SortKey> keysByLeftEdge_;
     std::vector<Extent> extentsByLeftEdge_;
     /// The rightmost edge of each extent and of all those before it in its lane.
     std::vector<float> reachByLeftEdge_;
