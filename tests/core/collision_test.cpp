@@ -76,7 +76,8 @@ TEST_F(CoreCollision, ACrowdGivesTheSamePairsInTheSameOrderAsTestingEveryPair) {
     using engine::random::real;
     std::vector<GameObjectPtr> objects;
     const auto addObject = [&](int index) {
-        const GameObjectPtr object = makeObject(Vec3{real(0, 600), real(0, 100), real(0, 30)});
+        // The field straddles zero, where the order of left edges changes sign.
+        const GameObjectPtr object = makeObject(Vec3{real(-300, 300), real(0, 100), real(0, 30)});
         CollisionBoxComp& box =
             addBox(object, index % 2 ? kShot : kBody, Vec2{real(1, index == 50 ? 400 : 60), real(1, 60)});
         box.setRotationCheck(index % 7 == 0);
@@ -98,7 +99,7 @@ TEST_F(CoreCollision, ACrowdGivesTheSamePairsInTheSameOrderAsTestingEveryPair) {
             transform.setPosition(transform.getPosition() + Vec3{real(-3, 3), real(-3, 3), 0});
         }
         if (frame % 6 == 2)
-            objects[10]->get<TransformComp>()->setPosition(Vec3{590, 50, 15});
+            objects[10]->get<TransformComp>()->setPosition(Vec3{290, 50, 15});
         if (frame % 6 == 4) {
             objects[20]->selfRemove();
             objects.erase(objects.begin() + 20);

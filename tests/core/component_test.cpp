@@ -1,11 +1,13 @@
 #include "core/ecs/component.h"
 
 #include "core/battle_types.h"
+#include "core/ecs/tags.h"
 #include "core/physics/collision_groups.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 
 namespace ferrowick {
 namespace {
@@ -82,6 +84,29 @@ TEST(CoreComponent, WritesThroughSettersAndClonesOnlyDataFields) {
     EXPECT_TRUE(copy->getTargets().matches(tagSetOf({Tag::Ground})));
     EXPECT_TRUE(copy->getTargets().matches(tagSetOf({Tag::Archer, Tag::PlayerUnit})));
     EXPECT_FALSE(copy->getTargets().matches(tagSetOf({Tag::Archer, Tag::Flying})));
+}
+
+TEST(CoreComponent, MatchesTagListsByEveryTagOfAnEntry) {
+    const TagMasks list({(1 << 9) | (1 << 2), std::numeric_limits<int>::min()});
+    TagSet beyondPatterns = tagSetOf({Tag::Ground, Tag::PlayerUnit});
+    beyondPatterns.set(150);
+    TagSet topTag;
+    topTag.set(31);
+    const struct {
+        TagSet tags;
+        bool isMatch;
+    } cases[] = {
+        {tagSetOf({Tag::Ground, Tag::PlayerUnit}), true},
+        {tagSetOf({Tag::Ground}), false},
+        {beyondPatterns, true},
+        {TagSet().set(150), false},
+        {topTag, true},
+    };
+    for (const auto& [tags, isMatch] : cases) {
+        EXPECT_EQ(list.matches(tags), isMatch) << tags;
+        EXPECT_FALSE(TagMasks().matches(tags));
+        EXPECT_TRUE(TagMasks().admits(tags));
+    }
 }
 
 TEST(CoreComponent, ReachesItsSecondBases) {

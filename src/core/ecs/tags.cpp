@@ -1,6 +1,5 @@
 #include "core/ecs/tags.h"
 
-#include <algorithm>
 #include <cstdint>
 #include <utility>
 
@@ -26,10 +25,6 @@ TagMasks TagMasks::anyOf(std::initializer_list<Tag> tags) {
     for (const Tag tag : tags)
         patterns.push_back(1 << static_cast<int>(tag));
     return TagMasks(std::move(patterns));
-}
-
-bool TagMasks::matches(const TagSet& tags) const {
-    return std::ranges::any_of(masks_, [&tags](const TagSet& mask) { return (tags & mask) == mask; });
 }
 
 } // namespace ferrowick

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <algorithm>
 #include <bitset>
 #include <cstddef>
+#include <cstdint>
 #include <initializer_list>
 #include <vector>
 
@@ -51,12 +53,23 @@ public:
     bool empty() const { return masks_.empty(); }
 
     /// False for an empty list, which suits lists of exclusions.
-    bool matches(const TagSet& tags) const;
+    bool matches(const TagSet& tags) const {
+        // Every entry is a pattern of 32 bits, so only the first 32 tags decide; target filters ask this for every
+        // candidate, which is why it is one word wide and inline.
+        const auto carried = static_cast<std::uint32_t>((tags & kPatternTags).to_ulong());
+        return std::ranges::any_of(patterns_, [carried](int pattern) {
+            const auto wanted = static_cast<std::uint32_t>(pattern);
+            return (carried & wanted) == wanted;
+        });
+    }
 
     /// Like `matches`, but an empty list lets everything through.
     bool admits(const TagSet& tags) const { return empty() || matches(tags); }
 
 private:
+    /// The tags that a pattern can name.
+    static constexpr TagSet kPatternTags{0xFFFF'FFFFULL};
+
     std::vector<int> patterns_;
     std::vector<TagSet> masks_;
 };

@@ -25,6 +25,19 @@ constexpr float kSearchMargin = 1;
 
 constexpr std::size_t kMarksPerWord = 64;
 
+/// A number that orders boxes by side and then by left edge, as comparing the pair of them would for any edge but
+/// NaN: one comparison of integers in place of two of mixed kinds.
+std::uint64_t rankBySideAndLeftEdge(int side, float left) {
+    constexpr std::uint32_t kSignBit = 0x8000'0000;
+    // Zero of either sign counts as one value, as the two compare equal.
+    const auto bits = std::bit_cast<std::uint32_t>(left + 0.0f);
+    // Flipping the sign bit orders the non-negative floats above the negative ones, and flipping every bit of a
+    // negative one reverses the order of magnitudes among them.
+    const std::uint32_t leftRank = (bits & kSignBit) != 0 ? ~bits : bits | kSignBit;
+    const std::uint32_t sideRank = static_cast<std::uint32_t>(side) ^ kSignBit;
+    return (std::uint64_t{sideRank} << 32) | leftRank;
+}
+
 /// Tests the box where it is and then at even steps back towards, but not at, its last position.
 bool touchesAlongWay(const CollisionBoxComp& box, const Rect& obstacle, int wantedTests) {
     const int tests = box.getLastPosition() == Vec2(0) ? 1 : std::max(wantedTests, 1);
@@ -49,7 +62,7 @@ void CollisionSystem::attach(const ComponentPtr& component, const GameObjectPtr&
     for (std::size_t group = 0; group < kGroupCount; ++group) {
         if (box->containMask(static_cast<int>(kBitOfGroup[group]))) {
             groups_[group].push_back(box);
-            orderByLeftEdge_[group].clear();
+            keysByLeftEdge_[group].clear();
         }
     }
     footprintsOf_.reset();
@@ -58,7 +71,7 @@ void CollisionSystem::attach(const ComponentPtr& component, const GameObjectPtr&
 void CollisionSystem::detach(const ComponentPtr& component, const GameObjectPtr&) {
     for (std::size_t group = 0; group < kGroupCount; ++group) {
         if (std::erase(groups_[group], component) > 0)
-            orderByLeftEdge_[group].clear();
+            keysByLeftEdge_[group].clear();
     }
     footprintsOf_.reset();
 }
@@ -84,14 +97,20 @@ bool CollisionSystem::Footprint::canMeet(const Footprint& other) const {
     return ignoresDepth || other.ignoresDepth || std::abs(groundY - other.groundY) <= (depth + other.depth) * 0.5f;
 }
 
+CollisionSystem::Bounds::Bounds(const Footprint& footprint)
+    : left(footprint.rect.minX()),
+      right(footprint.rect.maxX()),
+      bottom(footprint.rect.minY()),
+      top(footprint.rect.maxY()),
+      groundY(footprint.groundY),
+      depth(footprint.depth),
+      transform(footprint.transform),
+      ignoresDepth(footprint.ignoresDepth) {}
+
 // Bitwise rather than logical: the sweep tests every box that it passes, and a branch on each outcome, which is as
 // likely one way as the other, costs more than the tests themselves.
-inline bool CollisionSystem::Footprint::touches(const Footprint& other) const {
-    const bool leftOfOther = rect.minX() <= other.rect.maxX();
-    const bool rightOfOther = other.rect.minX() <= rect.maxX();
-    const bool belowOther = rect.minY() <= other.rect.maxY();
-    const bool aboveOther = other.rect.minY() <= rect.maxY();
-    const bool overlaps = leftOfOther & rightOfOther & belowOther & aboveOther;
+inline bool CollisionSystem::Bounds::touches(const Bounds& other) const {
+    const bool overlaps = (left <= other.right) & (other.left <= right) & (bottom <= other.top) & (other.bottom <= top);
     const bool nearInDepth =
         ignoresDepth | other.ignoresDepth | (std::abs(groundY - other.groundY) <= (depth + other.depth) * 0.5f);
     return overlaps & nearInDepth & (transform != other.transform);
@@ -140,64 +159,65 @@ void CollisionSystem::takeFootprints(Group group) {
         secondBoxes_.push_back(second.get());
         withEdges += std::isnan(footprint.rect.minX()) ? 0 : 1;
     }
-    sortBySideAndLeftEdge(group, withEdges);
+    takeExtents(sortBySideAndLeftEdge(group, withEdges));
     marks_.assign((seconds.size() + kMarksPerWord - 1) / kMarksPerWord, 0);
-    takeLanes();
     footprintsOf_ = group;
 }
 
-void CollisionSystem::sortBySideAndLeftEdge(Group group, std::size_t withEdges) {
-    const auto isBefore = [](const Extent& one, const Extent& other) {
-        return std::pair(one.footprint.side, one.footprint.rect.minX()) <
-               std::pair(other.footprint.side, other.footprint.rect.minX());
+const std::vector<CollisionSystem::SortKey>& CollisionSystem::sortBySideAndLeftEdge(Group group,
+                                                                                    std::size_t withEdges) {
+    const auto isBefore = [](const SortKey& one, const SortKey& other) { return one.rank < other.rank; };
+    const auto rankAt = [this](std::size_t position) {
+        const Footprint& footprint = seconds_[position];
+        return rankBySideAndLeftEdge(footprint.side, footprint.rect.minX());
     };
-    std::vector<std::size_t>& order = orderByLeftEdge_[static_cast<std::size_t>(group)];
-    extentsByLeftEdge_.clear();
-    for (const std::size_t position : order)
-        extentsByLeftEdge_.push_back({seconds_[position], position});
+    std::vector<SortKey>& keys = keysByLeftEdge_[static_cast<std::size_t>(group)];
+    bool isOrderOfEdges = keys.size() == withEdges;
+    for (SortKey& key : keys) {
+        isOrderOfEdges &= !std::isnan(seconds_[key.position].rect.minX());
+        key.rank = rankAt(key.position);
+    }
 
-    if (order.size() == withEdges && std::ranges::none_of(extentsByLeftEdge_, [](const Extent& extent) {
-            return std::isnan(extent.footprint.rect.minX());
-        })) {
+    if (isOrderOfEdges) {
         // Boxes move little from one frame to the next and seldom change sides, so the last order mostly holds and a
         // pass of insertion mends it. Should a box have jumped far, it is sorted afresh once the steps would outnumber
         // the boxes.
-        std::size_t steps = extentsByLeftEdge_.size();
-        for (auto next = extentsByLeftEdge_.begin(); next != extentsByLeftEdge_.end() && steps > 0; ++next) {
-            const Extent moving = *next;
+        std::size_t steps = keys.size();
+        for (auto next = keys.begin(); next != keys.end() && steps > 0; ++next) {
+            const SortKey moving = *next;
             auto hole = next;
-            for (; hole != extentsByLeftEdge_.begin() && isBefore(moving, *(hole - 1)) && steps > 0; --hole, --steps)
+            for (; hole != keys.begin() && isBefore(moving, *(hole - 1)) && steps > 0; --hole, --steps)
                 *hole = *(hole - 1);
             *hole = moving;
         }
         if (steps == 0)
-            std::ranges::sort(extentsByLeftEdge_, isBefore);
+            std::ranges::sort(keys, isBefore);
     } else {
-        extentsByLeftEdge_.clear();
+        keys.clear();
         for (std::size_t position = 0; position < seconds_.size(); ++position) {
             if (!std::isnan(seconds_[position].rect.minX()))
-                extentsByLeftEdge_.push_back({seconds_[position], position});
+                keys.push_back({rankAt(position), position});
         }
-        std::ranges::sort(extentsByLeftEdge_, isBefore);
+        std::ranges::sort(keys, isBefore);
     }
-
-    order.clear();
-    for (const Extent& extent : extentsByLeftEdge_)
-        order.push_back(extent.position);
+    return keys;
 }
 
-void CollisionSystem::takeLanes() {
+void CollisionSystem::takeExtents(const std::vector<SortKey>& keys) {
+    extentsByLeftEdge_.clear();
     lanes_.clear();
     reachByLeftEdge_.clear();
     float reach = -std::numeric_limits<float>::infinity();
-    for (std::size_t index = 0; index < extentsByLeftEdge_.size(); ++index) {
-        const Footprint& footprint = extentsByLeftEdge_[index].footprint;
+    for (const SortKey& key : keys) {
+        const Footprint& footprint = seconds_[key.position];
         if (lanes_.empty() || lanes_.back().side != footprint.side) {
+            const std::size_t index = extentsByLeftEdge_.size();
             lanes_.push_back({footprint.side, index, index});
             reach = -std::numeric_limits<float>::infinity();
         }
         ++lanes_.back().end;
-        reachByLeftEdge_.push_back(reach = std::max(reach, footprint.rect.maxX()));
+        const Extent& extent = extentsByLeftEdge_.emplace_back(Extent{Bounds(footprint), key.position});
+        reachByLeftEdge_.push_back(reach = std::max(reach, extent.bounds.right));
     }
 }
 
@@ -243,22 +263,27 @@ void CollisionSystem::findContacts(std::size_t seeker, OwnSide ownSide, std::siz
 
 void CollisionSystem::markContacts(const Footprint& first, std::size_t from, OwnSide ownSide) {
     std::ranges::fill(marks_, 0);
+    const Bounds bounds(first);
     for (const Lane& lane : lanes_) {
         if (ownSide == OwnSide::Found || !first.isOfSide(lane.side))
-            markContactsIn(lane, first, from);
+            markContactsIn(lane, bounds, from);
     }
 }
 
-void CollisionSystem::markContactsIn(const Lane& lane, const Footprint& first, std::size_t from) {
+void CollisionSystem::markContactsIn(const Lane& lane, const Bounds& first, std::size_t from) {
     // Every extent of the lane before the first that reaches this far ends left of the box.
     const auto reach = std::lower_bound(reachByLeftEdge_.begin() + lane.begin, reachByLeftEdge_.begin() + lane.end,
-                                        first.rect.minX() - kSearchMargin);
+                                        first.left - kSearchMargin);
+    // Copies, which the writes to the marks cannot change, so that the box and the marks stay in registers along
+    // the sweep instead of being read again for every extent.
+    const Bounds self = first;
+    std::uint64_t* const marks = marks_.data();
     const auto end = extentsByLeftEdge_.begin() + lane.end;
     for (auto extent = extentsByLeftEdge_.begin() + (reach - reachByLeftEdge_.begin());
-         extent != end && extent->footprint.rect.minX() <= first.rect.maxX(); ++extent) {
+         extent != end && extent->bounds.left <= self.right; ++extent) {
         const bool isSought = extent->position >= from;
-        const bool touches = isSought & first.touches(extent->footprint);
-        marks_[extent->position / kMarksPerWord] |= std::uint64_t{touches} << (extent->position % kMarksPerWord);
+        const bool touches = isSought & self.touches(extent->bounds);
+        marks[extent->position / kMarksPerWord] |= std::uint64_t{touches} << (extent->position % kMarksPerWord);
     }
 }
 

@@ -63,9 +63,6 @@ private:
 
         /// Whether the boxes belong to different objects that stand close enough in depth.
         bool canMeet(const Footprint& other) const;
-        /// Whether the rectangles overlap and the boxes can meet. In a crowd about half of the boxes that the sweep
-        /// passes touch, which no branch predicts, so every condition is evaluated.
-        bool touches(const Footprint& other) const;
         bool isOfSide(int other) const { return side != kNoSide && side == other; }
 
         Rect rect;
@@ -102,9 +99,35 @@ private:
         bool touchesSwept;
     };
 
-    /// A second box's footprint and its position in its group.
+    /// What the sort by side and left edge compares, and the position of the box in its group: small, so that the
+    /// sort moves little memory, whereas the sweep reads whole extents.
+    struct SortKey {
+        /// Side and left edge in one number that orders them as the pair does.
+        std::uint64_t rank;
+        std::size_t position;
+    };
+
+    /// A footprint as the sweep tests it, with its edges worked out once rather than for every box that it meets.
+    struct Bounds {
+        explicit Bounds(const Footprint& footprint);
+
+        /// Whether the rectangles overlap and the boxes can meet. In a crowd about half of the boxes that the sweep
+        /// passes touch, which no branch predicts, so every condition is evaluated.
+        bool touches(const Bounds& other) const;
+
+        float left;
+        float right;
+        float bottom;
+        float top;
+        float groundY;
+        float depth;
+        const TransformComp* transform;
+        bool ignoresDepth;
+    };
+
+    /// A second box's bounds and its position in its group.
     struct Extent {
-        Footprint footprint;
+        Bounds bounds;
         std::size_t position;
     };
 
@@ -134,20 +157,21 @@ private:
 
     void checkCollision(CollisionGroup firstGroup, CollisionGroup secondGroup);
     void takeFootprints(CollisionGroup group);
-    void sortBySideAndLeftEdge(CollisionGroup group, std::size_t withEdges);
-    void takeLanes();
+    const std::vector<SortKey>& sortBySideAndLeftEdge(CollisionGroup group, std::size_t withEdges);
+    /// Lays out the extents, their lanes and their reach in the order of the sort.
+    void takeExtents(const std::vector<SortKey>& keys);
     void seek(CollisionBoxComp& first);
     void findContacts(std::size_t seeker, OwnSide ownSide, std::size_t from);
     void markContacts(const Footprint& first, std::size_t from, OwnSide ownSide);
-    void markContactsIn(const Lane& lane, const Footprint& first, std::size_t from);
+    void markContactsIn(const Lane& lane, const Bounds& first, std::size_t from);
     void publishContacts(CollisionGroup firstGroup, CollisionGroup secondGroup);
     /// Replaces the contacts after the published one with those that include the seekers' own sides.
     void findSameSideContactsAfter(std::size_t published);
 
     std::array<Boxes, kGroupCount> groups_;
-    /// For each group, the positions of its boxes by side and left edge at its last sort, or nothing since a box
-    /// joined or left.
-    std::array<std::vector<std::size_t>, kGroupCount> orderByLeftEdge_;
+    /// For each group, its boxes by side and left edge at its last sort, or nothing since a box joined or left. The
+    /// next sort starts from this order and takes the ranks afresh.
+    std::array<std::vector<SortKey>, kGroupCount> keysByLeftEdge_;
     /// The group whose boxes the footprints show, as long as nothing can have moved them since they were taken.
     std::optional<CollisionGroup> footprintsOf_;
 
