@@ -172,24 +172,26 @@ void GameObject::abandon() {
 }
 
 void GameObject::erase(const ComponentPtr& component) {
-    GameManager::instance().keepUntilFrameEnds(component);
     const Bounds bounds = boundsOf(component->getStaticIndex());
     std::size_t end = bounds.end;
     for (std::size_t position = bounds.end; position-- > bounds.first;) {
         if (components_[position] == component.get()) {
             components_.erase(components_.begin() + position);
             types_.erase(types_.begin() + position);
-            letGo(*component);
+            GameManager::instance().keepUntilFrameEnds(takeShare(*component));
             --end;
         }
     }
     refreshCell(component->getStaticIndex(), {bounds.first, end});
 }
 
-void GameObject::letGo(const GameComponent& component) {
+ComponentPtr GameObject::takeShare(const GameComponent& component) {
     // What leaves again soon is what has come last, such as a skill's effect, so the search begins with the newest.
-    const auto share = std::ranges::find(owned_ | std::views::reverse, &component, &ComponentPtr::get);
-    owned_.erase(std::next(share).base());
+    const auto share =
+        std::next(std::ranges::find(owned_ | std::views::reverse, &component, &ComponentPtr::get)).base();
+    ComponentPtr taken = std::move(*share);
+    owned_.erase(share);
+    return taken;
 }
 
 void GameObject::refreshCell(ComponentType type) { refreshCell(type, boundsOf(type)); }

@@ -226,8 +226,8 @@ private:
     void removeCell(ComponentType type, Reported reported);
     /// Takes every place of the component, which stays alive until the end of the frame.
     void erase(const ComponentPtr& component);
-    /// Drops one of the shares in the component.
-    void letGo(const GameComponent& component);
+    /// Hands over one of the shares in the component.
+    ComponentPtr takeShare(const GameComponent& component);
     void refreshCell(ComponentType type);
     /// The same when the type's bounds are known.
     void refreshCell(ComponentType type, Bounds bounds);
