@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <ranges>
 #include <utility>
 
 namespace ferrowick {
@@ -26,7 +27,7 @@ GameObject::Bounds GameObject::boundsOf(ComponentType type) const {
     return {static_cast<std::size_t>(first - types_.begin()), static_cast<std::size_t>(end - types_.begin())};
 }
 
-std::span<const ComponentPtr> GameObject::cell(ComponentType type) const {
+std::span<GameComponent* const> GameObject::cell(ComponentType type) const {
     if (!mask_[indexOf(type)])
         return {};
     const Bounds bounds = boundsOf(type);
@@ -36,12 +37,15 @@ std::span<const ComponentPtr> GameObject::cell(ComponentType type) const {
 GameComponent* GameObject::getComponentAt(ComponentType type, int position) const {
     const auto components = cell(type);
     const std::size_t index = position < 0 ? components.size() - 1 : static_cast<std::size_t>(position);
-    return index < components.size() && components[index]->isEnable_ ? components[index].get() : nullptr;
+    return index < components.size() && components[index]->isEnable_ ? components[index] : nullptr;
 }
 
 std::vector<ComponentPtr> GameObject::getAllComponent() const {
     std::vector<ComponentPtr> enabled;
-    std::ranges::copy_if(components_, std::back_inserter(enabled), &GameComponent::getIsEnable);
+    for (GameComponent* const component : components_) {
+        if (component->isEnable_)
+            enabled.push_back(component->shared_from_this());
+    }
     return enabled;
 }
 
@@ -69,8 +73,9 @@ bool GameObject::addComponent(const ComponentPtr& component) {
     const Bounds bounds = boundsOf(type);
     const bool isFirst = !keepsAnyOf(bounds);
     added->object_ = this;
-    components_.insert(components_.begin() + bounds.end, added);
+    components_.insert(components_.begin() + bounds.end, added.get());
     types_.insert(types_.begin() + bounds.end, codeOf(type));
+    owned_.push_back(added);
     // The others of the type keep their places, so that only the newcomer is numbered: each of them lies in a block of
     // its own, which a full count would have to fetch.
     added->id_ = static_cast<int>(bounds.end - bounds.first);
@@ -123,7 +128,7 @@ void GameObject::removeCell(ComponentType type, Reported reported) {
         if (next == components.end())
             break;
 
-        const ComponentPtr component = detached.emplace_back(*next);
+        const ComponentPtr component = detached.emplace_back((*next)->shared_from_this());
         component->isLeaving_ = true;
         component->onDetach(self);
         component->object_ = nullptr;
@@ -148,7 +153,7 @@ void GameObject::dismantle() {
 GameObject::~GameObject() {
     // The registry empties an object before it lets go of it, so this finds components only where an object was
     // dropped some other way. A component that outlives it must not go on naming it.
-    for (const ComponentPtr& component : components_)
+    for (GameComponent* const component : components_)
         component->object_ = nullptr;
 }
 
@@ -157,25 +162,36 @@ void GameObject::abandon() {
     mask_.reset();
     firstEnabled_.fill(nullptr);
     types_.clear();
-    for (const ComponentPtr& component : std::exchange(components_, {})) {
+    for (GameComponent* const component : std::exchange(components_, {})) {
         // One that is on its way out keeps its object until its hook returns.
         if (!component->isLeaving_)
             component->object_ = nullptr;
     }
+    // Let go of only once the object is empty, in case a component's destructor reaches it.
+    const std::vector<ComponentPtr> released = std::exchange(owned_, {});
 }
 
 void GameObject::erase(const ComponentPtr& component) {
-    GameManager::instance().keepUntilFrameEnds(component);
     const Bounds bounds = boundsOf(component->getStaticIndex());
     std::size_t end = bounds.end;
     for (std::size_t position = bounds.end; position-- > bounds.first;) {
-        if (components_[position] == component) {
+        if (components_[position] == component.get()) {
             components_.erase(components_.begin() + position);
             types_.erase(types_.begin() + position);
+            GameManager::instance().keepUntilFrameEnds(takeShare(*component));
             --end;
         }
     }
     refreshCell(component->getStaticIndex(), {bounds.first, end});
+}
+
+ComponentPtr GameObject::takeShare(const GameComponent& component) {
+    // What leaves again soon is what has come last, such as a skill's effect, so the search begins with the newest.
+    const auto share =
+        std::next(std::ranges::find(owned_ | std::views::reverse, &component, &ComponentPtr::get)).base();
+    ComponentPtr taken = std::move(*share);
+    owned_.erase(share);
+    return taken;
 }
 
 void GameObject::refreshCell(ComponentType type) { refreshCell(type, boundsOf(type)); }
@@ -194,13 +210,13 @@ void GameObject::refreshCell(ComponentType type, Bounds bounds) {
 }
 
 bool GameObject::holds(const GameComponent& component) const {
-    return std::ranges::any_of(cell(component.getStaticIndex()),
-                               [&component](const auto& one) { return one.get() == &component; });
+    const auto components = cell(component.getStaticIndex());
+    return std::ranges::find(components, &component) != components.end();
 }
 
 bool GameObject::keepsAnyOf(Bounds bounds) const {
     return std::any_of(components_.begin() + bounds.first, components_.begin() + bounds.end,
-                       [](const ComponentPtr& one) { return !one->isLeaving_; });
+                       [](const GameComponent* one) { return !one->isLeaving_; });
 }
 
 void GameObject::prefetchCell(ComponentType type) const {
@@ -209,7 +225,7 @@ void GameObject::prefetchCell(ComponentType type) const {
 }
 
 void GameObject::setCellEnabled(ComponentType type, bool isEnabled) {
-    for (const ComponentPtr& component : cell(type))
+    for (GameComponent* const component : cell(type))
         component->setIsEnable(isEnabled);
 }
 

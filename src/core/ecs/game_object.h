@@ -118,7 +118,7 @@ public:
     /// Visits the same components without allocating. The visitor must not add to or remove from this object.
     template <class T, class Visitor>
     void forEach(Visitor&& visit) const {
-        for (const ComponentPtr& component : candidatesFor<T>()) {
+        for (GameComponent* const component : candidatesFor<T>()) {
             if (T* match = component->as<T>(); match && component->getIsEnable())
                 visit(*match);
         }
@@ -140,7 +140,7 @@ public:
     std::vector<ComponentPtr> getAllComponent() const;
 
     /// All components of a type, disabled ones too. Valid until the object next gains or loses a component.
-    std::span<const ComponentPtr> cell(ComponentType type) const;
+    std::span<GameComponent* const> cell(ComponentType type) const;
 
     // Changes.
 
@@ -205,7 +205,7 @@ private:
     enum class Reported { First, Last };
 
     template <class T>
-    std::span<const ComponentPtr> candidatesFor() const {
+    std::span<GameComponent* const> candidatesFor() const {
         if constexpr (requires { T::kType; })
             return cell(T::kType);
         else
@@ -226,6 +226,8 @@ private:
     void removeCell(ComponentType type, Reported reported);
     /// Takes every place of the component, which stays alive until the end of the frame.
     void erase(const ComponentPtr& component);
+    /// Hands over one of the shares in the component.
+    ComponentPtr takeShare(const GameComponent& component);
     void refreshCell(ComponentType type);
     /// The same when the type's bounds are known.
     void refreshCell(ComponentType type, Bounds bounds);
@@ -243,7 +245,12 @@ private:
     State state_ = State::Alive;
     engine::WeakRef<engine::Node> layer_;
     ComponentMask mask_;
-    std::vector<ComponentPtr> components_;
+    /// Every component, by type number and within a type in the order of arrival. A crowd's buffs come and go on units
+    /// that carry dozens of components, so the places are plain pointers: making room for one or closing its gap moves
+    /// plain words, where moving shares would also rewrite and test every one of them.
+    std::vector<GameComponent*> components_;
+    /// The shares that keep the components alive, in the order of their arrival.
+    std::vector<ComponentPtr> owned_;
     /// The type number of each of `components_`, position by position. Searches read this array instead of the
     /// components, which lie each in a block of its own.
     std::vector<std::uint8_t> types_;
