@@ -6,7 +6,6 @@
 #include "core/events/event_bus.h"
 #include "core/events/object_events.h"
 #include "engine/scene/sprite.h"
-#include "render/animation/animator_graph.h"
 #include "render/animation/frame_animation_library.h"
 #include "render/drawables/effect_drawables.h"
 
@@ -47,14 +46,14 @@ bool AnimatorComp::onDetach(const GameObjectPtr& /*object*/) {
 }
 
 template <class Value>
-void AnimatorComp::setParameter(std::string_view name, void (AnimateSlots::*setter)(Value), Value value) {
+void AnimatorComp::setParameter(AnimatorParameter name, void (AnimateSlots::*setter)(Value), Value value) {
     if (!graph_)
         return;
     // The names are looked up in the shared graph, which every unit of the kind keeps at hand, so that only the
     // parameter being written is fetched from this animator's own values.
-    const std::vector<AnimateParam>& names = graph_->parameters;
+    const std::vector<AnimatorParameter>& names = graph_->names;
     for (std::size_t position = 0; position < names.size(); ++position) {
-        if (names[position].getName() != name)
+        if (names[position] != name)
             continue;
         AnimateSlots& slots = values_[position];
         const AnimateSlots before = slots;
@@ -64,17 +63,17 @@ void AnimatorComp::setParameter(std::string_view name, void (AnimateSlots::*sett
     }
 }
 
-void AnimatorComp::setInt(std::string_view name, int value) { setParameter(name, &AnimateSlots::setIntValue, value); }
+void AnimatorComp::setInt(AnimatorParameter name, int value) { setParameter(name, &AnimateSlots::setIntValue, value); }
 
-void AnimatorComp::setFloat(std::string_view name, float value) {
+void AnimatorComp::setFloat(AnimatorParameter name, float value) {
     setParameter(name, &AnimateSlots::setFloatValue, value);
 }
 
-void AnimatorComp::setBool(std::string_view name, bool value) {
+void AnimatorComp::setBool(AnimatorParameter name, bool value) {
     setParameter(name, &AnimateSlots::setBoolValue, value);
 }
 
-void AnimatorComp::setTrigger(std::string_view name) { setParameter(name, &AnimateSlots::setTriggerValue, true); }
+void AnimatorComp::setTrigger(AnimatorParameter name) { setParameter(name, &AnimateSlots::setTriggerValue, true); }
 
 AnimateData* AnimatorComp::getAnimateData(std::string_view name) {
     return findState(states_, name, &AnimateData::getName);
