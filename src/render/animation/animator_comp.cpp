@@ -45,8 +45,8 @@ bool AnimatorComp::onDetach(const GameObjectPtr& /*object*/) {
     return true;
 }
 
-template <class Value>
-void AnimatorComp::setParameter(AnimatorParameter name, void (AnimateSlots::*setter)(Value), Value value) {
+template <class Change>
+void AnimatorComp::setParameter(AnimatorParameter name, Change change) {
     if (!graph_)
         return;
     // The names are looked up in the shared graph, which every unit of the kind keeps at hand, so that only the
@@ -57,23 +57,27 @@ void AnimatorComp::setParameter(AnimatorParameter name, void (AnimateSlots::*set
             continue;
         AnimateSlots& slots = values_[position];
         const AnimateSlots before = slots;
-        (slots.*setter)(value);
+        change(slots);
         if (slots != before && opensRoute(position))
             closedFor_ = nullptr;
     }
 }
 
-void AnimatorComp::setInt(AnimatorParameter name, int value) { setParameter(name, &AnimateSlots::setIntValue, value); }
+void AnimatorComp::setInt(AnimatorParameter name, int value) {
+    setParameter(name, [value](AnimateSlots& slots) { slots.setIntValue(value); });
+}
 
 void AnimatorComp::setFloat(AnimatorParameter name, float value) {
-    setParameter(name, &AnimateSlots::setFloatValue, value);
+    setParameter(name, [value](AnimateSlots& slots) { slots.setFloatValue(value); });
 }
 
 void AnimatorComp::setBool(AnimatorParameter name, bool value) {
-    setParameter(name, &AnimateSlots::setBoolValue, value);
+    setParameter(name, [value](AnimateSlots& slots) { slots.setBoolValue(value); });
 }
 
-void AnimatorComp::setTrigger(AnimatorParameter name) { setParameter(name, &AnimateSlots::setTriggerValue, true); }
+void AnimatorComp::setTrigger(AnimatorParameter name) {
+    setParameter(name, [](AnimateSlots& slots) { slots.setTriggerValue(true); });
+}
 
 AnimateData* AnimatorComp::getAnimateData(std::string_view name) {
     return findState(states_, name, &AnimateData::getName);

@@ -80,8 +80,9 @@ private:
     bool onAttach(const GameObjectPtr& object) override;
     bool onDetach(const GameObjectPtr& object) override;
 
-    template <class Value>
-    void setParameter(AnimatorParameter name, void (AnimateSlots::*setter)(Value), Value value);
+    /// Applies `change` to the values of each parameter of that name.
+    template <class Change>
+    void setParameter(AnimatorParameter name, Change change);
     engine::Sprite* sprite() const;
     void takeTransitions();
     /// Whether a change of the parameter at that position has opened a way out of the closed state.
