@@ -83,16 +83,15 @@ bool ActionRunner::has(int tag) const {
 }
 
 void ActionRunner::dropStopped() {
-    const auto isStopped = [](const Run& run) { return run.stopped; };
-    if (advancing_ || std::ranges::none_of(runs_, isStopped))
+    if (advancing_)
         return;
-    // What a callback captured may use this runner as it dies, so the list is put right first.
-    std::vector<Action> dropped;
-    for (Run& run : runs_) {
-        if (run.stopped)
-            dropped.push_back(std::move(run.action));
+    // What a callback captured may use this runner as it dies, so each run leaves the list before its action goes.
+    const auto isStopped = [](const Run& run) { return run.stopped; };
+    for (auto run = std::ranges::find_if(runs_, isStopped); run != runs_.end();
+         run = std::ranges::find_if(runs_, isStopped)) {
+        const Action dropped = std::move(run->action);
+        runs_.erase(run);
     }
-    std::erase_if(runs_, isStopped);
 }
 
 } // namespace engine

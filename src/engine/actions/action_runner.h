@@ -26,8 +26,19 @@ public:
 
     /// Has every step seek in its next frame, since what it shows was changed from outside.
     void wake();
-    /// Hints that `advance` comes soon: the runs lie apart from the node.
-    void prefetch() const { __builtin_prefetch(runs_.data(), 1); }
+    /// Hints that `advance` comes soon: the runner itself, which may lie across two cache lines of its node.
+    void prefetch() const {
+        __builtin_prefetch(this, 1);
+        __builtin_prefetch(&advancing_, 1);
+    }
+    /// Once the runner has arrived, hints at its runs, which lie apart from the node. A single run may reach onto a
+    /// second cache line.
+    void prefetchRuns() const {
+        if (!runs_.empty()) {
+            __builtin_prefetch(runs_.data(), 1);
+            __builtin_prefetch(&runs_.back().stopped, 1);
+        }
+    }
     /// Once the runs have arrived, hints at the steps that the next `advance` of `dt` will seek, each a block of its
     /// own.
     void prefetchDue(float dt) const {

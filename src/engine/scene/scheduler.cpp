@@ -36,10 +36,10 @@ void Scheduler::tick(float dt) {
     for (std::size_t i = 0; i < count && !halted_; ++i) {
         if (const Node* coming = i + kFetchNodeAhead < count ? nodes_[i + kFetchNodeAhead] : nullptr) {
             __builtin_prefetch(&coming->actionsPaused_);
-            __builtin_prefetch(&coming->actions_);
+            coming->actions_.prefetch();
         }
         if (const Node* near = i + kFetchRunsAhead < count ? nodes_[i + kFetchRunsAhead] : nullptr)
-            near->actions_.prefetch();
+            near->actions_.prefetchRuns();
         if (const Node* next = i + kFetchStepsAhead < count ? nodes_[i + kFetchStepsAhead] : nullptr)
             next->actions_.prefetchDue(dt);
         if (Node* node = nodes_[i]; node && !node->actionsPaused_)

@@ -6,7 +6,6 @@
 #include "core/events/event_bus.h"
 #include "core/events/object_events.h"
 #include "engine/scene/sprite.h"
-#include "render/animation/animator_graph.h"
 #include "render/animation/frame_animation_library.h"
 #include "render/drawables/effect_drawables.h"
 
@@ -46,35 +45,39 @@ bool AnimatorComp::onDetach(const GameObjectPtr& /*object*/) {
     return true;
 }
 
-template <class Value>
-void AnimatorComp::setParameter(std::string_view name, void (AnimateSlots::*setter)(Value), Value value) {
+template <class Change>
+void AnimatorComp::setParameter(AnimatorParameter name, Change change) {
     if (!graph_)
         return;
     // The names are looked up in the shared graph, which every unit of the kind keeps at hand, so that only the
     // parameter being written is fetched from this animator's own values.
-    const std::vector<AnimateParam>& names = graph_->parameters;
+    const std::vector<AnimatorParameter>& names = graph_->names;
     for (std::size_t position = 0; position < names.size(); ++position) {
-        if (names[position].getName() != name)
+        if (names[position] != name)
             continue;
         AnimateSlots& slots = values_[position];
         const AnimateSlots before = slots;
-        (slots.*setter)(value);
+        change(slots);
         if (slots != before && opensRoute(position))
             closedFor_ = nullptr;
     }
 }
 
-void AnimatorComp::setInt(std::string_view name, int value) { setParameter(name, &AnimateSlots::setIntValue, value); }
-
-void AnimatorComp::setFloat(std::string_view name, float value) {
-    setParameter(name, &AnimateSlots::setFloatValue, value);
+void AnimatorComp::setInt(AnimatorParameter name, int value) {
+    setParameter(name, [value](AnimateSlots& slots) { slots.setIntValue(value); });
 }
 
-void AnimatorComp::setBool(std::string_view name, bool value) {
-    setParameter(name, &AnimateSlots::setBoolValue, value);
+void AnimatorComp::setFloat(AnimatorParameter name, float value) {
+    setParameter(name, [value](AnimateSlots& slots) { slots.setFloatValue(value); });
 }
 
-void AnimatorComp::setTrigger(std::string_view name) { setParameter(name, &AnimateSlots::setTriggerValue, true); }
+void AnimatorComp::setBool(AnimatorParameter name, bool value) {
+    setParameter(name, [value](AnimateSlots& slots) { slots.setBoolValue(value); });
+}
+
+void AnimatorComp::setTrigger(AnimatorParameter name) {
+    setParameter(name, [](AnimateSlots& slots) { slots.setTriggerValue(true); });
+}
 
 AnimateData* AnimatorComp::getAnimateData(std::string_view name) {
     return findState(states_, name, &AnimateData::getName);

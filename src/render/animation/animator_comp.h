@@ -8,6 +8,7 @@
 #include "core/animation/animate_data.h"
 #include "core/ecs/component.h"
 #include "engine/base/object_arena.h"
+#include "render/animation/animator_graph.h"
 #include "render/animation/pause_state.h"
 
 namespace engine {
@@ -15,8 +16,6 @@ class Sprite;
 }
 
 namespace ferrowick {
-
-struct AnimatorGraph;
 
 /// A small state machine that chooses the animation of an object's sprite or, without one, of its armature.
 ///
@@ -40,11 +39,17 @@ public:
     PROPERTY(bool, IsTriggered);
 
     /// A name that the file lacks changes nothing.
-    void setInt(std::string_view name, int value);
-    void setFloat(std::string_view name, float value);
-    void setBool(std::string_view name, bool value);
+    void setInt(AnimatorParameter name, int value);
+    void setFloat(AnimatorParameter name, float value);
+    void setBool(AnimatorParameter name, bool value);
     /// It stays raised until a transition that tests it is taken.
-    void setTrigger(std::string_view name);
+    void setTrigger(AnimatorParameter name);
+
+    /// The same by a name that is looked up on each call.
+    void setInt(std::string_view name, int value) { setInt(AnimatorParameter(name), value); }
+    void setFloat(std::string_view name, float value) { setFloat(AnimatorParameter(name), value); }
+    void setBool(std::string_view name, bool value) { setBool(AnimatorParameter(name), value); }
+    void setTrigger(std::string_view name) { setTrigger(AnimatorParameter(name)); }
 
     /// The first state of that name or id, or null. Its `ScaleTime` takes effect when it next starts.
     AnimateData* getAnimateData(std::string_view name);
@@ -75,8 +80,9 @@ private:
     bool onAttach(const GameObjectPtr& object) override;
     bool onDetach(const GameObjectPtr& object) override;
 
-    template <class Value>
-    void setParameter(std::string_view name, void (AnimateSlots::*setter)(Value), Value value);
+    /// Applies `change` to the values of each parameter of that name.
+    template <class Change>
+    void setParameter(AnimatorParameter name, Change change);
     engine::Sprite* sprite() const;
     void takeTransitions();
     /// Whether a change of the parameter at that position has opened a way out of the closed state.

@@ -5,6 +5,7 @@
 
 #include "core/animation/animator_manager.h"
 #include "core/data/json.h"
+#include "engine/base/name_map.h"
 
 namespace ferrowick {
 namespace {
@@ -27,6 +28,16 @@ AnimatorGraph::Route resolve(const AnimateTransition& transition, const Animator
 
 } // namespace
 
+// The numbers are handed out in the order in which names are first seen and kept for the whole run, so a name that
+// is held in a static keeps its meaning across the reloads of the files.
+AnimatorParameter::AnimatorParameter(std::string_view name) {
+    static engine::NameMap<std::uint32_t> numbers;
+    if (const auto found = numbers.find(name); found != numbers.end())
+        number_ = found->second;
+    else
+        number_ = numbers.emplace(name, static_cast<std::uint32_t>(numbers.size())).first->second;
+}
+
 bool AnimatorGraph::Route::isOpen(std::span<const AnimateSlots> values) const {
     if (destination == kNowhere)
         return false;
@@ -46,7 +57,7 @@ bool AnimatorGraph::Route::reads(std::size_t parameter) const {
 
 AnimatorGraph::AnimatorGraph(JsonValue file) {
     for (const JsonValue parameter : file["animateParams"])
-        parameters.emplace_back(parameter);
+        names.emplace_back(parameters.emplace_back(parameter).getName());
     for (const JsonValue state : file["animations"])
         states.emplace_back(state);
 

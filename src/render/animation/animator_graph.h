@@ -1,9 +1,11 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <span>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -11,6 +13,18 @@
 #include "core/singleton.h"
 
 namespace ferrowick {
+
+/// The name of an animator parameter, turned into a number that is the same for every file and every unit. A system
+/// that sets a parameter of each unit in every frame keeps one, so that finding it compares numbers, not names.
+class AnimatorParameter {
+public:
+    explicit AnimatorParameter(std::string_view name);
+
+    bool operator==(const AnimatorParameter& other) const = default;
+
+private:
+    std::uint32_t number_;
+};
 
 /// An animator file made ready to run: the any-state's transitions are merged into the states, and every name and id
 /// is resolved to a position. All units of a kind share one, so spawning a unit parses nothing.
@@ -41,6 +55,8 @@ struct AnimatorGraph {
     /// Each animator starts with a copy of the parameters' values; their names and types stay here. The states'
     /// transitions have moved into `routes`.
     std::vector<AnimateParam> parameters;
+    /// The parameters' names at the same positions, for setting them by name.
+    std::vector<AnimatorParameter> names;
     std::vector<AnimateData> states;
     /// For each state, its ways out in the order in which they are tried.
     std::vector<std::vector<Route>> routes;

@@ -10,12 +10,11 @@
 
 #include <algorithm>
 #include <cmath>
-#include <string>
 
 namespace ferrowick {
 namespace {
 
-const std::string kSpeedParameter = "speed";
+const AnimatorParameter kSpeedParameter("speed");
 /// What the animator is told of a step shorter than kShortestStep, so that "below zero" means standing.
 constexpr float kStanding = -0.1f;
 constexpr float kShortestStep = 0.1f;

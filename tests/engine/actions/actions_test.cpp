@@ -134,6 +134,31 @@ TEST_F(EngineActions, WhatACallbackStartsIsKnownAtOnceAndMayBeStoppedBeforeItPla
     EXPECT_EQ(node->actionCount(), 1);
 }
 
+TEST_F(EngineActions, WhatAStoppedActionLetsGoMayStopAndStartTheOthersOfItsNode) {
+    constexpr int kLong = 1;
+    constexpr int kDropped = 2;
+    // Runs its function when the last copy goes, as a captured handle to a game object might.
+    struct OnRelease {
+        std::function<void()> release;
+        ~OnRelease() { release(); }
+    };
+    auto held = std::make_shared<OnRelease>();
+    held->release = [&] {
+        node->stopActions(kLong);
+        node->run(note('b'));
+    };
+    node->run(delay(5), kLong);
+    node->run(call([this, held] { log += 'x'; }), kDropped);
+    node->run(sequence(delay(5), note('x')), kDropped);
+    held.reset();
+
+    node->stopActions(kDropped);
+    EXPECT_EQ(node->actionCount(), 1);
+    step(2);
+    EXPECT_EQ(log, "b");
+    EXPECT_EQ(node->actionCount(), 0);
+}
+
 TEST_F(EngineActions, WaitForTheirNodeToRunAndWhilePaused) {
     const auto waiting = makeRef<Node>();
     waiting->setVisible(false);
