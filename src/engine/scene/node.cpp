@@ -64,8 +64,15 @@ void Node::removeAllChildren() {
 
 void Node::detach() {
     exit();
-    if (Node* former = std::exchange(parent_, nullptr))
-        former->children_.erase(std::ranges::find(former->children_, this, &Ref<Node>::get));
+    Node* const former = std::exchange(parent_, nullptr);
+    if (!former)
+        return;
+    // What leaves a crowded layer is mostly what arrived last: shots, hits and effects last moments while the units
+    // stay, so the search from the back is the short one.
+    auto& siblings = former->children_;
+    const auto place = std::find_if(siblings.rbegin(), siblings.rend(),
+                                    [this](const Ref<Node>& child) { return child.get() == this; });
+    siblings.erase(std::next(place).base());
 }
 
 void Node::stopSubtreeActions() {
