@@ -3,11 +3,13 @@
 #include <sys/mman.h>
 
 #include <array>
+#include <atomic>
 #include <bit>
 #include <cstdint>
 #include <mutex>
 #include <new>
 #include <optional>
+#include <thread>
 #include <utility>
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -124,6 +126,24 @@ private:
     std::array<std::uint64_t*, kLevels> levels_{};
 };
 
+/// The lock around the free blocks and the fresh space. Any thread may allocate, but the game's own thread does nearly
+/// all of it and holds the lock for a few dozen instructions, so it is almost never contended: taking it is one
+/// exchange and giving it back one store, where a mutex costs two calls into the thread library for every block. A
+/// thread that finds it held lets others run until it is free, since the holder may have been preempted.
+class BlockLock {
+public:
+    void lock() noexcept {
+        while (held_.exchange(true, std::memory_order_acquire)) {
+            while (held_.load(std::memory_order_relaxed))
+                std::this_thread::yield();
+        }
+    }
+    void unlock() noexcept { held_.store(false, std::memory_order_release); }
+
+private:
+    std::atomic<bool> held_ = false;
+};
+
 /// Address space of its own: a page costs memory once it is first touched.
 void* mapUntouched(std::size_t size) {
     void* const mapped =
@@ -158,14 +178,14 @@ public:
 
     /// Null when the reserve is spent.
     void* take(std::size_t sizeClass) {
-        const std::lock_guard lock(mutex_);
+        const std::lock_guard lock(lock_);
         if (std::size_t step = 0; freed_[sizeClass] && freed_[sizeClass]->takeLowest(step))
             return begin_ + step * kStep;
         return cutFresh(sizeClass);
     }
 
     void giveBack(void* block, std::size_t sizeClass) {
-        const std::lock_guard lock(mutex_);
+        const std::lock_guard lock(lock_);
         freed_[sizeClass]->insert(static_cast<std::size_t>(static_cast<std::byte*>(block) - begin_) / kStep);
     }
 
@@ -192,7 +212,7 @@ private:
         return std::exchange(run.next, run.next + size);
     }
 
-    std::mutex mutex_;
+    BlockLock lock_;
     std::byte* begin_ = nullptr;
     std::byte* next_ = nullptr;
     std::byte* end_ = nullptr;
