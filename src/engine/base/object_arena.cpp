@@ -2,6 +2,7 @@
 
 #include <sys/mman.h>
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <bit>
@@ -57,9 +58,10 @@ void heapFree(void* block, std::size_t alignment) noexcept {
 }
 
 /// The freed blocks of one size class, as one bit for each step of the reserve, with a summary above: a bit on each
-/// level tells whether the word beneath it on the level below has any bit set. Finding and taking the lowest block
-/// reads one word on each level, and the few upper levels stay cached; a queue ordered by address would reach into a
-/// long-untouched line on every level of its tree instead.
+/// level tells whether the word beneath it on the level below has any bit set. The lowest block is also kept by its
+/// step, so that taking it needs no search from the top: only the next lowest is looked for, and it is nearly always
+/// in the same word. A queue ordered by address would reach into a long-untouched line on every level of its tree
+/// instead.
 class FreeBlocks {
 public:
     static constexpr std::size_t kBitsPerWord = 64;
@@ -93,6 +95,7 @@ public:
     }
 
     void insert(std::size_t step) {
+        lowest_ = std::min(lowest_, step);
         for (std::uint64_t* const level : levels_) {
             std::uint64_t& word = level[step / kBitsPerWord];
             const bool wasEmpty = word == 0;
@@ -105,25 +108,38 @@ public:
 
     /// The step of the lowest block, which is taken out; false when there is none.
     bool takeLowest(std::size_t& step) {
-        if (levels_.back()[0] == 0)
+        if (lowest_ == kNone)
             return false;
-        std::size_t lowest = 0;
-        for (std::size_t level = kLevels; level-- > 0;)
-            lowest = lowest * kBitsPerWord + static_cast<std::size_t>(std::countr_zero(levels_[level][lowest]));
-        step = lowest;
-        // Clears the bit, and the summary bits above it of each word that it leaves empty.
-        for (std::uint64_t* const level : levels_) {
-            std::uint64_t& word = level[lowest / kBitsPerWord];
-            word &= ~(std::uint64_t{1} << (lowest % kBitsPerWord));
-            if (word != 0)
-                break;
-            lowest /= kBitsPerWord;
+        step = lowest_;
+        // Clears the bit, and the summary bits above it of each word that it leaves empty. The first word that keeps a
+        // bit holds the next lowest block beneath its lowest bit, since every block below the one taken was already
+        // gone.
+        std::size_t index = lowest_;
+        for (std::size_t level = 0; level < kLevels; ++level) {
+            std::uint64_t& word = levels_[level][index / kBitsPerWord];
+            word &= ~(std::uint64_t{1} << (index % kBitsPerWord));
+            index /= kBitsPerWord;
+            if (word != 0) {
+                lowest_ = descend(level, index * kBitsPerWord + static_cast<std::size_t>(std::countr_zero(word)));
+                return true;
+            }
         }
+        lowest_ = kNone;
         return true;
     }
 
 private:
+    static constexpr std::size_t kNone = kSteps;
+
+    /// The lowest step beneath bit `bit` of `level`, which is set.
+    std::size_t descend(std::size_t level, std::size_t bit) const {
+        while (level-- > 0)
+            bit = bit * kBitsPerWord + static_cast<std::size_t>(std::countr_zero(levels_[level][bit]));
+        return bit;
+    }
+
     std::array<std::uint64_t*, kLevels> levels_{};
+    std::size_t lowest_ = kNone;
 };
 
 /// The lock around the free blocks and the fresh space. Any thread may allocate, but the game's own thread does nearly
