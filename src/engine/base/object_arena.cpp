@@ -2,12 +2,15 @@
 
 #include <sys/mman.h>
 
+#include <algorithm>
 #include <array>
+#include <atomic>
 #include <bit>
 #include <cstdint>
 #include <mutex>
 #include <new>
 #include <optional>
+#include <thread>
 #include <utility>
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -55,9 +58,10 @@ void heapFree(void* block, std::size_t alignment) noexcept {
 }
 
 /// The freed blocks of one size class, as one bit for each step of the reserve, with a summary above: a bit on each
-/// level tells whether the word beneath it on the level below has any bit set. Finding and taking the lowest block
-/// reads one word on each level, and the few upper levels stay cached; a queue ordered by address would reach into a
-/// long-untouched line on every level of its tree instead.
+/// level tells whether the word beneath it on the level below has any bit set. The lowest block is also kept by its
+/// step, so that taking it needs no search from the top: only the next lowest is looked for, and it is nearly always
+/// in the same word. A queue ordered by address would reach into a long-untouched line on every level of its tree
+/// instead.
 class FreeBlocks {
 public:
     static constexpr std::size_t kBitsPerWord = 64;
@@ -91,6 +95,7 @@ public:
     }
 
     void insert(std::size_t step) {
+        lowest_ = std::min(lowest_, step);
         for (std::uint64_t* const level : levels_) {
             std::uint64_t& word = level[step / kBitsPerWord];
             const bool wasEmpty = word == 0;
@@ -103,25 +108,56 @@ public:
 
     /// The step of the lowest block, which is taken out; false when there is none.
     bool takeLowest(std::size_t& step) {
-        if (levels_.back()[0] == 0)
+        if (lowest_ == kNone)
             return false;
-        std::size_t lowest = 0;
-        for (std::size_t level = kLevels; level-- > 0;)
-            lowest = lowest * kBitsPerWord + static_cast<std::size_t>(std::countr_zero(levels_[level][lowest]));
-        step = lowest;
-        // Clears the bit, and the summary bits above it of each word that it leaves empty.
-        for (std::uint64_t* const level : levels_) {
-            std::uint64_t& word = level[lowest / kBitsPerWord];
-            word &= ~(std::uint64_t{1} << (lowest % kBitsPerWord));
-            if (word != 0)
-                break;
-            lowest /= kBitsPerWord;
+        step = lowest_;
+        // Clears the bit, and the summary bits above it of each word that it leaves empty. The first word that keeps a
+        // bit holds the next lowest block beneath its lowest bit, since every block below the one taken was already
+        // gone.
+        std::size_t index = lowest_;
+        for (std::size_t level = 0; level < kLevels; ++level) {
+            std::uint64_t& word = levels_[level][index / kBitsPerWord];
+            word &= ~(std::uint64_t{1} << (index % kBitsPerWord));
+            index /= kBitsPerWord;
+            if (word != 0) {
+                lowest_ = descend(level, index * kBitsPerWord + static_cast<std::size_t>(std::countr_zero(word)));
+                return true;
+            }
         }
+        lowest_ = kNone;
         return true;
     }
 
 private:
+    static constexpr std::size_t kNone = kSteps;
+
+    /// The lowest step beneath bit `bit` of `level`, which is set.
+    std::size_t descend(std::size_t level, std::size_t bit) const {
+        while (level-- > 0)
+            bit = bit * kBitsPerWord + static_cast<std::size_t>(std::countr_zero(levels_[level][bit]));
+        return bit;
+    }
+
     std::array<std::uint64_t*, kLevels> levels_{};
+    std::size_t lowest_ = kNone;
+};
+
+/// The lock around the free blocks and the fresh space. Any thread may allocate, but the game's own thread does nearly
+/// all of it and holds the lock for a few dozen instructions, so it is almost never contended: taking it is one
+/// exchange and giving it back one store, where a mutex costs two calls into the thread library for every block. A
+/// thread that finds it held lets others run until it is free, since the holder may have been preempted.
+class BlockLock {
+public:
+    void lock() noexcept {
+        while (held_.exchange(true, std::memory_order_acquire)) {
+            while (held_.load(std::memory_order_relaxed))
+                std::this_thread::yield();
+        }
+    }
+    void unlock() noexcept { held_.store(false, std::memory_order_release); }
+
+private:
+    std::atomic<bool> held_ = false;
 };
 
 /// Address space of its own: a page costs memory once it is first touched.
@@ -158,14 +194,14 @@ public:
 
     /// Null when the reserve is spent.
     void* take(std::size_t sizeClass) {
-        const std::lock_guard lock(mutex_);
+        const std::lock_guard lock(lock_);
         if (std::size_t step = 0; freed_[sizeClass] && freed_[sizeClass]->takeLowest(step))
             return begin_ + step * kStep;
         return cutFresh(sizeClass);
     }
 
     void giveBack(void* block, std::size_t sizeClass) {
-        const std::lock_guard lock(mutex_);
+        const std::lock_guard lock(lock_);
         freed_[sizeClass]->insert(static_cast<std::size_t>(static_cast<std::byte*>(block) - begin_) / kStep);
     }
 
@@ -192,7 +228,7 @@ private:
         return std::exchange(run.next, run.next + size);
     }
 
-    std::mutex mutex_;
+    BlockLock lock_;
     std::byte* begin_ = nullptr;
     std::byte* next_ = nullptr;
     std::byte* end_ = nullptr;

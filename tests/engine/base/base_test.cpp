@@ -168,7 +168,12 @@ TEST_F(EngineArenaPlacement, FreedBlocksComeBackLowestAddressFirst) {
     std::swap(shuffled.front(), shuffled[shuffled.size() / 2]);
     giveAllBack(shuffled, kSize);
 
-    EXPECT_EQ(takeMany(kSize, freed.size()), freed);
+    // Lowest first, and one given back below those still free comes out before them.
+    const std::size_t half = freed.size() / 2;
+    EXPECT_EQ(takeMany(kSize, half), std::vector(freed.begin(), freed.begin() + half));
+    giveBack(freed.front(), kSize);
+    EXPECT_EQ(take(kSize), freed.front());
+    EXPECT_EQ(takeMany(kSize, freed.size() - half), std::vector(freed.begin() + half, freed.end()));
     // With the freed ones gone, fresh space follows the highest block.
     void* const fresh = take(kSize);
     EXPECT_GT(fresh, *std::ranges::max_element(blocks));
