@@ -89,7 +89,7 @@ void Sprite::setFrame(SpriteFramePtr frame) {
     if (frame && frame->texture && (!frame_ || frame_->texture != frame->texture))
         frame->texture->prepare();
     frame_ = std::move(frame);
-    shown_ = frame_;
+    cropped_.reset();
     // A frame animation leaves a frame alone until the next is due, unless someone else has put another.
     wakeActions();
     if (!fit_.centre)
@@ -104,7 +104,7 @@ void Sprite::setCrop(const Rect& part) {
     cropped->size = contentSize();
     cropped->area.origin.x -= part.origin.x;
     cropped->area.origin.y -= frame_->size.height - part.maxY();
-    shown_ = std::move(cropped);
+    cropped_ = std::move(cropped);
 }
 
 void Sprite::setCentreRect(const Rect& centre) {
@@ -112,8 +112,8 @@ void Sprite::setCentreRect(const Rect& centre) {
 }
 
 void Sprite::draw(Renderer& renderer, const DrawState& state) const {
-    if (shown_)
-        drawPicture(renderer, state, {.additive = additive_, .shader = shader_.get()}, *shown_, contentRect(), fit_);
+    if (const SpriteFrame* shown = cropped_ ? cropped_.get() : frame_.get())
+        drawPicture(renderer, state, {.additive = additive_, .shader = shader_.get()}, *shown, contentRect(), fit_);
 }
 
 } // namespace engine

@@ -64,8 +64,9 @@ protected:
 
 private:
     SpriteFramePtr frame_;
-    /// The frame as cut down by `setCrop`, or the frame itself.
-    SpriteFramePtr shown_;
+    /// The frame as cut down by `setCrop`, or null where the frame is shown whole. Null rather than a second share of
+    /// the frame, since a frame animation changes the frame many times a second and each share is a locked count.
+    SpriteFramePtr cropped_;
     std::shared_ptr<ShaderState> shader_;
     PictureFit fit_;
     bool additive_ = false;

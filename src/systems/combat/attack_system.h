@@ -7,7 +7,7 @@
 namespace ferrowick {
 
 /// Runs the attack cool-downs, and lands each attack at the moment its animation calls for.
-class AttackSystem final : public ObjectSystem<AttackComp> {
+class AttackSystem final : public ComponentSystem<AttackComp, Listed::FirstOfObject> {
 public:
     void onStart() override { subscribe(&AttackSystem::onAttack); }
     void update(float dt) override;
