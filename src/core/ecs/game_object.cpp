@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <iterator>
-#include <ranges>
 #include <utility>
 
 namespace ferrowick {
@@ -187,8 +186,9 @@ void GameObject::erase(const ComponentPtr& component) {
 
 ComponentPtr GameObject::takeShare(const GameComponent& component) {
     // What leaves again soon is what has come last, such as a skill's effect, so the search begins with the newest.
-    const auto share =
-        std::next(std::ranges::find(owned_ | std::views::reverse, &component, &ComponentPtr::get)).base();
+    const auto share = std::next(std::find_if(owned_.rbegin(), owned_.rend(), [&component](const ComponentPtr& owned) {
+                           return owned.get() == &component;
+                       })).base();
     ComponentPtr taken = std::move(*share);
     owned_.erase(share);
     return taken;

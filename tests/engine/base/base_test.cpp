@@ -162,7 +162,7 @@ TEST_F(EngineArenaPlacement, FreedBlocksComeBackLowestAddressFirst) {
     for (std::size_t index = 0; index < kCount; index += 7)
         freed.push_back(blocks[(index * 2654435761U) % kCount]);
     std::ranges::sort(freed);
-    freed.erase(std::ranges::unique(freed).begin(), freed.end());
+    freed.erase(std::unique(freed.begin(), freed.end()), freed.end());
     std::vector<void*> shuffled = freed;
     std::ranges::reverse(shuffled);
     std::swap(shuffled.front(), shuffled[shuffled.size() / 2]);
