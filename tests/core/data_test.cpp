@@ -112,6 +112,27 @@ TEST_F(CoreData, AnObjectThatCannotBeMadeIsSkipped) {
     }
 }
 
+TEST_F(CoreData, AnObjectIsMadeFromThePrefabThatItsNameHasNow) {
+    const auto prefabNamed = [](const std::string& objectName) {
+        GamePrefab prefab;
+        prefab.setName(objectName);
+        return prefab;
+    };
+    prefabs.addGamePrefab("Rock", prefabNamed("First"));
+    EXPECT_EQ(createObject("Rock")->getPrefabName(), "First");
+
+    prefabs.removeGamePrefab("Rock");
+    EXPECT_EQ(createObject("Rock"), nullptr);
+    prefabs.addGamePrefab("Rock", prefabNamed("Second"));
+    prefabs.addGamePrefab("Pebble", prefabNamed("Small"));
+    EXPECT_EQ(createObject("Rock")->getPrefabName(), "Second");
+    EXPECT_EQ(createObject("Pebble")->getPrefabName(), "Small");
+
+    prefabs.clearGamePrefabs();
+    EXPECT_EQ(createObject("Pebble"), nullptr);
+    EXPECT_THAT(log.warnings(), testing::ElementsAre("Rock: no such prefab", "Pebble: no such prefab"));
+}
+
 TEST_F(CoreData, ASavedPrefabReadsBackAndAFailedWriteIsReported) {
     prefabs.loadPrefab(writeFile("Rock.json", kRock));
     const std::string copy = writeFile("Copy.json", "");

@@ -6,6 +6,7 @@
 
 #include "core/ecs/component.h"
 #include "core/ecs/component_factory.h"
+#include "core/prefab/game_prefab.h"
 #include "support/captured_log.h"
 #include "support/temporary_folder.h"
 
@@ -74,6 +75,23 @@ TEST_F(GameUpgradeValues, ReachOnlyEarlierNumbersAndAccumulateFromTheLastEntry) 
     EXPECT_THAT(valuesAt(1, {upgrade("Damage", 1, -1), kBlow, upgrade("Sound", 1, -1)}), IsEmpty());
     EXPECT_THAT(valuesAt(1, {kBlow, upgrade("Damage", 1, -1), R"({"index": "bad"})", upgrade("Damage", 10, -1)}),
                 ElementsAre(110, 111));
+}
+
+TEST_F(GameUpgradeValues, AnEntryMakesTheClassThatItsNumberHasWhenItIsUsed) {
+    resetAllSingletons();
+    ComponentPrefabData entry(1, "SampleUpgradeComp", {ComponentDataHandler("Target", "Arrow")});
+    EXPECT_EQ(entry.createComponent(), nullptr);
+
+    ComponentFactory::instance().add<SampleBlowComp>();
+    ComponentFactory::instance().add<SampleUpgradeComp>();
+    const ComponentPtr upgrade = entry.createComponent();
+    ASSERT_TRUE(upgrade && upgrade->as<SampleUpgradeComp>());
+    EXPECT_EQ(upgrade->as<SampleUpgradeComp>()->getTarget(), "Arrow");
+
+    entry.setIndex(0);
+    EXPECT_TRUE(entry.createComponent()->as<SampleBlowComp>());
+    entry.setIndex(2);
+    EXPECT_EQ(entry.createComponent(), nullptr);
 }
 
 } // namespace

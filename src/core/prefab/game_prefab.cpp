@@ -9,6 +9,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <span>
 
 namespace ferrowick {
 namespace {
@@ -29,7 +30,14 @@ void overrideDefault(ComponentDataHandler& field, JsonValue entry, std::string_v
 } // namespace
 
 ComponentPrefabData::ComponentPrefabData(int index, std::string name, std::vector<ComponentDataHandler> values)
-    : Index_(index), Name_(std::move(name)), ComponentDataHandlers_(std::move(values)) {}
+    : Name_(std::move(name)), ComponentDataHandlers_(std::move(values)) {
+    setIndex(index);
+}
+
+void ComponentPrefabData::setIndex(int index) {
+    Index_ = index;
+    class_ = ComponentFactory::instance().findClass(index);
+}
 
 std::vector<ComponentPrefabData> ComponentPrefabData::readAll(JsonValue entries, std::string_view source) {
     std::vector<ComponentPrefabData> recipes;
@@ -64,14 +72,19 @@ const ComponentDataHandler* ComponentPrefabData::findData(std::string_view field
 }
 
 ComponentPtr ComponentPrefabData::createComponent() const {
-    // Skills make one for each of hundreds of targets, so the class is looked up once and not for every value.
-    const ComponentClass* componentClass = ComponentFactory::instance().findClass(Index_);
+    // The classes may have been registered after the entry was made.
+    const ComponentClass* componentClass = class_ ? class_ : ComponentFactory::instance().findClass(Index_);
     if (!componentClass)
         return nullptr;
     ComponentPtr component = componentClass->create();
-    const std::size_t count = std::min(componentClass->fields.size(), ComponentDataHandlers_.size());
+    // Held apart from the class and the vectors, which a setter might reach, so that nothing is read anew between
+    // the setters.
+    GameComponent& made = *component;
+    const std::span<const FieldInfo> fields = componentClass->fields;
+    const std::span<const ComponentDataHandler> values = ComponentDataHandlers_;
+    const std::size_t count = std::min(fields.size(), values.size());
     for (std::size_t position = 0; position < count; ++position)
-        componentClass->fields[position].write(*component, ComponentDataHandlers_[position]);
+        fields[position].write(made, values[position]);
     return component;
 }
 

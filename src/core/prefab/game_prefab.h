@@ -13,6 +13,7 @@
 namespace ferrowick {
 
 class JsonWriter;
+struct ComponentClass;
 
 /// The recipe of one component: its type number and one value for each of its data fields, in the fields' order.
 class ComponentPrefabData {
@@ -25,7 +26,8 @@ public:
     void convertToJsonObject(JsonWriter& json) const;
 
     /// The type number.
-    PROPERTY(int, Index);
+    READONLY_PROPERTY(int, Index);
+    void setIndex(int index);
     /// The class name as the file gives it. It plays no part in choosing the class.
     PROPERTY(std::string, Name);
     PROPERTY(std::vector<ComponentDataHandler>, ComponentDataHandlers);
@@ -40,6 +42,11 @@ public:
 
     /// A new component that has received the values, attached to nothing. Empty when no class has the type number.
     ComponentPtr createComponent() const;
+
+private:
+    /// The class of the type number, found once: skills make components of their entries for each of hundreds of
+    /// targets. Null while no class has the number.
+    const ComponentClass* class_ = nullptr;
 };
 
 /// The recipe of a game object: a name, tags, and components in the order in which they are added.

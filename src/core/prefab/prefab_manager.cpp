@@ -43,15 +43,25 @@ GameObjectPtr PrefabManager::createObjectFromPrefab(std::string_view name) const
 }
 
 GameObjectPtr PrefabManager::createObjectOrWarn(std::string_view name) {
-    const auto found = prefabs_.find(name);
-    if (found == prefabs_.end()) {
+    Entry* const entry = findEntry(name);
+    if (!entry) {
         engine::warn("{}: no such prefab", name);
         return nullptr;
     }
-    GameObjectPtr object = createObjectFromPrefab(&found->second.prefab);
+    GameObjectPtr object = createObjectFromPrefab(&entry->prefab);
     if (!object)
-        found->second.noRoom.warn("{}: no room for another object", name);
+        entry->noRoom.warn("{}: no room for another object", name);
     return object;
+}
+
+PrefabManager::Entry* PrefabManager::findEntry(std::string_view name) {
+    if (!lastFound_ || lastFound_->first != name) {
+        const auto found = prefabs_.find(name);
+        if (found == prefabs_.end())
+            return nullptr;
+        lastFound_ = &*found;
+    }
+    return &lastFound_->second;
 }
 
 GameObjectPtr PrefabManager::createObjectFromPrefab(const GamePrefab* prefab) {
@@ -68,6 +78,16 @@ GameObjectPtr PrefabManager::createObjectFromPrefab(const GamePrefab* prefab) {
 
 std::vector<ComponentPrefabData> PrefabManager::getComponentPrefabDatas(const std::string& path) {
     return ComponentPrefabData::readAll(componentFiles_.load(path)["value"], path);
+}
+
+void PrefabManager::removeGamePrefab(const std::string& name) {
+    lastFound_ = nullptr;
+    prefabs_.erase(name);
+}
+
+void PrefabManager::clearGamePrefabs() {
+    lastFound_ = nullptr;
+    prefabs_.clear();
 }
 
 void PrefabManager::newGamePrefab(const std::string& name) {

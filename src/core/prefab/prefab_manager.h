@@ -40,8 +40,8 @@ public:
         prefabs_.try_emplace(std::move(name), Entry{std::move(prefab)});
     }
     void newGamePrefab(const std::string& name);
-    void removeGamePrefab(const std::string& name) { prefabs_.erase(name); }
-    void clearGamePrefabs() { prefabs_.clear(); }
+    void removeGamePrefab(const std::string& name);
+    void clearGamePrefabs();
 
     /// Writes a prefab as plain JSON. False for an unknown name or a file that cannot be written.
     bool savePrefab(std::string_view name, const std::string& path) const;
@@ -54,7 +54,13 @@ private:
         engine::RepeatedWarning noRoom;
     };
 
+    /// Null for an unknown name. A crowd's heals ask for one prefab hundreds of times a frame, so the entry found
+    /// last is kept and found again by comparing names, without hashing.
+    Entry* findEntry(std::string_view name);
+
     engine::NameMap<Entry> prefabs_;
+    /// Only a prefab's removal frees its entry: a new one moves no other.
+    engine::NameMap<Entry>::value_type* lastFound_ = nullptr;
     DataFileCache componentFiles_;
 };
 
