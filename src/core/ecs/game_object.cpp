@@ -70,7 +70,8 @@ bool GameObject::addComponent(const ComponentPtr& component) {
     }
 
     const Bounds bounds = boundsOf(type);
-    const bool isFirst = !keepsAnyOf(bounds);
+    // Whether it comes first is asked of each component of the type, so it is found out only for a system that cares.
+    const bool isFirst = !SystemManager::instance().tellsFirstAndLastOf(type) || !keepsAnyOf(bounds);
     added->object_ = this;
     components_.insert(components_.begin() + bounds.end, added.get());
     types_.insert(types_.begin() + bounds.end, codeOf(type));
@@ -111,7 +112,9 @@ bool GameObject::removeComponent(GameComponent* component) {
     if (removed->object_ == this)
         removed->object_ = nullptr;
     if (isHeld) {
-        SystemManager::instance().detach(removed, self, !keepsAnyOf(boundsNow(known)));
+        SystemManager& systems = SystemManager::instance();
+        const bool isLast = !systems.tellsFirstAndLastOf(known.type) || !keepsAnyOf(boundsNow(known));
+        systems.detach(removed, self, isLast);
         erase(removed, boundsNow(known));
     }
     removed->isLeaving_ = false;
