@@ -55,6 +55,20 @@ private:
 
 struct PairSystem final : ObjectSystem<Early, Late> {};
 
+/// Gives an object two more of `Early`, which go before all of `Late`, whenever one of its `Late` leaves.
+struct CrowdingSystem final : GameSystem {
+    CrowdingSystem() {
+        watch<Late>();
+        setIsComponentCached(true);
+    }
+    void detach(const ComponentPtr&, const GameObjectPtr& object) override { crowd(*object); }
+    static bool crowd(GameObject& object) {
+        object.add<Early>();
+        object.add<Early>();
+        return true;
+    }
+};
+
 /// Steps each object that carries an `Early` through the step that a test supplies.
 struct ObjectStepSystem final : ObjectSystem<Early> {
     std::function<void(GameObject&)> step;
@@ -178,6 +192,25 @@ TEST_F(CoreObjects, LookUpsSkipDisabledComponentsButPositionsCountThem) {
     EXPECT_EQ(object->get<Early>(), third);
     third->removeFromObject();
     EXPECT_EQ(second->getId(), 1);
+}
+
+TEST_F(CoreObjects, ARemovalFindsItsPlaceAfterItsHookOrSystemsHaveMovedIt) {
+    const auto removeFirstOfTwo = [this](bool isCrowdedByHook) {
+        const auto object = makeObject();
+        Late* const leaving = object->add<Late>();
+        Late* const staying = object->add<Late>();
+        if (isCrowdedByHook)
+            leaving->whenDetached = [](const GameObjectPtr& holder) { return CrowdingSystem::crowd(*holder); };
+        leaving->removeFromObject();
+        EXPECT_FALSE(leaving->isAttached());
+        EXPECT_EQ(object->get<Late>(), staying);
+        EXPECT_EQ(staying->getId(), 0);
+        EXPECT_EQ(object->getComponentCount<Late>(), 1);
+        EXPECT_EQ(object->getComponentCount<Early>(), 2);
+    };
+    removeFirstOfTwo(true);
+    systems.addSystem<CrowdingSystem>();
+    removeFirstOfTwo(false);
 }
 
 TEST_F(CoreObjects, OnlyCachingSystemsHearOfEveryComponent) {

@@ -70,10 +70,12 @@ bool GameObject::addComponent(const ComponentPtr& component) {
     }
 
     const Bounds bounds = boundsOf(type);
-    const bool isFirst = !keepsAnyOf(bounds);
+    // Whether it comes first is asked of each component of the type, so it is found out only for a system that cares.
+    const bool isFirst = !SystemManager::instance().tellsFirstAndLastOf(type) || !keepsAnyOf(bounds);
     added->object_ = this;
     components_.insert(components_.begin() + bounds.end, added.get());
     types_.insert(types_.begin() + bounds.end, codeOf(type));
+    ++layout_;
     owned_.push_back(added);
     // The others of the type keep their places, so that only the newcomer is numbered: each of them lies in a block of
     // its own, which a full count would have to fetch.
@@ -99,7 +101,8 @@ bool GameObject::removeComponent(GameComponent* component) {
 
     const GameObjectPtr self = shared_from_this();
     const ComponentPtr removed = component->shared_from_this();
-    const bool isHeld = holds(*removed);
+    KnownBounds known = knowBounds(removed->getStaticIndex());
+    const bool isHeld = holds(*removed, known.bounds);
 
     removed->isLeaving_ = true;
     if (!removed->onDetach(self) && state_ != State::Removed) {
@@ -109,8 +112,10 @@ bool GameObject::removeComponent(GameComponent* component) {
     if (removed->object_ == this)
         removed->object_ = nullptr;
     if (isHeld) {
-        SystemManager::instance().detach(removed, self, !keepsAnyOf(boundsOf(removed->getStaticIndex())));
-        erase(removed);
+        SystemManager& systems = SystemManager::instance();
+        const bool isLast = !systems.tellsFirstAndLastOf(known.type) || !keepsAnyOf(boundsNow(known));
+        systems.detach(removed, self, isLast);
+        erase(removed, boundsNow(known));
     }
     removed->isLeaving_ = false;
     return true;
@@ -135,7 +140,7 @@ void GameObject::removeCell(ComponentType type, Reported reported) {
         SystemManager::instance().detach(component, self, isReported);
     }
     for (const ComponentPtr& component : detached) {
-        erase(component);
+        erase(component, boundsOf(type));
         component->isLeaving_ = false;
     }
 }
@@ -161,6 +166,7 @@ void GameObject::abandon() {
     mask_.reset();
     firstEnabled_.fill(nullptr);
     types_.clear();
+    ++layout_;
     for (GameComponent* const component : std::exchange(components_, {})) {
         // One that is on its way out keeps its object until its hook returns.
         if (!component->isLeaving_)
@@ -170,13 +176,19 @@ void GameObject::abandon() {
     const std::vector<ComponentPtr> released = std::exchange(owned_, {});
 }
 
-void GameObject::erase(const ComponentPtr& component) {
-    const Bounds bounds = boundsOf(component->getStaticIndex());
+GameObject::Bounds GameObject::boundsNow(KnownBounds& known) const {
+    if (known.layout != layout_)
+        known = knowBounds(known.type);
+    return known.bounds;
+}
+
+void GameObject::erase(const ComponentPtr& component, Bounds bounds) {
     std::size_t end = bounds.end;
     for (std::size_t position = bounds.end; position-- > bounds.first;) {
         if (components_[position] == component.get()) {
             components_.erase(components_.begin() + position);
             types_.erase(types_.begin() + position);
+            ++layout_;
             GameManager::instance().keepUntilFrameEnds(takeShare(*component));
             --end;
         }
@@ -210,8 +222,13 @@ void GameObject::refreshCell(ComponentType type, Bounds bounds) {
 }
 
 bool GameObject::holds(const GameComponent& component) const {
-    const auto components = cell(component.getStaticIndex());
-    return std::ranges::find(components, &component) != components.end();
+    const ComponentType type = component.getStaticIndex();
+    return mask_[indexOf(type)] && holds(component, boundsOf(type));
+}
+
+bool GameObject::holds(const GameComponent& component, Bounds bounds) const {
+    const auto end = components_.begin() + bounds.end;
+    return std::find(components_.begin() + bounds.first, end, &component) != end;
 }
 
 bool GameObject::keepsAnyOf(Bounds bounds) const {
@@ -240,6 +257,7 @@ void GameObject::reindex(const GameComponent& component, int position) {
         std::rotate(from, from + 1, to + 1);
     else
         std::rotate(to, from, from + 1);
+    ++layout_;
     refreshCell(component.getStaticIndex());
 }
 

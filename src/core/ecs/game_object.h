@@ -219,13 +219,26 @@ private:
     };
     Bounds boundsOf(ComponentType type) const;
 
+    /// Bounds that stay true for as long as no component takes or leaves a place. A removal runs a hook and tells the
+    /// systems before it gives up its places, and these seldom add or remove, so it mostly searches the type numbers
+    /// once instead of after each of them.
+    struct KnownBounds {
+        ComponentType type;
+        Bounds bounds;
+        std::uint64_t layout;
+    };
+    KnownBounds knowBounds(ComponentType type) const { return {type, boundsOf(type), layout_}; }
+    /// The known bounds, searched again if the places have changed since.
+    Bounds boundsNow(KnownBounds& known) const;
+
     bool holds(const GameComponent& component) const;
+    bool holds(const GameComponent& component, Bounds bounds) const;
     /// Whether any within the bounds is not on its way out.
     bool keepsAnyOf(Bounds bounds) const;
     void setCellEnabled(ComponentType type, bool isEnabled);
     void removeCell(ComponentType type, Reported reported);
-    /// Takes every place of the component, which stays alive until the end of the frame.
-    void erase(const ComponentPtr& component);
+    /// Takes every place of the component within the bounds of its type, and keeps it alive until the end of the frame.
+    void erase(const ComponentPtr& component, Bounds bounds);
     /// Hands over one of the shares in the component.
     ComponentPtr takeShare(const GameComponent& component);
     void refreshCell(ComponentType type);
@@ -255,6 +268,8 @@ private:
     /// components, which lie each in a block of its own.
     std::vector<std::uint8_t> types_;
     static_assert(kMaxComponentTypes <= 256, "a type number must fit into one byte of types_");
+    /// Grows whenever a component takes, leaves or changes its place in `components_`.
+    std::uint64_t layout_ = 0;
     std::array<GameComponent*, kMaxComponentTypes> firstEnabled_{};
 
     static inline std::array<std::uint64_t, kMaxComponentTypes> changes_{};

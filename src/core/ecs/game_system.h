@@ -46,7 +46,7 @@ public:
     const WalkList<GameObject>& objects() const { return objects_; }
 
 protected:
-    /// For constructors: the system manager reads the mask once.
+    /// For constructors: the system manager reads the mask, and whether it caches, once.
     template <class... Components>
     void watch() {
         mask_ |= maskOf<Components...>();

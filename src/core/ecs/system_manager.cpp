@@ -24,6 +24,8 @@ GameSystem& SystemManager::addSystem(const SystemClass& systemClass) {
         if (system.getSystemMask()[type])
             watchers_[type].push_back(&system);
     }
+    if (!system.getIsComponentCached())
+        firstAndLastTold_ |= system.getSystemMask();
     system.onStart();
     return system;
 }

@@ -57,6 +57,9 @@ public:
     /// Offers an added component to the systems that watch its type, for as long as it stays attached.
     void attach(const ComponentPtr& component, const GameObjectPtr& object, bool isFirstOfType);
     void detach(const ComponentPtr& component, const GameObjectPtr& object, bool isLastOfType);
+    /// Whether a system that watches the type is told of only an object's first and last of it. When none is, the
+    /// flags above change nothing.
+    bool tellsFirstAndLastOf(ComponentType type) const { return firstAndLastTold_[indexOf(type)]; }
 
     READONLY_PROPERTY(bool, IsPause);
     /// Publishes a `SystemStatusEvent`, also when nothing changes.
@@ -73,6 +76,7 @@ private:
     std::vector<std::unique_ptr<GameSystem>> systems_;
     std::unordered_map<std::type_index, GameSystem*> byClass_;
     std::array<std::vector<GameSystem*>, kMaxComponentTypes> watchers_;
+    ComponentMask firstAndLastTold_;
 };
 
 } // namespace ferrowick
