@@ -210,7 +210,8 @@ public:
     PROPERTY(FSMState*, CurrentState);
 
     /// Hints that the machine steps soon, in two calls some time apart, since the second reads what the first
-    /// fetches: the current state and the parameters, then the state's behaviour.
+    /// fetches: the current state and the parameters, then the state's behaviour. They stay in the source file: a
+    /// walk ahead whose every call is taken in has no effect that the compiler keeps, and it drops the walk whole.
     void prefetchState() const;
     void prefetchBehaviour() const;
 
