@@ -13,22 +13,10 @@ void FSMComp::setFilePath(std::string path) {
         declared_[name.number] = machine_->declares(name);
 }
 
-template <class Name, class T>
-void FSMComp::forward(Name name, T value) {
-    if (machine_)
-        machine_->setParam(name, value);
-}
-
 void FSMComp::setParam(std::string_view name, int value) { forward(name, value); }
 
 void FSMComp::setParam(std::string_view name, float value) { forward(name, value); }
 
 void FSMComp::setParam(std::string_view name, bool value) { forward(name, value); }
-
-void FSMComp::write(FSMParamName name, int value) { forward(name, value); }
-
-void FSMComp::write(FSMParamName name, float value) { forward(name, value); }
-
-void FSMComp::write(FSMParamName name, bool value) { forward(name, value); }
 
 } // namespace ferrowick

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ai/fsm_controler.h"
 #include "components/combat/state_machine.h"
 #include "core/ecs/component.h"
 
@@ -8,8 +9,6 @@
 #include <string>
 
 namespace ferrowick {
-
-class FSMControler;
 
 /// Gives its object a state machine of its own, built from a file.
 class FSMComp final : public Component<FSMComp, ComponentType::FSM>, public IStateMachine {
@@ -30,18 +29,19 @@ public:
     void setParam(std::string_view name, bool value) override;
 
     /// The same for a parameter that the game writes, which the machine finds by its number. The game writes many
-    /// that a machine does not declare, and would drop there, so they are dropped here, before any call.
+    /// that a machine does not declare, and would drop there, so they are dropped here. Behaviours report several in
+    /// every step of every unit, so that the whole way to the value is defined here.
     void setParam(FSMParamName name, int value) {
         if (declares(name))
-            write(name, value);
+            forward(name, value);
     }
     void setParam(FSMParamName name, float value) {
         if (declares(name))
-            write(name, value);
+            forward(name, value);
     }
     void setParam(FSMParamName name, bool value) {
         if (declares(name))
-            write(name, value);
+            forward(name, value);
     }
 
     /// Whether the machine's file declares the parameter, so that it is worth working out.
@@ -49,10 +49,10 @@ public:
 
 private:
     template <class Name, class T>
-    void forward(Name name, T value);
-    void write(FSMParamName name, int value);
-    void write(FSMParamName name, float value);
-    void write(FSMParamName name, bool value);
+    void forward(Name name, T value) {
+        if (machine_)
+            machine_->setParam(name, value);
+    }
 
     std::shared_ptr<FSMControler> machine_;
     /// The game's parameters that the machine declares, held here since the AI asks for every unit in every frame.

@@ -73,11 +73,8 @@ std::size_t FSMDescription::readTransitions(JsonValue transitions, const std::st
         }
         transitions_.push_back({target, json["isMultiCase"].asBool(), {}});
         const JsonValue conditions = json["conditions"];
-        for (const JsonValue condition : conditions) {
-            conditions_.push_back({static_cast<TriggerConditionType>(condition["operator"].asInt(-1)),
-                                   condition["bias"].asFloat(), readOperand(condition["parameter1"]),
-                                   readOperand(condition["parameter2"])});
-        }
+        for (const JsonValue condition : conditions)
+            conditions_.push_back(readCondition(condition));
         conditionCounts.push_back(conditions.size());
         ++count;
     }
@@ -99,6 +96,46 @@ FSMDescription::Operand FSMDescription::readOperand(JsonValue operand) {
     FSMData& literal = literals_.emplace_back("", type);
     literal.setData(value);
     return {.literal = &literal};
+}
+
+/// Gives the test that `TriggerCondition::holds` makes of the operator and the operands' kinds.
+FSMDescription::Condition FSMDescription::readCondition(JsonValue condition) {
+    using Type = TriggerConditionType;
+    using Test = Condition::Test;
+    const auto type = static_cast<Type>(condition["operator"].asInt(-1));
+    const float bias = condition["bias"].asFloat();
+    const Operand first = readOperand(condition["parameter1"]);
+    const Operand second = readOperand(condition["parameter2"]);
+
+    const bool isFlag = type == Type::IsTrue || type == Type::IsFalse;
+    if (!isGiven(first) || (!isGiven(second) && !isFlag))
+        return {};
+    if (isFlag)
+        return {.left = first, .test = Test::IsTrue, .isNegated = type == Type::IsFalse};
+
+    // Smaller and NoSmaller ask whether the second side exceeds the first one, by the bias turned round.
+    const bool isTurned = type == Type::Smaller || type == Type::NoSmaller;
+    Condition compiled{.left = isTurned ? second : first,
+                       .right = isTurned ? first : second,
+                       .bias = isTurned ? -bias : bias,
+                       .isNegated = type == Type::NoSmaller || type == Type::NoBigger};
+    compiled.wholeBias = truncateToInt(compiled.bias + 0.5f);
+    // A parameter on the left compares in the kind of the right side.
+    const TriggerDataType kind =
+        kindOf(compiled.left) == TriggerDataType::Parameter ? kindOf(compiled.right) : kindOf(compiled.left);
+    const bool isWhole = kind == TriggerDataType::Int;
+    const bool isDecimal = kind == TriggerDataType::Float;
+    if (type == Type::Equal)
+        compiled.test = isWhole ? Test::WholeEqual : isDecimal ? Test::DecimalEqual : Test::Never;
+    else if (type == Type::Bigger || type == Type::NoBigger || isTurned)
+        compiled.test = isWhole ? Test::WholeBigger : isDecimal ? Test::DecimalBigger : Test::Never;
+    else
+        return {};
+    return compiled;
+}
+
+TriggerDataType FSMDescription::kindOf(Operand operand) const {
+    return operand.parameter == kNone ? operand.literal->getType() : parameters_[operand.parameter].getType();
 }
 
 std::shared_ptr<const FSMDescription> FSMLibrary::load(const std::string& path) {

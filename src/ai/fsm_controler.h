@@ -9,6 +9,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <deque>
 #include <limits>
 #include <memory>
@@ -47,12 +48,30 @@ public:
         const FSMData* literal = nullptr;
     };
 
+    /// A comparison as the machines test it. What its operator and the kinds of its operands make of it is worked
+    /// out once, when the file is read, since neither a parameter nor a literal ever changes its kind.
     struct Condition {
-        TriggerConditionType type;
-        /// Added to the second operand of the four ordering operators.
-        float bias;
-        Operand first;
-        Operand second;
+        enum class Test : std::uint8_t {
+            /// An unknown operator, a missing operand, or kinds that do not compare.
+            Never,
+            WholeEqual,
+            DecimalEqual,
+            /// Whether the left side exceeds the right one by more than the bias.
+            WholeBigger,
+            DecimalBigger,
+            /// Whether the left side is a set flag or a number other than zero; it alone is read.
+            IsTrue,
+        };
+
+        Operand left;
+        Operand right;
+        /// Added to the right side of a decimal test.
+        float bias = 0;
+        /// The bias of a whole test, rounded as whole numbers take it.
+        int wholeBias = 0;
+        Test test = Test::Never;
+        /// The condition holds when the test fails.
+        bool isNegated = false;
     };
 
     struct Transition {
@@ -88,6 +107,10 @@ private:
     std::size_t readTransitions(JsonValue transitions, const std::string& path,
                                 std::vector<std::size_t>& conditionCounts);
     Operand readOperand(JsonValue operand);
+    Condition readCondition(JsonValue condition);
+    /// Whether the operand names a parameter or a literal.
+    static bool isGiven(Operand operand) { return operand.parameter != kNone || operand.literal; }
+    TriggerDataType kindOf(Operand operand) const;
 
     std::vector<FSMData> parameters_;
     std::array<std::size_t, fsm_param::kAll.size()> known_;
@@ -117,15 +140,32 @@ public:
     /// frame.
     bool check() const {
         for (const FSMDescription::Condition& condition : transition_->conditions)
-            if (!TriggerCondition::holds(condition.type, valueOf(condition.first), valueOf(condition.second),
-                                         condition.bias))
+            if (passes(condition) == condition.isNegated)
                 return false;
         return true;
     }
 
 private:
-    const FSMValue* valueOf(const FSMDescription::Operand& operand) const {
-        return operand.parameter == FSMDescription::kNone ? operand.literal : &parameters_[operand.parameter];
+    using Test = FSMDescription::Condition::Test;
+
+    bool passes(const FSMDescription::Condition& condition) const {
+        switch (condition.test) {
+        case Test::Never: return false;
+        case Test::WholeEqual: return valueOf(condition.left).getWhole() == valueOf(condition.right).getWhole();
+        case Test::DecimalEqual: return valueOf(condition.left).getDecimal() == valueOf(condition.right).getDecimal();
+        case Test::WholeBigger:
+            return valueOf(condition.left).getWhole() >
+                   std::int64_t{valueOf(condition.right).getWhole()} + condition.wholeBias;
+        case Test::DecimalBigger:
+            return valueOf(condition.left).getDecimal() > valueOf(condition.right).getDecimal() + condition.bias;
+        case Test::IsTrue: return valueOf(condition.left).isTrue();
+        }
+        return false;
+    }
+
+    /// For an operand that the file gives.
+    const FSMValue& valueOf(const FSMDescription::Operand& operand) const {
+        return operand.parameter == FSMDescription::kNone ? *operand.literal : parameters_[operand.parameter];
     }
 
     const FSMDescription::Transition* transition_;
@@ -170,7 +210,8 @@ public:
     PROPERTY(FSMState*, CurrentState);
 
     /// Hints that the machine steps soon, in two calls some time apart, since the second reads what the first
-    /// fetches: the current state and the parameters, then the state's behaviour.
+    /// fetches: the current state and the parameters, then the state's behaviour. They stay in the source file: a
+    /// walk ahead whose every call is taken in has no effect that the compiler keeps, and it drops the walk whole.
     void prefetchState() const;
     void prefetchBehaviour() const;
 

@@ -46,16 +46,20 @@ void prefetchComing(const Cursor& cursor) {
         prefetchWhole(machineOf(unit));
         __builtin_prefetch(targetListOf(unit));
     }
-    if (const FSMControler* machine = machineOf(cursor.ahead(State)))
-        machine->prefetchState();
-    if (const GameObject* target = targetOf(cursor.ahead(State))) {
-        __builtin_prefetch(target);
-        target->prefetchSlots<TransformComp, SizeComp>();
+    if (const GameObject* unit = cursor.ahead(State)) {
+        if (const FSMControler* machine = machineOf(unit))
+            machine->prefetchState();
+        if (const GameObject* target = targetOf(unit)) {
+            __builtin_prefetch(target);
+            target->prefetchSlots<TransformComp, SizeComp>();
+        }
     }
-    if (const FSMControler* machine = machineOf(cursor.ahead(Behaviour)))
-        machine->prefetchBehaviour();
-    if (const GameObject* target = targetOf(cursor.ahead(Behaviour)))
-        target->prefetchComponents<TransformComp, SizeComp>();
+    if (const GameObject* unit = cursor.ahead(Behaviour)) {
+        if (const FSMControler* machine = machineOf(unit))
+            machine->prefetchBehaviour();
+        if (const GameObject* target = targetOf(unit))
+            target->prefetchComponents<TransformComp, SizeComp>();
+    }
 }
 
 } // namespace

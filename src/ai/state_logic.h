@@ -62,15 +62,15 @@ protected:
     }
 
     /// The AI's target, if it is still in play.
-    GameObjectPtr presentTarget() const { return targetInPlay(own<AIComp>()); }
+    GameObjectPtr presentTarget() const { return shareOf(targetInPlay(own<AIComp>())); }
 
     /// The same, but a unit that has an AI and no such target reports the loss.
-    GameObjectPtr checkedTarget() const {
-        const auto* ai = own<AIComp>();
-        GameObjectPtr target = targetInPlay(ai);
-        if (!target && ai)
-            reportTargetLost();
-        return target;
+    GameObjectPtr checkedTarget() const { return shareOf(checkedEntry()); }
+    /// The same without a share in it, for a step that neither attacks nor changes the AI's targets, so that the AI
+    /// keeps the target for as long as the step looks at it.
+    const GameObject* peekCheckedTarget() const {
+        const GameObjectPtr* target = checkedEntry();
+        return target ? target->get() : nullptr;
     }
 
     void stand() const;
@@ -84,13 +84,23 @@ protected:
     void reportTime(float dt = 0) { report(fsm_param::kTime, time_ += dt); }
 
 private:
-    /// Reads the target in place, so that only one that is still in play is copied.
-    static GameObjectPtr targetInPlay(const AIComp* ai) {
+    /// Where the AI holds its target, if that is still in play; the target is read in place, so that only one that
+    /// is wanted is copied.
+    static const GameObjectPtr* targetInPlay(const AIComp* ai) {
         if (!ai || ai->getNumTarget() == 0)
             return nullptr;
         const GameObjectPtr& target = ai->getTargetAt(0);
-        return isInPlay(target) ? target : nullptr;
+        return isInPlay(target) ? &target : nullptr;
     }
+    /// The same, having reported the loss of a target where that applies.
+    const GameObjectPtr* checkedEntry() const {
+        const auto* ai = own<AIComp>();
+        const GameObjectPtr* target = targetInPlay(ai);
+        if (!target && ai)
+            reportTargetLost();
+        return target;
+    }
+    static GameObjectPtr shareOf(const GameObjectPtr* entry) { return entry ? *entry : nullptr; }
 
     float time_ = 0;
 };

@@ -5,8 +5,11 @@
 
 #include <fmt/format.h>
 
+#include <array>
 #include <functional>
+#include <string>
 #include <utility>
+#include <vector>
 
 namespace ferrowick {
 namespace {
@@ -112,6 +115,77 @@ TEST_F(AiMachine, EachMachineKeepsItsOwnValuesAndFindsEachParameterInItsOwnFile)
     EXPECT_FLOAT_EQ(number(toldElsewhere, "time"), 3);
     EXPECT_FALSE(flag(untold, "hasTarget"));
     EXPECT_EQ(machineOf(untold).getParam("undeclared"), nullptr);
+}
+
+// A machine works out once what each condition compares; it must come to what a trigger's condition finds, for every
+// operator and every kind on either side, including a parameter that takes the kind of the other side.
+TEST_F(AiMachine, TestsAConditionAsATriggerDoes) {
+    struct Side {
+        TriggerDataType type;
+        float value;
+    };
+    constexpr std::array kLefts{Side{TriggerDataType::Int, 3}, Side{TriggerDataType::Float, 2.5f},
+                                Side{TriggerDataType::Float, -3}, Side{TriggerDataType::Bool, 1},
+                                Side{TriggerDataType::Parameter, 2}};
+    // A literal keeps its decimals even where its kind is whole. The last right side names a second parameter, and
+    // one past it leaves the condition without a second side.
+    constexpr std::array kRights{Side{TriggerDataType::Int, 2.5f}, Side{TriggerDataType::Float, 3},
+                                 Side{TriggerDataType::Float, 2.5f}, Side{TriggerDataType::Bool, 0},
+                                 Side{TriggerDataType::Parameter, 3}};
+    constexpr std::array kBiases{0.0f, 0.6f, -0.5f, -1.2f};
+
+    struct Case {
+        GameObjectPtr unit;
+        bool holds;
+        std::string condition;
+    };
+    std::vector<Case> cases;
+    for (int type = 0; type <= 7; ++type)
+        for (const Side left : kLefts)
+            for (std::size_t right = 0; right <= kRights.size(); ++right)
+                for (const float bias : kBiases) {
+                    TriggerData x("x", left.type);
+                    TriggerData y("", TriggerDataType::Float);
+                    std::string declared = fmt::format(R"({{"name": "x", "type": {}, "value": {}}})",
+                                                       static_cast<int>(left.type), left.value);
+                    std::string second;
+                    if (left.type == TriggerDataType::Float)
+                        x.setData(left.value);
+                    else
+                        x.setData(static_cast<int>(left.value));
+                    if (right < kRights.size() && kRights[right].type == TriggerDataType::Parameter) {
+                        y = TriggerData("y", TriggerDataType::Int);
+                        y.setData(static_cast<int>(kRights[right].value));
+                        declared += fmt::format(R"(, {{"name": "y", "type": 0, "value": {}}})", kRights[right].value);
+                        second = R"(, "parameter2": {"type": 3, "value": "y"})";
+                    } else if (right < kRights.size()) {
+                        y = TriggerData("", kRights[right].type);
+                        y.setData(kRights[right].value);
+                        second = fmt::format(R"(, "parameter2": {{"type": {}, "value": {}}})",
+                                             static_cast<int>(kRights[right].type), kRights[right].value);
+                    }
+                    const std::string condition =
+                        fmt::format(R"({{"operator": {}, "bias": {}, "parameter1": {{"type": 3, "value": "x"}}{}}})",
+                                    type, bias, second);
+                    const GameObjectPtr unit = makeObject();
+                    giveMachineText(unit, fmt::format(R"({{"paramaters": [{}], "states": [
+                        {{"name": "no", "logic": "Spy", "transitions": [{{"nextState": 1, "conditions": [{}]}}]}},
+                        {{"name": "yes", "logic": "Spy"}}]}})",
+                                                      declared, condition));
+                    const bool holds = TriggerCondition::holds(static_cast<TriggerConditionType>(type), &x,
+                                                               right < kRights.size() ? &y : nullptr, bias);
+                    cases.push_back({unit, holds, declared + " " + condition});
+                }
+    runFor(2 * kFrame);
+
+    int yes = 0;
+    for (const Case& tried : cases) {
+        EXPECT_EQ(stateOf(tried.unit), tried.holds ? "yes" : "no") << tried.condition;
+        yes += tried.holds ? 1 : 0;
+    }
+    // Both outcomes are well represented.
+    EXPECT_GT(yes, 100);
+    EXPECT_GT(static_cast<int>(cases.size()) - yes, 100);
 }
 
 TEST_F(AiMachine, StepsTheNewestFirstAndBearsRemovalsInMidStep) {

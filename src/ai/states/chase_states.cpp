@@ -45,7 +45,7 @@ void ChaseState::reportRange(const IAttack* attack) const {
 void AIChaseMelee::onEnter() { reportRange(own<MeleeAttackComp>()); }
 
 void AIChaseMelee::update(float) {
-    const GameObjectPtr target = checkedTarget();
+    const GameObject* target = peekCheckedTarget();
     if (!target)
         return;
     const auto body = Body::of(*target);
@@ -64,7 +64,7 @@ void AIChaseMelee::update(float) {
 void AIChaseRange::onEnter() { reportRange(own<RangeAttackComp>()); }
 
 void AIChaseRange::update(float) {
-    const GameObjectPtr target = checkedTarget();
+    const GameObject* target = peekCheckedTarget();
     if (!target)
         return;
     if (isDead(*target))
@@ -132,7 +132,7 @@ void LaneChaseState::turnOn(const GameObjectPtr& attacker) const {
 void AIChaseMonster::onEnter() { reportRange(mainAttack()); }
 
 void AIChaseMonster::update(float) {
-    const GameObjectPtr target = checkedTarget();
+    const GameObject* target = peekCheckedTarget();
     if (!target)
         return;
     const auto here = position();
