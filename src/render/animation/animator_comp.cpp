@@ -49,12 +49,9 @@ template <class Change>
 void AnimatorComp::setParameter(AnimatorParameter name, Change change) {
     if (!graph_)
         return;
-    // The names are looked up in the shared graph, which every unit of the kind keeps at hand, so that only the
-    // parameter being written is fetched from this animator's own values.
-    const std::vector<AnimatorParameter>& names = graph_->names;
-    for (std::size_t position = 0; position < names.size(); ++position) {
-        if (names[position] != name)
-            continue;
+    // The name is looked up in the shared graph, which every unit of the kind keeps at hand, so that only the parameter
+    // being written is fetched from this animator's own values.
+    for (const std::size_t position : graph_->positionsOf(name)) {
         AnimateSlots& slots = values_[position];
         const AnimateSlots before = slots;
         change(slots);
