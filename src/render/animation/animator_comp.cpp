@@ -36,6 +36,7 @@ bool AnimatorComp::onAttach(const GameObjectPtr& /*object*/) {
     CurrentAnimate_ = findState(states_, true, &AnimateData::getIsDefault);
     AnimateTime_ = -1;
     closedFor_ = nullptr;
+    playingOn_ = nullptr;
     return true;
 }
 
@@ -100,12 +101,19 @@ void AnimatorComp::runAnimate() {
     state.setTriggerTime(state.getBaseTriggerTime() / speed);
 
     if (engine::Sprite* shown = sprite()) {
-        shown->stopActions(kAnimationTag);
         auto animate = FrameAnimationLibrary::getAnimate(state.getAnimateName());
-        if (!animate)
+        if (!animate) {
+            shown->stopActions(kAnimationTag);
             return;
+        }
         state.setBaseAnimateDuration(animate->duration() / speed);
         animate->setDuration(state.getBaseAnimateDuration());
+        // An animation that this animator started on the sprite and that still plays has its callback, so it can go
+        // on as the new one. Units change states all the time.
+        if (shown == playingOn_ && shown->replay(kAnimationTag, *animate))
+            return;
+        shown->stopActions(kAnimationTag);
+        playingOn_ = shown;
         const auto finish = [self = ComponentRef(this)] {
             if (self)
                 self->callBackAnimateFinish();

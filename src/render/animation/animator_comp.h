@@ -97,6 +97,8 @@ private:
     /// new look until a parameter changes in a way that opens one of them. Null when they must be tried.
     const AnimateData* closedFor_ = nullptr;
     bool closedWhenFinished_ = false;
+    /// The sprite on which this animator last started an animation of its own.
+    const engine::Sprite* playingOn_ = nullptr;
 };
 
 /// Sets a bool parameter of the object's animator, if it has one.
