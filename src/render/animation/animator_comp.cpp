@@ -160,7 +160,9 @@ void AnimatorComp::step(float dt) {
             return;
     }
 
-    takeTransitions();
+    // Most animators wait in a state whose routes stay shut, which is told apart here, before the walk of the routes.
+    if (!areRoutesClosed())
+        takeTransitions();
     if (IsFinishAnimate_ && CurrentAnimate_->getIsLoop())
         runAnimate();
 }
@@ -181,8 +183,6 @@ engine::Sprite* AnimatorComp::sprite() const {
 
 // After a switch the walk goes on at the next position of the new state's list.
 void AnimatorComp::takeTransitions() {
-    if (closedFor_ == CurrentAnimate_ && closedWhenFinished_ == IsFinishAnimate_)
-        return;
     bool switched = false;
     const auto* routes = &graph_->routes[CurrentAnimate_ - states_.data()];
     for (std::size_t position = 0; position < routes->size(); ++position) {
