@@ -145,6 +145,28 @@ TEST_F(RenderAnimator, SwitchesGoOnDownTheNewStatesListAndSpendOnlyTheTriggersTh
     EXPECT_EQ(adrift->getCurrentAnimate(), nullptr);
 }
 
+// A shared name sets each of its parameters, so the route's one condition holds twice and its count keeps it shut.
+TEST_F(RenderAnimator, ANameSetsEveryParameterThatBearsItAndNoneThatTheFileLacks) {
+    assets.write("shared.json", R"({
+        "animateParams": [{"name": "go", "type": 3}, {"name": "go", "type": 3}, {"name": "stay", "type": 3}],
+        "animations": [
+            {"id": 1, "name": "rest", "animate": "swing", "default": true, "transitions": [
+                {"endAnimateId": 2, "conditions": [{"name": "go", "type": 3}]},
+                {"endAnimateId": 2, "conditions": [{"name": "stay", "type": 3}]}]},
+            {"id": 2, "name": "gone", "animate": "swing"}]})");
+    AnimatorComp* walker =
+        makeSprite()->add<AnimatorComp>([](AnimatorComp& added) { added.setFileUrl("shared.json"); });
+    for (const char* lacked : {"attack", "speed", "named-only-now"})
+        walker->setFloat(lacked, 1);
+    walker->setTrigger("go");
+    play(2, kEighth);
+    EXPECT_EQ(walker->getCurrentAnimate()->getName(), "rest");
+
+    walker->setTrigger("stay");
+    play(1, kEighth);
+    EXPECT_EQ(walker->getCurrentAnimate()->getName(), "gone");
+}
+
 TEST_F(RenderAnimator, AStunOutlastsTheGamesPauseAndResumingNeverRewinds) {
     animator->setTrigger("attack");
     play(3, kEighth);

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <iterator>
 
+#include "engine/actions/actions.h"
+
 namespace engine {
 namespace {
 
@@ -32,6 +34,21 @@ void ActionRunner::stopAll() {
         for (Run& run : *list)
             run.stopped = true;
     dropStopped();
+}
+
+bool ActionRunner::replay(int tag, const Animate& animate, std::uint64_t pass) {
+    if (advancing_)
+        return false;
+    const auto tagged = [tag](const Run& run) { return run.tag == tag; };
+    const auto run = std::ranges::find_if(runs_, tagged);
+    if (run == runs_.end() || std::ranges::any_of(std::next(run), runs_.end(), tagged) ||
+        !animate.replaceIn(run->action.step()))
+        return false;
+    const double duration = run->action.step().duration();
+    *run = Run{std::move(run->action), tag, pass, duration};
+    // A started action goes last, behind those that were already running.
+    std::rotate(run, std::next(run), runs_.end());
+    return true;
 }
 
 void ActionRunner::wake() {

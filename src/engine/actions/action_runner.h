@@ -7,6 +7,8 @@
 
 namespace engine {
 
+class Animate;
+
 /// The actions of one node, played in the order in which they were started. Their callbacks may
 /// start and stop any of them.
 class ActionRunner {
@@ -18,6 +20,10 @@ public:
     void start(Action action, int tag, std::uint64_t pass);
     void stop(int tag);
     void stopAll();
+    /// Plays `animate` in place of the one frame animation that runs under `tag`, keeping its callback at the end: the
+    /// same as stopping that action and starting it anew with these frames, without building another. False, with
+    /// nothing changed, when no such action or more than one has the tag, or while the runs are being advanced.
+    bool replay(int tag, const Animate& animate, std::uint64_t pass);
     void advance(Node& node, float dt, std::uint64_t pass);
 
     int count() const;

@@ -39,6 +39,9 @@ public:
     /// The animation and then the callback: the same as `act::sequence(animate, act::call(callback))`, as one step
     /// that is cheaper to build and to play for a sprite that changes animations all the time.
     Action then(std::function<void()> callback) const;
+    /// Has a step of a frame animation show this one from its beginning, keeping any callback that it has. False, with
+    /// nothing changed, for any other step.
+    bool replaceIn(ActionStep& step) const;
 
 private:
     FrameAnimationPtr animation_;

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <typeinfo>
 
 #include "engine/actions/actions.h"
 #include "engine/actions/cloneable_step.h"
@@ -50,6 +51,13 @@ public:
 
     double duration() const override { return seconds_; }
     void begin(const Playback& playback) override { sprite_ = dynamic_cast<Sprite*>(&playback.node); }
+
+    /// What a new step would be with these frames and the same callback, until it begins again.
+    void replay(FrameAnimationPtr animation, float seconds) {
+        animation_ = std::move(animation);
+        seconds_ = std::max(seconds, 0.0f);
+        sprite_ = nullptr;
+    }
 
     void finish(const Playback&) override {
         show(1.0f);
@@ -144,6 +152,14 @@ Animate::operator Action() const { return Action(std::make_unique<ShowFrames>(an
 
 Action Animate::then(std::function<void()> callback) const {
     return Action(std::make_unique<ShowFrames>(animation_, duration_, std::move(callback)));
+}
+
+// The step of a frame animation is of a final class, so its exact type tells, and more cheaply than a cast would.
+bool Animate::replaceIn(ActionStep& step) const {
+    if (typeid(step) != typeid(ShowFrames))
+        return false;
+    static_cast<ShowFrames&>(step).replay(animation_, duration_);
+    return true;
 }
 
 namespace act {

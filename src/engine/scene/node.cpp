@@ -220,6 +220,13 @@ void Node::run(Action action, int tag) {
 
 void Node::stopActions(int tag) { actions_.stop(tag); }
 
+bool Node::replay(int tag, const Animate& animate) {
+    if (!actions_.replay(tag, animate, scheduler().pass()))
+        return false;
+    scheduleIfNeeded();
+    return true;
+}
+
 void Node::stopAllActions() {
     actionsPaused_ = false;
     actions_.stopAll();

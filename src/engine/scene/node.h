@@ -13,6 +13,7 @@
 
 namespace engine {
 
+class Animate;
 class Renderer;
 
 inline constexpr Vec2 kAnchorMiddle{0.5f, 0.5f};
@@ -156,6 +157,10 @@ public:
     /// Starts an action in the next frame in which the node is running.
     void run(Action action, int tag = kNoTag);
     void stopActions(int tag);
+    /// Plays `animate` from its beginning in place of the frame animation that runs under `tag`, as stopping that one
+    /// and running the animation with the same callback would, in the next frame in which the node is running. False,
+    /// with nothing changed, when no such animation runs; see `ActionRunner::replay`.
+    bool replay(int tag, const Animate& animate);
     /// Also lifts a pause of the actions, so that what is run next plays.
     void stopAllActions();
     int actionCount() const { return actions_.count(); }

@@ -36,6 +36,7 @@ bool AnimatorComp::onAttach(const GameObjectPtr& /*object*/) {
     CurrentAnimate_ = findState(states_, true, &AnimateData::getIsDefault);
     AnimateTime_ = -1;
     closedFor_ = nullptr;
+    playingOn_ = nullptr;
     return true;
 }
 
@@ -49,12 +50,9 @@ template <class Change>
 void AnimatorComp::setParameter(AnimatorParameter name, Change change) {
     if (!graph_)
         return;
-    // The names are looked up in the shared graph, which every unit of the kind keeps at hand, so that only the
-    // parameter being written is fetched from this animator's own values.
-    const std::vector<AnimatorParameter>& names = graph_->names;
-    for (std::size_t position = 0; position < names.size(); ++position) {
-        if (names[position] != name)
-            continue;
+    // The name is looked up in the shared graph, which every unit of the kind keeps at hand, so that only the parameter
+    // being written is fetched from this animator's own values.
+    for (const std::size_t position : graph_->positionsOf(name)) {
         AnimateSlots& slots = values_[position];
         const AnimateSlots before = slots;
         change(slots);
@@ -103,12 +101,19 @@ void AnimatorComp::runAnimate() {
     state.setTriggerTime(state.getBaseTriggerTime() / speed);
 
     if (engine::Sprite* shown = sprite()) {
-        shown->stopActions(kAnimationTag);
         auto animate = FrameAnimationLibrary::getAnimate(state.getAnimateName());
-        if (!animate)
+        if (!animate) {
+            shown->stopActions(kAnimationTag);
             return;
+        }
         state.setBaseAnimateDuration(animate->duration() / speed);
         animate->setDuration(state.getBaseAnimateDuration());
+        // An animation that this animator started on the sprite and that still plays has its callback, so it can go
+        // on as the new one. Units change states all the time.
+        if (shown == playingOn_ && shown->replay(kAnimationTag, *animate))
+            return;
+        shown->stopActions(kAnimationTag);
+        playingOn_ = shown;
         const auto finish = [self = ComponentRef(this)] {
             if (self)
                 self->callBackAnimateFinish();
@@ -155,7 +160,9 @@ void AnimatorComp::step(float dt) {
             return;
     }
 
-    takeTransitions();
+    // Most animators wait in a state whose routes stay shut, which is told apart here, before the walk of the routes.
+    if (!areRoutesClosed())
+        takeTransitions();
     if (IsFinishAnimate_ && CurrentAnimate_->getIsLoop())
         runAnimate();
 }
@@ -176,8 +183,6 @@ engine::Sprite* AnimatorComp::sprite() const {
 
 // After a switch the walk goes on at the next position of the new state's list.
 void AnimatorComp::takeTransitions() {
-    if (closedFor_ == CurrentAnimate_ && closedWhenFinished_ == IsFinishAnimate_)
-        return;
     bool switched = false;
     const auto* routes = &graph_->routes[CurrentAnimate_ - states_.data()];
     for (std::size_t position = 0; position < routes->size(); ++position) {

@@ -84,6 +84,8 @@ private:
     template <class Change>
     void setParameter(AnimatorParameter name, Change change);
     engine::Sprite* sprite() const;
+    /// Whether the routes out of the current state were found shut, and nothing has changed that might open one.
+    bool areRoutesClosed() const { return closedFor_ == CurrentAnimate_ && closedWhenFinished_ == IsFinishAnimate_; }
     void takeTransitions();
     /// Whether a change of the parameter at that position has opened a way out of the closed state.
     bool opensRoute(std::size_t parameter) const;
@@ -97,6 +99,8 @@ private:
     /// new look until a parameter changes in a way that opens one of them. Null when they must be tried.
     const AnimateData* closedFor_ = nullptr;
     bool closedWhenFinished_ = false;
+    /// The sprite on which this animator last started an animation of its own.
+    const engine::Sprite* playingOn_ = nullptr;
 };
 
 /// Sets a bool parameter of the object's animator, if it has one.

@@ -1,6 +1,7 @@
 #include "render/animation/animator_graph.h"
 
 #include <algorithm>
+#include <numeric>
 #include <utility>
 
 #include "core/animation/animator_manager.h"
@@ -57,7 +58,8 @@ bool AnimatorGraph::Route::reads(std::size_t parameter) const {
 
 AnimatorGraph::AnimatorGraph(JsonValue file) {
     for (const JsonValue parameter : file["animateParams"])
-        names.emplace_back(parameters.emplace_back(parameter).getName());
+        parameters.emplace_back(parameter);
+    indexNames();
     for (const JsonValue state : file["animations"])
         states.emplace_back(state);
 
@@ -70,6 +72,26 @@ AnimatorGraph::AnimatorGraph(JsonValue file) {
             if (transition.getAnimateEndId() != state.getId())
                 ways.push_back(resolve(transition, *this));
     }
+}
+
+// Names are numbered across all files, so the index reaches only up to the highest number among this file's names;
+// any name numbered later is one that the file lacks.
+void AnimatorGraph::indexNames() {
+    std::vector<std::uint32_t> numbers;
+    numbers.reserve(parameters.size());
+    for (const AnimateParam& parameter : parameters)
+        numbers.push_back(AnimatorParameter(parameter.getName()).number());
+
+    const std::uint32_t highest = numbers.empty() ? 0 : std::ranges::max(numbers);
+    namedFrom_.assign(highest + 2, 0);
+    for (const std::uint32_t number : numbers)
+        ++namedFrom_[number + 1];
+    std::partial_sum(namedFrom_.begin(), namedFrom_.end(), namedFrom_.begin());
+
+    std::vector<std::size_t> next(namedFrom_.begin(), namedFrom_.end() - 1);
+    positionsByName_.resize(numbers.size());
+    for (std::size_t position = 0; position < numbers.size(); ++position)
+        positionsByName_[next[numbers[position]]++] = position;
 }
 
 std::shared_ptr<const AnimatorGraph> AnimatorGraphs::load(const std::string& path) {

@@ -22,6 +22,9 @@ public:
 
     bool operator==(const AnimatorParameter& other) const = default;
 
+    /// The names seen so far are numbered from 0 up, without gaps.
+    std::uint32_t number() const { return number_; }
+
 private:
     std::uint32_t number_;
 };
@@ -52,14 +55,29 @@ struct AnimatorGraph {
 
     explicit AnimatorGraph(JsonValue file);
 
+    /// The positions of the parameters of that name, in order; none for a name that the file lacks. Systems set a
+    /// parameter of every unit in every frame, so this is an index by the name's number rather than a search.
+    std::span<const std::size_t> positionsOf(AnimatorParameter name) const {
+        const std::size_t number = name.number();
+        if (number + 1 >= namedFrom_.size())
+            return {};
+        return {positionsByName_.data() + namedFrom_[number], positionsByName_.data() + namedFrom_[number + 1]};
+    }
+
     /// Each animator starts with a copy of the parameters' values; their names and types stay here. The states'
     /// transitions have moved into `routes`.
     std::vector<AnimateParam> parameters;
-    /// The parameters' names at the same positions, for setting them by name.
-    std::vector<AnimatorParameter> names;
     std::vector<AnimateData> states;
     /// For each state, its ways out in the order in which they are tried.
     std::vector<std::vector<Route>> routes;
+
+private:
+    void indexNames();
+
+    /// The positions grouped by the number of their name: those of number n run from `namedFrom_[n]` to
+    /// `namedFrom_[n + 1]`.
+    std::vector<std::size_t> positionsByName_;
+    std::vector<std::size_t> namedFrom_;
 };
 
 /// The graphs of the animator files, each built when it is first asked for.

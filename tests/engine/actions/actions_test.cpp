@@ -214,5 +214,36 @@ TEST_F(EngineActions, FrameAnimationPutsBackItsFrameWhenAnotherIsSetBetweenItsCh
     EXPECT_EQ(log, "other00");
 }
 
+// A state machine changes the animation of its sprite all the time; the new one must play as a freshly started one.
+TEST_F(EngineActions, AReplayedFrameAnimationStartsAnewBehindTheOthersAndKeepsItsCallback) {
+    constexpr int kTag = 4;
+    constexpr int kOther = 5;
+    const auto framesOf = [](std::string_view names) {
+        FrameAnimation animation{.secondsPerFrame = 1};
+        for (const char name : names)
+            animation.frames.push_back(makeSpriteFrame(std::string(1, name), std::make_shared<Texture>(8, 8)));
+        return Animate(std::make_shared<const FrameAnimation>(std::move(animation)));
+    };
+    auto* sprite = scene->add<Sprite>();
+    sprite->run(framesOf("ab").then([this] { log += '.'; }), kTag);
+    sprite->run(sequence(delay(5), note('n')));
+    sprite->run(delay(5), kOther);
+    step(1, 1.5f);
+
+    const Animate next = framesOf("xyz");
+    EXPECT_FALSE(sprite->replay(kOther, next));
+    EXPECT_FALSE(sprite->replay(kTag + kOther, next));
+    ASSERT_TRUE(sprite->replay(kTag, next));
+    EXPECT_EQ(sprite->frame()->name, "b");
+    for (int frame = 0; frame < 2; ++frame) {
+        step(1, 0.5f);
+        log += sprite->frame()->name;
+    }
+    step(1, 10);
+    log += sprite->frame()->name;
+    EXPECT_EQ(log, "xyn.z");
+    EXPECT_EQ(sprite->actionCount(), 0);
+}
+
 } // namespace
 } // namespace engine
