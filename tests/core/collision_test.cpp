@@ -87,7 +87,8 @@ TEST_F(CoreCollision, ACrowdGivesTheSamePairsInTheSameOrderAsTestingEveryPair) {
     for (int index = 0; index < 200; ++index)
         addObject(index);
 
-    // The crowd drifts from frame to frame, one body leaps across the field, and bodies leave and join.
+    // The crowd drifts from frame to frame, one body leaps across the field, and bodies leave and join, one of them
+    // leaving again before it is ever tested.
     for (int frame = 0; frame < 12; ++frame) {
         const bool hasSides = frame >= 6;
         if (frame == 6) {
@@ -104,6 +105,9 @@ TEST_F(CoreCollision, ACrowdGivesTheSamePairsInTheSameOrderAsTestingEveryPair) {
             objects[20]->selfRemove();
             objects.erase(objects.begin() + 20);
             addObject(20);
+            addObject(22);
+            objects[objects.size() - 2]->selfRemove();
+            objects.erase(objects.end() - 2);
         }
         Contacts expected;
         for (const GameObjectPtr& object : objects) {
