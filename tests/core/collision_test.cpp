@@ -38,7 +38,7 @@ struct CoreCollision : testing::Test, test::TestWorld {
         step();
         Contacts contacts;
         for (std::size_t index = earlier; index < events.size(); ++index)
-            contacts.emplace_back(events[index].first, events[index].second);
+            contacts.emplace_back(events[index].first->shared_from_this(), events[index].second->shared_from_this());
         return contacts;
     }
 
@@ -150,6 +150,16 @@ TEST_F(CoreCollision, ABoxThatAListenerRemovesMeetsNothingMore) {
 
     listen<CollideEvent>([](const CollideEvent& event) { event.first->selfRemove(); });
     EXPECT_EQ(contactsOfAFrame().size(), 1u);
+}
+
+TEST_F(CoreCollision, AnObjectThatAListenerRemovesLivesOnForTheLaterListeners) {
+    addBox(makeObject(), kShot);
+    addBox(makeObject(), kBody);
+    listen<CollideEvent>([](const CollideEvent& event) { event.second->selfRemove(); });
+    std::vector<bool> wereRemoved;
+    listen<CollideEvent>([&](const CollideEvent& event) { wereRemoved.push_back(event.second->isRemoved()); });
+    step();
+    EXPECT_THAT(wereRemoved, ElementsAre(true));
 }
 
 TEST_F(CoreCollision, ABoxThatAListenerMovesIsMetWhereItNowStands) {

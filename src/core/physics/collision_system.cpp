@@ -324,8 +324,8 @@ void CollisionSystem::publishContacts(Group firstGroup, Group secondGroup) {
         if (!first.isAttached() || !second.isAttached() || (IsHeard_ && !IsHeard_(first, second)))
             continue;
         footprintsOf_.reset();
-        publish(CollideEvent{.first = first.getGameObject(),
-                             .second = second.getGameObject(),
+        publish(CollideEvent{.first = first.peekGameObject(),
+                             .second = second.peekGameObject(),
                              .firstGroup = firstGroup,
                              .secondGroup = secondGroup});
         // Two boxes that were of one side may be heard once either has left it.

@@ -32,7 +32,9 @@ Charge* chargeIn(const CollideEvent& contact) {
 }
 
 void runInto(const CollideEvent& contact) {
-    publish(EffectExcutedEvent{.isApplyCrowdControl = false, .attacker = contact.first, .target = contact.second});
+    publish(EffectExcutedEvent{.isApplyCrowdControl = false,
+                               .attacker = contact.first->shared_from_this(),
+                               .target = contact.second->shared_from_this()});
 }
 
 /// At the unit's target or, without one, where it was walking.
@@ -93,11 +95,11 @@ void HeadbuttSystem::onCollide(const CollideEvent& contact) {
     auto* dash = chargeIn<HeadbuttComp>(contact);
     if (!dash || !areEnemies(*contact.first, *contact.second) ||
         !passesTagFilter(*contact.second, dash->getTargetTags(), dash->getExcludeTags()) ||
-        !dash->hitObjects.add(contact.second))
+        !dash->hitObjects.add(contact.second->shared_from_this()))
         return;
     runInto(contact);
     if (SkillComponentData* effects = dash->getComponentDataSkillTarget())
-        effects->addCompToObject(contact.second, nullptr);
+        effects->addCompToObject(contact.second->shared_from_this(), nullptr);
 }
 
 void HeadbuttSystem::onCalculateMultipleDamagePercent(const CalculateMultipleDamagePercentEvent& hit) {
@@ -118,7 +120,7 @@ void GoreSystem::onCollide(const CollideEvent& contact) {
     const auto* movement = gore ? gore->sibling<MovementComp>() : nullptr;
     if (!movement || glm::length(movement->getSpeed() * movement->getDirection()) < gore->getSpeed() * kFullSpeed ||
         !areEnemies(*contact.first, *contact.second) || !contact.second->containTag(Tag::Ground) ||
-        !gore->hitObjects.add(contact.second))
+        !gore->hitObjects.add(contact.second->shared_from_this()))
         return;
     contact.second->add<TakeKnockBackComp>([&](TakeKnockBackComp& toss) { toss.setForce(gore->getForce()); });
     runInto(contact);
