@@ -38,7 +38,7 @@ struct CoreCollision : testing::Test, test::TestWorld {
         step();
         Contacts contacts;
         for (std::size_t index = earlier; index < events.size(); ++index)
-            contacts.emplace_back(events[index].first, events[index].second);
+            contacts.emplace_back(events[index].first->shared_from_this(), events[index].second->shared_from_this());
         return contacts;
     }
 
@@ -87,7 +87,8 @@ TEST_F(CoreCollision, ACrowdGivesTheSamePairsInTheSameOrderAsTestingEveryPair) {
     for (int index = 0; index < 200; ++index)
         addObject(index);
 
-    // The crowd drifts from frame to frame, one body leaps across the field, and bodies leave and join.
+    // The crowd drifts from frame to frame, one body leaps across the field, and bodies leave and join, one of them
+    // leaving again before it is ever tested.
     for (int frame = 0; frame < 12; ++frame) {
         const bool hasSides = frame >= 6;
         if (frame == 6) {
@@ -104,6 +105,9 @@ TEST_F(CoreCollision, ACrowdGivesTheSamePairsInTheSameOrderAsTestingEveryPair) {
             objects[20]->selfRemove();
             objects.erase(objects.begin() + 20);
             addObject(20);
+            addObject(22);
+            objects[objects.size() - 2]->selfRemove();
+            objects.erase(objects.end() - 2);
         }
         Contacts expected;
         for (const GameObjectPtr& object : objects) {
@@ -146,6 +150,16 @@ TEST_F(CoreCollision, ABoxThatAListenerRemovesMeetsNothingMore) {
 
     listen<CollideEvent>([](const CollideEvent& event) { event.first->selfRemove(); });
     EXPECT_EQ(contactsOfAFrame().size(), 1u);
+}
+
+TEST_F(CoreCollision, AnObjectThatAListenerRemovesLivesOnForTheLaterListeners) {
+    addBox(makeObject(), kShot);
+    addBox(makeObject(), kBody);
+    listen<CollideEvent>([](const CollideEvent& event) { event.second->selfRemove(); });
+    std::vector<bool> wereRemoved;
+    listen<CollideEvent>([&](const CollideEvent& event) { wereRemoved.push_back(event.second->isRemoved()); });
+    step();
+    EXPECT_THAT(wereRemoved, ElementsAre(true));
 }
 
 TEST_F(CoreCollision, ABoxThatAListenerMovesIsMetWhereItNowStands) {

@@ -6,17 +6,22 @@
 #include "core/physics/collision_groups.h"
 
 // The events of one hit, in the order in which the combat system publishes them, and those of life and death.
-// A pointer field belongs to the publisher, who reads the listeners' answer from it afterwards.
+// A pointer field, unless it names an object, belongs to the publisher, who reads the listeners' answer from it
+// afterwards.
 
 namespace ferrowick {
 
 /// Two collision boxes touch. Published in every frame of the contact, unless no listener can take it up: in battle,
 /// where the combat system says so, that of two objects of one side.
+///
+/// A crowd makes contacts by the thousand in every frame, so the objects come without shares, each of which would be
+/// counted up and down again. They outlive the dispatch even if a listener removes them, since the registry keeps a
+/// removed object until the frame ends; a listener that keeps one or passes it on takes a share of it.
 struct CollideEvent {
     static constexpr bool kReachesNewcomers = true;
 
-    GameObjectPtr first{};
-    GameObjectPtr second{};
+    GameObject* first = nullptr;
+    GameObject* second = nullptr;
     CollisionGroup firstGroup{};
     CollisionGroup secondGroup{};
 

@@ -60,18 +60,19 @@ CollisionSystem::CollisionSystem() {
 void CollisionSystem::attach(const ComponentPtr& component, const GameObjectPtr&) {
     const auto box = std::static_pointer_cast<CollisionBoxComp>(component);
     for (std::size_t group = 0; group < kGroupCount; ++group) {
-        if (box->containMask(static_cast<int>(kBitOfGroup[group]))) {
+        if (box->containMask(static_cast<int>(kBitOfGroup[group])))
             groups_[group].push_back(box);
-            keysByLeftEdge_[group].clear();
-        }
     }
     footprintsOf_.reset();
 }
 
 void CollisionSystem::detach(const ComponentPtr& component, const GameObjectPtr&) {
     for (std::size_t group = 0; group < kGroupCount; ++group) {
-        if (std::erase(groups_[group], component) > 0)
-            keysByLeftEdge_[group].clear();
+        Boxes& boxes = groups_[group];
+        if (const auto found = std::ranges::find(boxes, component); found != boxes.end()) {
+            byLeftEdge_[group].forget(static_cast<std::size_t>(found - boxes.begin()));
+            boxes.erase(found);
+        }
     }
     footprintsOf_.reset();
 }
@@ -171,18 +172,23 @@ const std::vector<CollisionSystem::SortKey>& CollisionSystem::sortBySideAndLeftE
         const Footprint& footprint = seconds_[position];
         return rankBySideAndLeftEdge(footprint.side, footprint.rect.minX());
     };
-    std::vector<SortKey>& keys = keysByLeftEdge_[static_cast<std::size_t>(group)];
-    bool isOrderOfEdges = keys.size() == withEdges;
+    LeftEdgeOrder& order = byLeftEdge_[static_cast<std::size_t>(group)];
+    std::vector<SortKey>& keys = order.keys;
+    const auto hasEdge = [this](std::size_t position) { return !std::isnan(seconds_[position].rect.minX()); };
+    std::size_t joinedWithEdges = 0;
+    for (std::size_t position = order.seen; position < seconds_.size(); ++position)
+        joinedWithEdges += hasEdge(position) ? 1 : 0;
+    bool isOrderOfEdges = keys.size() + joinedWithEdges == withEdges;
     for (SortKey& key : keys) {
-        isOrderOfEdges &= !std::isnan(seconds_[key.position].rect.minX());
+        isOrderOfEdges &= hasEdge(key.position);
         key.rank = rankAt(key.position);
     }
 
     if (isOrderOfEdges) {
         // Boxes move little from one frame to the next and seldom change sides, so the last order mostly holds and a
-        // pass of insertion mends it. Should a box have jumped far, it is sorted afresh once the steps would outnumber
-        // the boxes.
-        std::size_t steps = keys.size();
+        // pass of insertion mends it. Should boxes have jumped far, they are sorted afresh once the steps would
+        // outnumber the comparisons of a sort, of which there are about as many for each box as the count has bits.
+        std::size_t steps = keys.size() * static_cast<std::size_t>(std::bit_width(keys.size()));
         for (auto next = keys.begin(); next != keys.end() && steps > 0; ++next) {
             const SortKey moving = *next;
             auto hole = next;
@@ -190,17 +196,38 @@ const std::vector<CollisionSystem::SortKey>& CollisionSystem::sortBySideAndLeftE
                 *hole = *(hole - 1);
             *hole = moving;
         }
+        // The few boxes that have joined since are slotted in where they belong, on the same budget of steps: each
+        // passes the keys after its slot.
+        for (std::size_t position = order.seen; position < seconds_.size(); ++position) {
+            if (!hasEdge(position))
+                continue;
+            const SortKey joined{rankAt(position), position};
+            const auto slot = steps > 0 ? std::ranges::upper_bound(keys, joined, isBefore) : keys.end();
+            steps -= std::min(steps, static_cast<std::size_t>(keys.end() - slot));
+            keys.insert(slot, joined);
+        }
         if (steps == 0)
             std::ranges::sort(keys, isBefore);
     } else {
         keys.clear();
         for (std::size_t position = 0; position < seconds_.size(); ++position) {
-            if (!std::isnan(seconds_[position].rect.minX()))
+            if (hasEdge(position))
                 keys.push_back({rankAt(position), position});
         }
         std::ranges::sort(keys, isBefore);
     }
+    order.seen = seconds_.size();
     return keys;
+}
+
+void CollisionSystem::LeftEdgeOrder::forget(std::size_t position) {
+    // A box that joined after the sort has no key, and those before it keep their positions.
+    if (position >= seen)
+        return;
+    --seen;
+    std::erase_if(keys, [position](const SortKey& key) { return key.position == position; });
+    for (SortKey& key : keys)
+        key.position -= key.position > position ? 1 : 0;
 }
 
 void CollisionSystem::takeExtents(const std::vector<SortKey>& keys) {
@@ -297,8 +324,8 @@ void CollisionSystem::publishContacts(Group firstGroup, Group secondGroup) {
         if (!first.isAttached() || !second.isAttached() || (IsHeard_ && !IsHeard_(first, second)))
             continue;
         footprintsOf_.reset();
-        publish(CollideEvent{.first = first.getGameObject(),
-                             .second = second.getGameObject(),
+        publish(CollideEvent{.first = first.peekGameObject(),
+                             .second = second.peekGameObject(),
                              .firstGroup = firstGroup,
                              .secondGroup = secondGroup});
         // Two boxes that were of one side may be heard once either has left it.

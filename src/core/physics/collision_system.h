@@ -107,6 +107,17 @@ private:
         std::size_t position;
     };
 
+    /// A group's boxes by side and left edge at its last sort, less those that have left since. The boxes that have
+    /// joined since follow the sorted ones in the group, and the next sort slots them in.
+    struct LeftEdgeOrder {
+        /// Takes out the box at the position in the group, which has left it.
+        void forget(std::size_t position);
+
+        std::vector<SortKey> keys;
+        /// How many of the group's boxes the last sort saw, those without a left edge included.
+        std::size_t seen = 0;
+    };
+
     /// A footprint as the sweep tests it, with its edges worked out once rather than for every box that it meets.
     struct Bounds {
         explicit Bounds(const Footprint& footprint);
@@ -169,9 +180,8 @@ private:
     void findSameSideContactsAfter(std::size_t published);
 
     std::array<Boxes, kGroupCount> groups_;
-    /// For each group, its boxes by side and left edge at its last sort, or nothing since a box joined or left. The
-    /// next sort starts from this order and takes the ranks afresh.
-    std::array<std::vector<SortKey>, kGroupCount> keysByLeftEdge_;
+    /// For each group, the order from which its next sort starts, taking the ranks afresh.
+    std::array<LeftEdgeOrder, kGroupCount> byLeftEdge_;
     /// The group whose boxes the footprints show, as long as nothing can have moved them since they were taken.
     std::optional<CollisionGroup> footprintsOf_;
 

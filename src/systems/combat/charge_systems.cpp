@@ -24,15 +24,16 @@ std::vector<Resistance> dashResistances() {
 constexpr float kFullSpeed = 0.9999f;
 
 /// The charger's component of the class, if the contact is that of a dash box with a body. Whether the body is an
-/// enemy is left to the caller to ask last: in a crowd most contacts are between allies, and the charger's own state
-/// turns most of them away more cheaply.
+/// enemy is left to the caller.
 template <class Charge>
 Charge* chargeIn(const CollideEvent& contact) {
     return contact.isBetween(CollisionGroup::Dash, CollisionGroup::Body) ? contact.first->get<Charge>() : nullptr;
 }
 
 void runInto(const CollideEvent& contact) {
-    publish(EffectExcutedEvent{.isApplyCrowdControl = false, .attacker = contact.first, .target = contact.second});
+    publish(EffectExcutedEvent{.isApplyCrowdControl = false,
+                               .attacker = contact.first->shared_from_this(),
+                               .target = contact.second->shared_from_this()});
 }
 
 /// At the unit's target or, without one, where it was walking.
@@ -93,11 +94,11 @@ void HeadbuttSystem::onCollide(const CollideEvent& contact) {
     auto* dash = chargeIn<HeadbuttComp>(contact);
     if (!dash || !areEnemies(*contact.first, *contact.second) ||
         !passesTagFilter(*contact.second, dash->getTargetTags(), dash->getExcludeTags()) ||
-        !dash->hitObjects.add(contact.second))
+        !dash->hitObjects.add(contact.second->shared_from_this()))
         return;
     runInto(contact);
     if (SkillComponentData* effects = dash->getComponentDataSkillTarget())
-        effects->addCompToObject(contact.second, nullptr);
+        effects->addCompToObject(contact.second->shared_from_this(), nullptr);
 }
 
 void HeadbuttSystem::onCalculateMultipleDamagePercent(const CalculateMultipleDamagePercentEvent& hit) {
@@ -114,11 +115,14 @@ void GoreSystem::onJoin(const GameObjectPtr& unit) {
 }
 
 void GoreSystem::onCollide(const CollideEvent& contact) {
+    // The contacts of allies are not heard, and in a crowd most of the others are with objects of no side, which the
+    // test of enemies turns away before the charger's speed is worked out.
     auto* gore = chargeIn<GoreComp>(contact);
-    const auto* movement = gore ? gore->sibling<MovementComp>() : nullptr;
+    if (!gore || !areEnemies(*contact.first, *contact.second))
+        return;
+    const auto* movement = gore->sibling<MovementComp>();
     if (!movement || glm::length(movement->getSpeed() * movement->getDirection()) < gore->getSpeed() * kFullSpeed ||
-        !areEnemies(*contact.first, *contact.second) || !contact.second->containTag(Tag::Ground) ||
-        !gore->hitObjects.add(contact.second))
+        !contact.second->containTag(Tag::Ground) || !gore->hitObjects.add(contact.second->shared_from_this()))
         return;
     contact.second->add<TakeKnockBackComp>([&](TakeKnockBackComp& toss) { toss.setForce(gore->getForce()); });
     runInto(contact);

@@ -98,7 +98,7 @@ void CombatSystem::handleCombatSKill(const GameObjectPtr& attacker, const GameOb
 void CombatSystem::onCollide(const CollideEvent& contact) {
     if (contact.isBetween(CollisionGroup::Shot, CollisionGroup::Body) ||
         contact.isBetween(CollisionGroup::Striker, CollisionGroup::Struck))
-        handleCombatNormal(contact.first, contact.second);
+        handleCombatNormal(contact.first->shared_from_this(), contact.second->shared_from_this());
 }
 
 void CombatSystem::onEffectExcuted(const EffectExcutedEvent& effect) {

@@ -18,15 +18,23 @@ constexpr std::string_view kGravityZ = "gravityZ";
 constexpr std::string_view kRagePercent = "ragePercent";
 
 template <class Value>
-void setParam(const GameObjectPtr& object, std::string_view name, Value value) {
-    if (auto* trigger = componentOf<TriggerComp>(object))
+void setParam(const GameObject& object, std::string_view name, Value value) {
+    if (auto* trigger = object.get<TriggerComp>())
         trigger->setParam(name, value);
 }
 
-bool declares(const GameObjectPtr& object, std::string_view name) {
-    const auto* trigger = componentOf<TriggerComp>(object);
+template <class Value>
+void setParam(const GameObjectPtr& object, std::string_view name, Value value) {
+    if (object)
+        setParam(*object, name, value);
+}
+
+bool declares(const GameObject& object, std::string_view name) {
+    const auto* trigger = object.get<TriggerComp>();
     return trigger && trigger->hasParam(name);
 }
+
+bool declares(const GameObjectPtr& object, std::string_view name) { return object && declares(*object, name); }
 
 void turnTo(const GameObject& unit, const GameObjectPtr& target) {
     if (auto* targets = unit.get<TargetComp>())
@@ -70,8 +78,8 @@ void TriggerSystem::onUpdateRobotHud(const UpdateRobotHudEvent& event) const {
 
 /// A dasher that is being pulled down meets an enemy that can be knocked back.
 void TriggerSystem::onCollide(const CollideEvent& event) const {
-    if (!event.isBetween(CollisionGroup::Dash, CollisionGroup::Body) || !declares(event.first, kKnockBack) ||
-        !declares(event.first, kGravityZ))
+    if (!event.isBetween(CollisionGroup::Dash, CollisionGroup::Body) || !declares(*event.first, kKnockBack) ||
+        !declares(*event.first, kGravityZ))
         return;
     const GameObject& dasher = *event.first;
     const GameObject& victim = *event.second;
@@ -83,9 +91,9 @@ void TriggerSystem::onCollide(const CollideEvent& event) const {
     const float gravity = physics ? physics->getGravity().z * physics->getGravityScale() : 0;
     if (gravity >= 0)
         return;
-    turnTo(dasher, event.second);
-    setParam(event.first, kKnockBack, false);
-    setParam(event.first, kGravityZ, gravity);
+    turnTo(dasher, event.second->shared_from_this());
+    setParam(dasher, kKnockBack, false);
+    setParam(dasher, kGravityZ, gravity);
 }
 
 void TriggerSystem::onRageChange(const RageEvent& event) const {

@@ -58,8 +58,9 @@ TEST_F(CombatHit, AttacksAndSkillsEachTakeTheirOwnSteps) {
     traceTheChain();
     const std::string attack = "impact miss evasion critical bonus reduce ignore armour control hit";
     EXPECT_EQ(stepsOf(DirectAttackEvent{attacker, target}), attack);
-    EXPECT_EQ(stepsOf(CollideEvent{attacker, target, CollisionGroup::Shot, CollisionGroup::Body}), attack);
-    EXPECT_EQ(stepsOf(CollideEvent{attacker, target, CollisionGroup::Striker, CollisionGroup::Struck}), attack);
+    EXPECT_EQ(stepsOf(CollideEvent{attacker.get(), target.get(), CollisionGroup::Shot, CollisionGroup::Body}), attack);
+    EXPECT_EQ(stepsOf(CollideEvent{attacker.get(), target.get(), CollisionGroup::Striker, CollisionGroup::Struck}),
+              attack);
     EXPECT_EQ(stepsOf(EffectExcutedEvent{true, attacker, target}),
               "impact percent bonus reduce ignore armour control hit");
     EXPECT_EQ(stepsOf(EffectExcutedEvent{false, attacker, target}), "impact percent bonus reduce ignore armour hit");
@@ -70,7 +71,7 @@ TEST_F(CombatHit, AttacksAndSkillsEachTakeTheirOwnSteps) {
 
 TEST_F(CombatHit, AlliesGoneObjectsAndOtherContactsAreNoHits) {
     traceTheChain();
-    EXPECT_EQ(stepsOf(CollideEvent{attacker, target, CollisionGroup::Area, CollisionGroup::Body}), "");
+    EXPECT_EQ(stepsOf(CollideEvent{attacker.get(), target.get(), CollisionGroup::Area, CollisionGroup::Body}), "");
     EXPECT_EQ(stepsOf(DirectAttackEvent{attacker, nullptr}), "");
     const auto ally = addUnit({});
     EXPECT_EQ(stepsOf(DirectAttackEvent{attacker, ally}), "");

@@ -124,7 +124,7 @@ TEST_F(EffectMove, AContactIsHeardUnlessBothSidesAreTheSameWhenItComesUp) {
     const auto seconds = [&contacts] {
         Objects touched;
         for (const CollideEvent& contact : contacts)
-            touched.push_back(contact.second);
+            touched.push_back(contact.second->shared_from_this());
         return touched;
     };
     step();
@@ -132,7 +132,7 @@ TEST_F(EffectMove, AContactIsHeardUnlessBothSidesAreTheSameWhenItComesUp) {
 
     // The bystander joins the unit's side while the contacts before its own are heard.
     listen<CollideEvent>([&](const CollideEvent& contact) {
-        if (contact.second == enemy)
+        if (contact.second == enemy.get())
             bystander->add<TeamComp>([](TeamComp& side) { side.setTeamId(Team::Player); });
     });
     step();
@@ -150,14 +150,14 @@ TEST_F(EffectMove, AnAllyThatLeavesItsSideWhileEarlierContactsAreHeardIsHeardToo
         leaving = addUnit({.position = kCentre});
         addBox(*leaving, CollisionBit::Body);
         listen<CollideEvent>([&, enemy](const CollideEvent& contact) {
-            if (contact.second == enemy && leaving->has<TeamComp>())
+            if (contact.second == enemy.get() && leaving->has<TeamComp>())
                 leave(*leaving);
         });
         const std::size_t earlier = contacts.size();
         step();
         ASSERT_EQ(contacts.size(), earlier + 2);
-        EXPECT_EQ(contacts[earlier].second, enemy);
-        EXPECT_EQ(contacts[earlier + 1].second, leaving);
+        EXPECT_EQ(contacts[earlier].second, enemy.get());
+        EXPECT_EQ(contacts[earlier + 1].second, leaving.get());
         enemy->selfRemove();
         leaving->selfRemove();
         step();

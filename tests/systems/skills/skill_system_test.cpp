@@ -319,7 +319,7 @@ TEST_F(SkillTriggers, ADasherTurnsOnAnEnemyThatCanBeKnockedBack) {
     addTriggered(SkillType::Triggered, "gravityZ", 0, condition("gravityZ", TriggerConditionType::Smaller));
     owner->add<PhysicsComp>([](auto& physics) { physics.setGravity({0, 0, -900}); });
     const auto meet = [&](const GameObjectPtr& other) {
-        publish(CollideEvent{owner, other, CollisionGroup::Dash, CollisionGroup::Body});
+        publish(CollideEvent{owner.get(), other.get(), CollisionGroup::Dash, CollisionGroup::Body});
         step();
         return marksOn(owner);
     };
