@@ -80,8 +80,8 @@ bool GameObject::addComponent(const ComponentPtr& component) {
     // The others of the type keep their places, so that only the newcomer is numbered: each of them lies in a block of
     // its own, which a full count would have to fetch.
     added->id_ = static_cast<int>(bounds.end - bounds.first);
-    if (!firstEnabled_[indexOf(type)] && added->isEnable_)
-        firstEnabled_[indexOf(type)] = added.get();
+    if (!firstEnabled_[slotOf(type)] && added->isEnable_)
+        firstEnabled_[slotOf(type)] = added.get();
     mask_.set(indexOf(type));
     ++changes_[indexOf(type)];
 
@@ -216,7 +216,7 @@ void GameObject::refreshCell(ComponentType type, Bounds bounds) {
         if (!first && component.isEnable_)
             first = &component;
     }
-    firstEnabled_[indexOf(type)] = first;
+    firstEnabled_[slotOf(type)] = first;
     mask_[indexOf(type)] = bounds.end > bounds.first;
     ++changes_[indexOf(type)];
 }
@@ -238,7 +238,7 @@ bool GameObject::keepsAnyOf(Bounds bounds) const {
 
 void GameObject::prefetchCell(ComponentType type) const {
     __builtin_prefetch(types_.data());
-    __builtin_prefetch(&firstEnabled_[indexOf(type)]);
+    __builtin_prefetch(&firstEnabled_[slotOf(type)]);
 }
 
 void GameObject::setCellEnabled(ComponentType type, bool isEnabled) {

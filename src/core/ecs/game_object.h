@@ -8,6 +8,7 @@
 #include "engine/base/object_arena.h"
 #include "engine/scene/ref.h"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -77,7 +78,7 @@ public:
     T* get() const {
         return static_cast<T*>(getComponent(T::kType));
     }
-    GameComponent* getComponent(ComponentType type) const { return firstEnabled_[indexOf(type)]; }
+    GameComponent* getComponent(ComponentType type) const { return firstEnabled_[slotOf(type)]; }
 
     /// A count that grows whenever a component of the type joins or leaves any object, or is turned on or off: until
     /// it grows, every object's look-up of the type gives the same component.
@@ -94,17 +95,17 @@ public:
     /// Hints that look-ups of these classes come soon: first where their pointers lie, then what they point to.
     template <class... T>
     void prefetchSlots() const {
-        (__builtin_prefetch(&firstEnabled_[indexOf(T::kType)]), ...);
+        (__builtin_prefetch(&firstEnabled_[slotOf(T::kType)]), ...);
     }
     template <class... T>
     void prefetchComponents() const {
-        (__builtin_prefetch(firstEnabled_[indexOf(T::kType)]), ...);
+        (__builtin_prefetch(firstEnabled_[slotOf(T::kType)]), ...);
     }
     /// The same for the whole of each, for a step that reads their own fields: these follow the part that all
     /// components share, and may reach onto the next line.
     template <class... T>
     void prefetchWholeComponents() const {
-        (prefetchWhole(static_cast<const T*>(firstEnabled_[indexOf(T::kType)])), ...);
+        (prefetchWhole(static_cast<const T*>(firstEnabled_[slotOf(T::kType)])), ...);
     }
 
     /// Every component of a class or with a second base. The list is the caller's: removing while walking it is safe.
@@ -270,7 +271,37 @@ private:
     static_assert(kMaxComponentTypes <= 256, "a type number must fit into one byte of types_");
     /// Grows whenever a component takes, leaves or changes its place in `components_`.
     std::uint64_t layout_ = 0;
+    /// The first enabled component of each type, at the type's `slotOf`.
     std::array<GameComponent*, kMaxComponentTypes> firstEnabled_{};
+
+    /// The types that the systems look up on nearly every unit of every frame, most looked up first.
+    static constexpr std::array kLookedUpMost = {ComponentType::Transform,       ComponentType::Status,
+                                                 ComponentType::Render,          ComponentType::Physics,
+                                                 ComponentType::Movement,        ComponentType::FSM,
+                                                 ComponentType::Animator,        ComponentType::AI,
+                                                 ComponentType::ZOrder,          ComponentType::Targetable,
+                                                 ComponentType::SkillManager,    ComponentType::Size,
+                                                 ComponentType::PhysicsMaterial, ComponentType::MeleeAttack,
+                                                 ComponentType::Attack,          ComponentType::Armature,
+                                                 ComponentType::CollisionBox,    ComponentType::Shadow,
+                                                 ComponentType::Invisible,       ComponentType::Untarget,
+                                                 ComponentType::Action,          ComponentType::Gore};
+    /// The place of each type number in `firstEnabled_`: the types looked up most lie side by side at its front, and
+    /// the others follow by type number. By type number alone, a unit's look-ups would reach into a line of the
+    /// object for nearly every type.
+    static constexpr std::array<std::uint8_t, kMaxComponentTypes> kSlots = [] {
+        std::array<std::uint8_t, kMaxComponentTypes> slots{};
+        std::size_t next = 0;
+        for (const ComponentType type : kLookedUpMost)
+            slots[indexOf(type)] = static_cast<std::uint8_t>(next++);
+        for (std::size_t index = 0; index < kMaxComponentTypes; ++index) {
+            if (std::find(kLookedUpMost.begin(), kLookedUpMost.end(), static_cast<ComponentType>(index)) ==
+                kLookedUpMost.end())
+                slots[index] = static_cast<std::uint8_t>(next++);
+        }
+        return slots;
+    }();
+    static constexpr std::size_t slotOf(ComponentType type) { return kSlots[indexOf(type)]; }
 
     static inline std::array<std::uint64_t, kMaxComponentTypes> changes_{};
 };

@@ -34,6 +34,8 @@ constexpr std::size_t kStep = 16;
 // Room for a game object, which keeps a slot for every component type, with its reference count.
 constexpr std::size_t kLargestBlock = 2048;
 constexpr std::size_t kClassCount = kLargestBlock / kStep;
+// Kinds of their own beyond this many share their size class's runs.
+constexpr std::size_t kKindCount = 256;
 constexpr std::size_t kLargePage = std::size_t{2} << 20;
 // Blocks of one class are cut in runs of about this much, so that a walk over the objects of one kind reads few pages
 // and few lines that it does not need. A run is a whole number of blocks, which keeps its end, and with it the start of
@@ -167,20 +169,34 @@ void* mapUntouched(std::size_t size) {
     return mapped == MAP_FAILED ? nullptr : mapped;
 }
 
-/// The reserved stretch: fresh blocks are cut from its unused end, freed ones wait among their class's free blocks.
+/// The blocks of one size class or one kind: a stretch of whole blocks from which fresh ones are cut, taken from the
+/// reserve's unused end when the last is spent, and the blocks freed again.
+struct Pool {
+    /// Whether it can keep freed blocks; false only when there is no address space left for them.
+    bool keepsFreed() {
+        if (!freed) {
+            void* const words = mapUntouched(FreeBlocks::kTotalWords * sizeof(std::uint64_t));
+            if (!words)
+                return false;
+            freed.emplace(static_cast<std::uint64_t*>(words));
+        }
+        return true;
+    }
+
+    std::byte* next = nullptr;
+    std::byte* end = nullptr;
+    std::optional<FreeBlocks> freed;
+    /// For a kind's own pool, the size class of its blocks, from the first that is asked for.
+    std::optional<std::size_t> sizeClass;
+};
+
+/// The reserved stretch: fresh blocks are cut from its unused end, freed ones wait among their pool's free blocks.
 class Reserve {
 public:
     Reserve() {
-        constexpr std::size_t kBitmapsSize = kClassCount * FreeBlocks::kTotalWords * sizeof(std::uint64_t);
         void* const mapped = mapUntouched(kReserveSize + kLargePage);
-        void* const bitmaps = mapUntouched(kBitmapsSize);
-        if (!mapped || !bitmaps) {
-            if (mapped)
-                munmap(mapped, kReserveSize + kLargePage);
-            if (bitmaps)
-                munmap(bitmaps, kBitmapsSize);
+        if (!mapped)
             return;
-        }
         // Large pages cover only whole, aligned stretches of their size.
         const auto address = reinterpret_cast<std::uintptr_t>(mapped);
         const std::uintptr_t aligned = (address + kLargePage - 1) & ~(kLargePage - 1);
@@ -188,52 +204,55 @@ public:
         next_ = begin_;
         end_ = begin_ + kReserveSize;
         madvise(begin_, kReserveSize, MADV_HUGEPAGE);
-        for (std::size_t sizeClass = 0; sizeClass < kClassCount; ++sizeClass)
-            freed_[sizeClass].emplace(static_cast<std::uint64_t*>(bitmaps) + sizeClass * FreeBlocks::kTotalWords);
     }
 
     /// Null when the reserve is spent.
-    void* take(std::size_t sizeClass) {
+    void* take(std::size_t sizeClass, Kind kind) {
         const std::lock_guard lock(lock_);
-        if (std::size_t step = 0; freed_[sizeClass] && freed_[sizeClass]->takeLowest(step))
+        Pool& pool = poolOf(sizeClass, kind);
+        if (std::size_t step = 0; pool.freed && pool.freed->takeLowest(step))
             return begin_ + step * kStep;
-        return cutFresh(sizeClass);
+        return cutFresh(pool, sizeClass);
     }
 
-    void giveBack(void* block, std::size_t sizeClass) {
+    void giveBack(void* block, std::size_t sizeClass, Kind kind) {
         const std::lock_guard lock(lock_);
-        freed_[sizeClass]->insert(static_cast<std::size_t>(static_cast<std::byte*>(block) - begin_) / kStep);
+        poolOf(sizeClass, kind)
+            .freed->insert(static_cast<std::size_t>(static_cast<std::byte*>(block) - begin_) / kStep);
     }
 
     bool holds(const void* block) const { return block >= begin_ && block < end_; }
 
 private:
-    /// Where a class cuts its fresh blocks: a stretch of whole blocks, which it takes from the unused end when the last
-    /// is spent.
-    struct Run {
-        std::byte* next = nullptr;
-        std::byte* end = nullptr;
-    };
+    /// A kind's own pool holds the size class that it was first asked for; a block of another size shares the runs
+    /// of its class, so that a pool never holds blocks of two sizes.
+    Pool& poolOf(std::size_t sizeClass, Kind kind) {
+        if (kind == kBySize)
+            return bySize_[sizeClass];
+        Pool& own = byKind_[kind - 1];
+        if (!own.sizeClass)
+            own.sizeClass = sizeClass;
+        return *own.sizeClass == sizeClass ? own : bySize_[sizeClass];
+    }
 
-    void* cutFresh(std::size_t sizeClass) {
+    void* cutFresh(Pool& pool, std::size_t sizeClass) {
         const std::size_t size = (sizeClass + 1) * kStep;
-        Run& run = runs_[sizeClass];
-        if (run.next == run.end) {
+        if (pool.next == pool.end) {
             const std::size_t runSize = size * ((kRunSize + size - 1) / size);
-            if (static_cast<std::size_t>(end_ - next_) < runSize)
+            if (static_cast<std::size_t>(end_ - next_) < runSize || !pool.keepsFreed())
                 return nullptr;
-            run.next = std::exchange(next_, next_ + runSize);
-            run.end = next_;
+            pool.next = std::exchange(next_, next_ + runSize);
+            pool.end = next_;
         }
-        return std::exchange(run.next, run.next + size);
+        return std::exchange(pool.next, pool.next + size);
     }
 
     BlockLock lock_;
     std::byte* begin_ = nullptr;
     std::byte* next_ = nullptr;
     std::byte* end_ = nullptr;
-    std::array<std::optional<FreeBlocks>, kClassCount> freed_;
-    std::array<Run, kClassCount> runs_{};
+    std::array<Pool, kClassCount> bySize_;
+    std::array<Pool, kKindCount> byKind_;
 };
 
 Reserve& reserve() {
@@ -246,19 +265,26 @@ bool fitsAClass(std::size_t size, std::size_t alignment) {
     return size > 0 && size <= kLargestBlock && alignment <= kStep;
 }
 
+std::atomic<Kind> lastKind = kBySize;
+
 } // namespace
 
-void* allocate(std::size_t size, std::size_t alignment) {
+Kind newKind() noexcept {
+    const Kind kind = lastKind.fetch_add(1, std::memory_order_relaxed) + 1;
+    return kind <= kKindCount ? kind : kBySize;
+}
+
+void* allocate(std::size_t size, std::size_t alignment, Kind kind) {
     if (kIsInUse && fitsAClass(size, alignment)) {
-        if (void* const block = reserve().take(classOf(size)))
+        if (void* const block = reserve().take(classOf(size), kind))
             return block;
     }
     return heapAllocate(size, alignment);
 }
 
-void deallocate(void* block, std::size_t size, std::size_t alignment) noexcept {
+void deallocate(void* block, std::size_t size, std::size_t alignment, Kind kind) noexcept {
     if (kIsInUse && reserve().holds(block))
-        reserve().giveBack(block, classOf(size));
+        reserve().giveBack(block, classOf(size), kind);
     else
         heapFree(block, alignment);
 }

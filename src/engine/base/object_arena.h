@@ -16,8 +16,26 @@ namespace engine {
 /// the general heap throughout, so that a use after free is still caught. Any thread may allocate and free.
 namespace object_arena {
 
-void* allocate(std::size_t size, std::size_t alignment);
-void deallocate(void* block, std::size_t size, std::size_t alignment) noexcept;
+/// Which runs a block is cut from. Blocks of the same size but of different classes would share runs, and a walk over
+/// one class would skip over the others: a class that is walked, such as a component's, asks for a kind of its own.
+/// The blocks of one kind must all have the same size.
+using Kind = std::size_t;
+/// Blocks that are grouped by their size alone.
+inline constexpr Kind kBySize = 0;
+
+/// A kind never handed out before, or `kBySize` once there are as many as the arena keeps runs for.
+Kind newKind() noexcept;
+
+/// The kind of the class's blocks, the same for the whole run of the program.
+template <class T>
+Kind kindOf() noexcept {
+    static const Kind kind = newKind();
+    return kind;
+}
+
+/// A block is freed with the size and kind that it was asked for with.
+void* allocate(std::size_t size, std::size_t alignment, Kind kind = kBySize);
+void deallocate(void* block, std::size_t size, std::size_t alignment, Kind kind = kBySize) noexcept;
 
 } // namespace object_arena
 
@@ -45,30 +63,48 @@ protected:
     ~ArenaPlaced() = default;
 };
 
-/// The allocator by which `makeInArena` places an object and its reference count in one block of the arena.
-template <class T>
+/// Whether an allocator's blocks are grouped by their size alone or lie among those of their own class.
+enum class ArenaGrouping { BySize, ByClass };
+
+/// An allocator in the arena. Blocks grouped by class must all hold one `T`: `makeInArena` places an object and its
+/// reference count in one such block.
+template <class T, ArenaGrouping kGrouping = ArenaGrouping::BySize>
 struct ArenaAllocator {
     using value_type = T;
+    template <class U>
+    struct rebind {
+        using other = ArenaAllocator<U, kGrouping>;
+    };
 
     ArenaAllocator() = default;
     template <class U>
-    ArenaAllocator(const ArenaAllocator<U>& /*other*/) noexcept {}
+    ArenaAllocator(const ArenaAllocator<U, kGrouping>& /*other*/) noexcept {}
 
-    T* allocate(std::size_t count) { return static_cast<T*>(object_arena::allocate(count * sizeof(T), alignof(T))); }
+    T* allocate(std::size_t count) {
+        return static_cast<T*>(object_arena::allocate(count * sizeof(T), alignof(T), kind()));
+    }
     void deallocate(T* block, std::size_t count) noexcept {
-        object_arena::deallocate(block, count * sizeof(T), alignof(T));
+        object_arena::deallocate(block, count * sizeof(T), alignof(T), kind());
     }
 
     template <class U>
-    bool operator==(const ArenaAllocator<U>& /*other*/) const noexcept {
+    bool operator==(const ArenaAllocator<U, kGrouping>& /*other*/) const noexcept {
         return true;
+    }
+
+private:
+    static object_arena::Kind kind() noexcept {
+        if constexpr (kGrouping == ArenaGrouping::ByClass)
+            return object_arena::kindOf<T>();
+        else
+            return object_arena::kBySize;
     }
 };
 
-/// `std::make_shared` in the arena.
+/// `std::make_shared` in the arena, among the other objects of the class.
 template <class T, class... Arguments>
 std::shared_ptr<T> makeInArena(Arguments&&... arguments) {
-    return std::allocate_shared<T>(ArenaAllocator<T>(), std::forward<Arguments>(arguments)...);
+    return std::allocate_shared<T>(ArenaAllocator<T, ArenaGrouping::ByClass>(), std::forward<Arguments>(arguments)...);
 }
 
 } // namespace engine

@@ -205,5 +205,45 @@ TEST_F(EngineArenaPlacement, FreshBlocksOfOneSizeLieTogether) {
     giveAllBack(others, kOtherSize);
 }
 
+TEST_F(EngineArenaPlacement, KindsOfOneSizeKeepToRunsOfTheirOwn) {
+    // Two classes of one size made in turn, as the components of one object are, and blocks of that size grouped by
+    // size alone, which earlier tests left free.
+    constexpr std::size_t kSize = 112;
+    constexpr std::size_t kCount = 64;
+    constexpr std::size_t kAlignment = alignof(std::max_align_t);
+    const object_arena::Kind kind = object_arena::newKind();
+    const object_arena::Kind otherKind = object_arena::newKind();
+    ASSERT_NE(kind, object_arena::kBySize);
+    ASSERT_NE(otherKind, object_arena::kBySize);
+    ASSERT_NE(kind, otherKind);
+    std::vector<void*> blocks;
+    std::vector<void*> others;
+    for (std::size_t count = 0; count < kCount; ++count) {
+        blocks.push_back(object_arena::allocate(kSize, kAlignment, kind));
+        others.push_back(object_arena::allocate(kSize, kAlignment, otherKind));
+    }
+    for (std::size_t index = 1; index < kCount; ++index)
+        EXPECT_EQ(static_cast<std::byte*>(blocks[index]) - static_cast<std::byte*>(blocks[index - 1]),
+                  static_cast<std::ptrdiff_t>(kSize))
+            << index;
+
+    // A freed block comes back to its own kind only.
+    void* const freed = blocks[kCount / 2];
+    object_arena::deallocate(freed, kSize, kAlignment, kind);
+    void* const bySize = take(kSize);
+    void* const ofOtherKind = object_arena::allocate(kSize, kAlignment, otherKind);
+    EXPECT_NE(bySize, freed);
+    EXPECT_NE(ofOtherKind, freed);
+    blocks[kCount / 2] = object_arena::allocate(kSize, kAlignment, kind);
+    EXPECT_EQ(blocks[kCount / 2], freed);
+
+    giveBack(bySize, kSize);
+    object_arena::deallocate(ofOtherKind, kSize, kAlignment, otherKind);
+    for (std::size_t index = 0; index < kCount; ++index) {
+        object_arena::deallocate(blocks[index], kSize, kAlignment, kind);
+        object_arena::deallocate(others[index], kSize, kAlignment, otherKind);
+    }
+}
+
 } // namespace
 } // namespace engine
