@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace ferrowick {
 namespace {
@@ -30,6 +31,14 @@ float getBossWeight(const GameObject& target) {
     return target.containTag(Tag::Robot) || target.containTag(Tag::Boss) ? 1 : 0;
 }
 
+constexpr float kUnbounded = std::numeric_limits<float>::infinity();
+
+/// The most that a term which is 0 or 1 adds.
+float mostOfFlag(float weight) { return std::max(weight, 0.0f); }
+
+/// The most that a term which is never positive adds: nothing, unless a negative weight turns it into a reward.
+float mostOfPenalty(float weight) { return weight >= 0 ? 0 : kUnbounded; }
+
 } // namespace
 
 TargetScorer::TargetScorer(const AIComp& ai, const SeekingWeightComp& weights)
@@ -48,17 +57,27 @@ float TargetScorer::getWeight(const GameObject& target) const {
            getNumAttackerWeight(target) * weights_.getNumAttackerWeight() + (burrowed + tagged);
 }
 
+float TargetScorer::getCeiling(Vec3 place) const {
+    // Each term at its most, added in the order of getWeight: a rounded sum never falls when a term grows.
+    const float placed = getRobotDistanceWeight(place) * weights_.getRobotDistanceWeight() +
+                         mostOfPenalty(weights_.getDistanceWeight()) + mostOfPenalty(weights_.getYWeight());
+    // The share of health left has no bound of its own.
+    const float health = weights_.getHpWeight() == 0 ? 0 : kUnbounded;
+    return placed + mostOfFlag(weights_.getFlyingWeight()) + health + mostOfFlag(weights_.getBossWeight()) +
+           mostOfPenalty(weights_.getNumAttackerWeight()) + (0 + mostOfFlag(weights_.getTagWeight()));
+}
+
 /// Prefers what is near the robot, at the preferred distance and in the seeker's own lane.
 float TargetScorer::getPlaceWeight(const GameObject& target) const {
     const auto body = Body::of(target);
     if (!body)
         return 0;
-    return getRobotDistanceWeight(*body) * weights_.getRobotDistanceWeight() +
+    return getRobotDistanceWeight(body->position) * weights_.getRobotDistanceWeight() +
            getDistanceWeight(*body) * weights_.getDistanceWeight() +
            getYWeight(*body, target.get<TargetableComp>() != nullptr) * weights_.getYWeight();
 }
 
-float TargetScorer::getRobotDistanceWeight(const Body& body) const { return mapLeft_ - body.position.x; }
+float TargetScorer::getRobotDistanceWeight(Vec3 place) const { return mapLeft_ - place.x; }
 
 float TargetScorer::getDistanceWeight(const Body& body) const {
     return seeker_ ? -std::abs(glm::distance(seeker_->getPosition(), body.position) - weights_.getPreferDistance()) : 0;

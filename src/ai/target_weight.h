@@ -15,9 +15,13 @@ public:
 
     float getWeight(const GameObject& target) const;
 
+    /// A weight that no candidate standing at the place can exceed, so that a search may pass over one that cannot
+    /// win without testing and scoring it. Infinite where the weights leave the score unbounded.
+    float getCeiling(Vec3 place) const;
+
 private:
     float getPlaceWeight(const GameObject& target) const;
-    float getRobotDistanceWeight(const Body& body) const;
+    float getRobotDistanceWeight(Vec3 place) const;
     float getDistanceWeight(const Body& body) const;
     float getYWeight(const Body& body, bool isTargetable) const;
     float getNumAttackerWeight(const GameObject& target) const;
