@@ -47,7 +47,8 @@ TargetScorer::TargetScorer(const AIComp& ai, const SeekingWeightComp& weights)
       idleDepth_(ai.getIdlePosition().y),
       mapLeft_(PlayAreas::getMapArea().minX()),
       isMelee_(ai.sibling<MeleeAttackComp>() != nullptr),
-      isRanged_(ai.sibling<RangeAttackComp>() != nullptr) {}
+      isRanged_(ai.sibling<RangeAttackComp>() != nullptr),
+      most_(mostOf(weights)) {}
 
 float TargetScorer::getWeight(const GameObject& target) const {
     const float burrowed = isRanged_ && target.has<BurrowComp>() ? kBurrowedWeight : 0;
@@ -57,14 +58,16 @@ float TargetScorer::getWeight(const GameObject& target) const {
            getNumAttackerWeight(target) * weights_.getNumAttackerWeight() + (burrowed + tagged);
 }
 
-float TargetScorer::getCeiling(Vec3 place) const {
-    // Each term at its most, added in the order of getWeight: a rounded sum never falls when a term grows.
-    const float placed = getRobotDistanceWeight(place) * weights_.getRobotDistanceWeight() +
-                         mostOfPenalty(weights_.getDistanceWeight()) + mostOfPenalty(weights_.getYWeight());
-    // The share of health left has no bound of its own.
-    const float health = weights_.getHpWeight() == 0 ? 0 : kUnbounded;
-    return placed + mostOfFlag(weights_.getFlyingWeight()) + health + mostOfFlag(weights_.getBossWeight()) +
-           mostOfPenalty(weights_.getNumAttackerWeight()) + (0 + mostOfFlag(weights_.getTagWeight()));
+TargetScorer::Most TargetScorer::mostOf(const SeekingWeightComp& weights) {
+    return {.distance = mostOfPenalty(weights.getDistanceWeight()),
+            .depth = mostOfPenalty(weights.getYWeight()),
+            .flying = mostOfFlag(weights.getFlyingWeight()),
+            // The share of health left has no bound of its own.
+            .health = weights.getHpWeight() == 0 ? 0 : kUnbounded,
+            .boss = mostOfFlag(weights.getBossWeight()),
+            .attackers = mostOfPenalty(weights.getNumAttackerWeight()),
+            // A burrow only takes away.
+            .markers = 0 + mostOfFlag(weights.getTagWeight())};
 }
 
 /// Prefers what is near the robot, at the preferred distance and in the seeker's own lane.
@@ -76,8 +79,6 @@ float TargetScorer::getPlaceWeight(const GameObject& target) const {
            getDistanceWeight(*body) * weights_.getDistanceWeight() +
            getYWeight(*body, target.get<TargetableComp>() != nullptr) * weights_.getYWeight();
 }
-
-float TargetScorer::getRobotDistanceWeight(Vec3 place) const { return mapLeft_ - place.x; }
 
 float TargetScorer::getDistanceWeight(const Body& body) const {
     return seeker_ ? -std::abs(glm::distance(seeker_->getPosition(), body.position) - weights_.getPreferDistance()) : 0;
