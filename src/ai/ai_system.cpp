@@ -75,6 +75,11 @@ public:
         }
     }
 
+    /// Whether it would turn away every candidate whose weight is at most `ceiling`.
+    bool refusesUpTo(float ceiling) const {
+        return !isOfAllies_ && weights_.size() == count_ && ceiling <= weights_.back();
+    }
+
     Objects take() { return std::move(objects_); }
 
 private:
@@ -103,9 +108,11 @@ Objects rank(const Objects& side, bool isOfAllies, const AIComp* ai, const Seeki
 
     Shortlist best(count, isOfAllies);
     forEachFetching<TransformComp, TargetableComp, HealComp, SizeComp>(side, [&](const GameObjectPtr& candidate) {
-        // The place is at hand and rules out many, so it is tested before the tags.
+        // The place is at hand and rules out many, so it is tested before the tags. Once the list is full, it also
+        // rules out most of the rest, which cannot score above the last entry.
         const auto* transform = candidate->get<TransformComp>();
         if (transform && mapArea.contains(transform->get2dPosition()) &&
+            !best.refusesUpTo(scorer.getCeiling(transform->getPosition())) &&
             isInSight(*ai, transform->getPosition(), ahead) && passes(candidate))
             best.offer(candidate, scorer.getWeight(*candidate));
     });

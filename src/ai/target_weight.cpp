@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace ferrowick {
 namespace {
@@ -30,6 +31,14 @@ float getBossWeight(const GameObject& target) {
     return target.containTag(Tag::Robot) || target.containTag(Tag::Boss) ? 1 : 0;
 }
 
+constexpr float kUnbounded = std::numeric_limits<float>::infinity();
+
+/// The most that a term which is 0 or 1 adds.
+float mostOfFlag(float weight) { return std::max(weight, 0.0f); }
+
+/// The most that a term which is never positive adds: nothing, unless a negative weight turns it into a reward.
+float mostOfPenalty(float weight) { return weight >= 0 ? 0 : kUnbounded; }
+
 } // namespace
 
 TargetScorer::TargetScorer(const AIComp& ai, const SeekingWeightComp& weights)
@@ -38,7 +47,8 @@ TargetScorer::TargetScorer(const AIComp& ai, const SeekingWeightComp& weights)
       idleDepth_(ai.getIdlePosition().y),
       mapLeft_(PlayAreas::getMapArea().minX()),
       isMelee_(ai.sibling<MeleeAttackComp>() != nullptr),
-      isRanged_(ai.sibling<RangeAttackComp>() != nullptr) {}
+      isRanged_(ai.sibling<RangeAttackComp>() != nullptr),
+      most_(mostOf(weights)) {}
 
 float TargetScorer::getWeight(const GameObject& target) const {
     const float burrowed = isRanged_ && target.has<BurrowComp>() ? kBurrowedWeight : 0;
@@ -48,17 +58,27 @@ float TargetScorer::getWeight(const GameObject& target) const {
            getNumAttackerWeight(target) * weights_.getNumAttackerWeight() + (burrowed + tagged);
 }
 
+TargetScorer::Most TargetScorer::mostOf(const SeekingWeightComp& weights) {
+    return {.distance = mostOfPenalty(weights.getDistanceWeight()),
+            .depth = mostOfPenalty(weights.getYWeight()),
+            .flying = mostOfFlag(weights.getFlyingWeight()),
+            // The share of health left has no bound of its own.
+            .health = weights.getHpWeight() == 0 ? 0 : kUnbounded,
+            .boss = mostOfFlag(weights.getBossWeight()),
+            .attackers = mostOfPenalty(weights.getNumAttackerWeight()),
+            // A burrow only takes away.
+            .markers = 0 + mostOfFlag(weights.getTagWeight())};
+}
+
 /// Prefers what is near the robot, at the preferred distance and in the seeker's own lane.
 float TargetScorer::getPlaceWeight(const GameObject& target) const {
     const auto body = Body::of(target);
     if (!body)
         return 0;
-    return getRobotDistanceWeight(*body) * weights_.getRobotDistanceWeight() +
+    return getRobotDistanceWeight(body->position) * weights_.getRobotDistanceWeight() +
            getDistanceWeight(*body) * weights_.getDistanceWeight() +
            getYWeight(*body, target.get<TargetableComp>() != nullptr) * weights_.getYWeight();
 }
-
-float TargetScorer::getRobotDistanceWeight(const Body& body) const { return mapLeft_ - body.position.x; }
 
 float TargetScorer::getDistanceWeight(const Body& body) const {
     return seeker_ ? -std::abs(glm::distance(seeker_->getPosition(), body.position) - weights_.getPreferDistance()) : 0;

@@ -70,6 +70,27 @@ TEST_F(AiSeeking, EachWeightPrefersItsOwnKindOfTarget) {
     EXPECT_EQ(best(), nearRobot);
 }
 
+TEST_F(AiSeeking, ANegativeWeightMakesAPenaltyARewardForLaterCandidatesToo) {
+    aiOf(seeker).setIdlePosition({800, 200, 0});
+    addFoe({900, 200, 0});
+    const auto far = addFoe({1200, 200, 0});
+    const auto offLane = addFoe({900, 300, 0});
+    const auto mobbed = addFoe({900, 200, 0});
+    mobbed->get<TargetableComp>()->addRangedAttacker(addThinker());
+
+    using Weights = SeekingWeightComp;
+    const struct {
+        void (Weights::*set)(float);
+        GameObjectPtr expected;
+    } cases[] = {
+        {&Weights::setDistanceWeight, far}, {&Weights::setYWeight, offLane}, {&Weights::setNumAttackerWeight, mobbed}};
+    for (const auto& row : cases) {
+        std::invoke(row.set, weights, -1);
+        EXPECT_EQ(best(), row.expected) << &row - cases;
+        std::invoke(row.set, weights, 0);
+    }
+}
+
 TEST_F(AiSeeking, SeeksOnlyInTheFieldInRangeAndIfAskedAhead) {
     const auto outside = addFoe({1381, 200, 0});
     const auto behind = addFoe({799, 200, 0});
