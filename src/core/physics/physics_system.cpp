@@ -19,7 +19,8 @@ Vec3 slowDown(Vec3& velocity, Vec3 startVelocity, float drag, float dt) {
     const float speed = glm::length(velocity);
     const float loss = drag * dt;
     if (speed > loss) {
-        velocity = engine::unit(velocity) * (speed - loss);
+        // The same as scaling its unit vector, without measuring its length a second time.
+        velocity = (speed > 0 ? velocity / speed : Vec3(0)) * (speed - loss);
         return braking;
     }
     // It stops within the step, so only the braking that this takes counts.
