@@ -228,6 +228,7 @@ private:
     void limitTargets();
     bool checkTargetElement(const GameObject& object) const;
     bool checkTargetPosition(const GameObject& object) const;
+    bool isCurrentListHoldingAny() const;
     bool checkTargetHoldingComponent(const GameObjectPtr& object) const;
 
     void stackBarWith(SkillComp& other);

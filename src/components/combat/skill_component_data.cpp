@@ -148,7 +148,7 @@ void SkillComponentData::removeUnusedComponent() {
 }
 
 bool SkillComponentData::checkHoldingObject(const GameObjectPtr& object) const {
-    return object && std::ranges::find(held_, object, &GameComponent::getGameObject) != held_.end();
+    return object && std::ranges::find(held_, object.get(), &GameComponent::peekGameObject) != held_.end();
 }
 
 } // namespace ferrowick
