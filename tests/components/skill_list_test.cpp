@@ -164,6 +164,19 @@ TEST_F(SkillList, HandsTheFoundTargetsToTheOwner) {
     EXPECT_EQ(owner->get<TargetComp>()->getTargets(), enemies);
 }
 
+TEST_F(SkillList, ASearchPassesOverTheUnitsThatHoldWhatTheListGave) {
+    const GameObjectPtr owner = addGadget();
+    const std::vector first{addUnit({}), addUnit({})};
+    SkillComp& skill = addSkill(owner, SkillType::Passive,
+                                [&](SkillComp& passive) { passive.setTargetSkillUrl(skillFile({mark("A")})); });
+    skill.skill();
+    const GameObjectPtr latecomer = addUnit({});
+    skill.skill();
+
+    for (const GameObjectPtr& unit : {first[0], first[1], latecomer})
+        EXPECT_EQ(marksOn(unit), "A");
+}
+
 TEST_F(SkillList, LetsGoInTheEndOfWhatHasLeftItsObjectsAndHoldsTheRest) {
     SkillComponentData list;
     list.loadComponentPrefabData(skillFile({whole(1)}), 1);

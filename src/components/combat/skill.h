@@ -70,6 +70,8 @@ public:
     PROPERTY(float, BaseCoolDown);
     PROPERTY(float, CoolDown);
     PROPERTY(float, CurrentCoolDown);
+    /// Stands by the cool-down, with which `SkillSystem` reads it in every frame.
+    PROPERTY(bool, IsCoolDownFreeze);
     PROPERTY(float, ChannelingDuration);
     PROPERTY(int, ChargeNumber, 1);
     PROPERTY(int, CurrentChargeNumber);
@@ -91,7 +93,6 @@ public:
     /// The animation has been started and the effect waits for its trigger time.
     PROPERTY(bool, IsWaitAnimFinish);
     PROPERTY(float, CurrentIntervalAura, 0.1f);
-    PROPERTY(bool, IsCoolDownFreeze);
     PROPERTY(bool, IsChanneling);
     PROPERTY(float, ChannelingTime);
     PROPERTY(bool, IsAlreadyActivePassive);
@@ -149,9 +150,8 @@ public:
     void prefetchForUpdate() const {
         __builtin_prefetch(&SkillType_);
         __builtin_prefetch(&CurrentCoolDown_);
-        __builtin_prefetch(&IsCoolDownFreeze_);
         __builtin_prefetch(&hasListWork_);
-        __builtin_prefetch(&coolDownBar_);
+        __builtin_prefetch(reinterpret_cast<const char*>(&coolDownFill_ + 1) - 1);
     }
     /// Takes back whatever the self and target lists have added.
     void removeHoldingComponents();
@@ -228,6 +228,7 @@ private:
     void limitTargets();
     bool checkTargetElement(const GameObject& object) const;
     bool checkTargetPosition(const GameObject& object) const;
+    bool isCurrentListHoldingAny() const;
     bool checkTargetHoldingComponent(const GameObjectPtr& object) const;
 
     void stackBarWith(SkillComp& other);
@@ -239,6 +240,9 @@ private:
     /// A list has added components since its last sweep, or waits out a delay. Only then has `updateAddComp` anything
     /// to do: most skills of a crowd have neither in most frames, and their lists are then left unread.
     bool hasListWork_ = false;
+    /// Brought in line in every frame of a cool-down, so kept by the flag above rather than with the charge bar.
+    UnitBar coolDownBar_;
+    std::string_view coolDownFill_;
     std::optional<FileSwitch> requestedSwitch_;
     /// Lists that a switch has replaced. They are kept for what they hold, which the next use takes back.
     std::vector<std::unique_ptr<SkillComponentData>> switchedOut_;
@@ -247,9 +251,7 @@ private:
     std::vector<GameObjectPtr> auraCandidates_;
     ComponentRef<SeekingWeightComp> seekingWeight_;
 
-    UnitBar coolDownBar_;
     UnitBar chargeBar_;
-    std::string_view coolDownFill_;
 };
 
 } // namespace ferrowick

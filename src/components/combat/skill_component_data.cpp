@@ -91,7 +91,9 @@ void SkillComponentData::addCompToObject(const GameObjectPtr& object, SkillComp*
     std::shared_ptr<GroupingComp> group;
     for (std::size_t position = nextPosition_; position < SkillComponentPrefabDatas_.size(); ++position) {
         const ComponentPrefabData& entry = SkillComponentPrefabDatas_[position];
-        const ComponentPtr component = isEntryOf<SkillUpgradeComp>(entry) ? nullptr : entry.createComponent();
+        if (isEntryOf<SkillUpgradeComp>(entry))
+            continue;
+        ComponentPtr component = entry.createComponent();
         if (!component)
             continue;
 
@@ -112,11 +114,11 @@ void SkillComponentData::addCompToObject(const GameObjectPtr& object, SkillComp*
         }
 
         object->addComponent(component);
-        held_.push_back(component);
         if (auto* opened = component->as<GroupingComp>())
             group = share(*opened);
         if (group && !group->isFull())
             group->addComponentPtr(component);
+        held_.push_back(std::move(component));
     }
 }
 
@@ -148,7 +150,7 @@ void SkillComponentData::removeUnusedComponent() {
 }
 
 bool SkillComponentData::checkHoldingObject(const GameObjectPtr& object) const {
-    return object && std::ranges::find(held_, object, &GameComponent::getGameObject) != held_.end();
+    return object && std::ranges::find(held_, object.get(), &GameComponent::peekGameObject) != held_.end();
 }
 
 } // namespace ferrowick

@@ -48,6 +48,7 @@ public:
     /// Lets go of the components that have left their objects, once enough have been added since the last time.
     void removeUnusedComponent();
     bool checkHoldingObject(const GameObjectPtr& object) const;
+    bool isHoldingAny() const { return !held_.empty(); }
 
 private:
     void applyUpgrade(std::size_t position, int level);

@@ -95,10 +95,12 @@ void SkillComp::findTargetsByTag(const GameObjectPtr& owner) {
     if (getUnitAffectType() != UnitAffectType::Allies && getUnitAffectType() != UnitAffectType::Enemies)
         return;
     const Among among = getIsTargetableRequire() ? Among::Targetable : Among::All;
+    // Most searches come right after the lists have let go of what they held, and then nobody need be looked for.
+    const bool isHoldingAny = isCurrentListHoldingAny();
     // A crowd's search keeps a few of thousands, so each is tested where it stands instead of in a copy of the side.
     visitByTag(owner, getUnitAffectType(), AffectTags_, ExcludeAffectTags_, among, [&](const GameObjectPtr& candidate) {
         if (checkTargetElement(*candidate) && checkTargetPosition(*candidate) &&
-            checkTargetHoldingComponent(candidate) && (candidate != owner || getIsSelfInclude()))
+            (!isHoldingAny || checkTargetHoldingComponent(candidate)) && (candidate != owner || getIsSelfInclude()))
             pushTarget(candidate);
     });
 }
@@ -135,6 +137,12 @@ bool SkillComp::checkTargetPosition(const GameObject& object) const {
     case AreaAffectType::NeighbouringSlots: return areNeighbours(*peekGameObject(), object);
     default: return true;
     }
+}
+
+bool SkillComp::isCurrentListHoldingAny() const {
+    bool isHolding = false;
+    currentLists().forEach([&](const SkillComponentData& list) { isHolding = isHolding || list.isHoldingAny(); });
+    return isHolding;
 }
 
 bool SkillComp::checkTargetHoldingComponent(const GameObjectPtr& object) const {
