@@ -126,30 +126,37 @@ void GameObject::removeAllComponents(ComponentType type) { removeCell(type, Repo
 void GameObject::removeCell(ComponentType type, Reported reported) {
     const GameObjectPtr self = shared_from_this();
     std::vector<ComponentPtr> detached;
+    // Detaching leaves every component in its place, so the type numbers are searched again only where a hook or a
+    // system has added or removed meanwhile.
+    KnownBounds known = knowBounds(type);
     for (;;) {
-        const auto components = cell(type);
-        const auto next = std::ranges::find_if(components, [](const auto& one) { return !one->isLeaving_; });
-        if (next == components.end())
+        const Bounds bounds = boundsNow(known);
+        const auto first = components_.begin() + bounds.first;
+        const auto end = components_.begin() + bounds.end;
+        const auto next = std::find_if(first, end, [](const GameComponent* one) { return !one->isLeaving_; });
+        if (next == end)
             break;
 
         const ComponentPtr component = detached.emplace_back((*next)->shared_from_this());
         component->isLeaving_ = true;
         component->onDetach(self);
         component->object_ = nullptr;
-        const bool isReported = reported == Reported::First ? detached.size() == 1 : !keepsAnyOf(boundsOf(type));
+        const bool isReported = reported == Reported::First ? detached.size() == 1 : !keepsAnyOf(boundsNow(known));
         SystemManager::instance().detach(component, self, isReported);
     }
     for (const ComponentPtr& component : detached) {
-        erase(component, boundsOf(type));
+        erase(component, boundsNow(known));
         component->isLeaving_ = false;
     }
 }
 
 void GameObject::dismantle() {
     state_ = State::Leaving;
-    for (std::size_t type = 0; type < kMaxComponentTypes; ++type) {
-        if (mask_[type])
-            removeCell(static_cast<ComponentType>(type), Reported::Last);
+    // By the types that it still carries, which the sorted type numbers give in order: hooks may add or remove any.
+    for (auto next = types_.begin(); next != types_.end();) {
+        const std::uint8_t code = *next;
+        removeCell(static_cast<ComponentType>(code), Reported::Last);
+        next = std::upper_bound(types_.begin(), types_.end(), code);
     }
     abandon();
 }
