@@ -7,12 +7,24 @@
 
 #include <algorithm>
 #include <iterator>
+#include <type_traits>
 #include <utility>
 
 namespace ferrowick {
 namespace {
 
 std::uint8_t codeOf(ComponentType type) { return static_cast<std::uint8_t>(indexOf(type)); }
+
+/// Puts a plain value into the list at the position, and moves those behind it one place on. The same as `insert`,
+/// but inline: for the short tails of an object's lists, the out-of-line call cost more than the move itself.
+template <class T>
+void insertAt(std::vector<T>& values, std::size_t position, T value) {
+    static_assert(std::is_trivially_copyable_v<T>);
+    values.push_back(value);
+    const auto place = values.begin() + static_cast<std::ptrdiff_t>(position);
+    std::copy_backward(place, values.end() - 1, values.end());
+    *place = value;
+}
 
 } // namespace
 
@@ -73,8 +85,8 @@ bool GameObject::addComponent(const ComponentPtr& component) {
     // Whether it comes first is asked of each component of the type, so it is found out only for a system that cares.
     const bool isFirst = !SystemManager::instance().tellsFirstAndLastOf(type) || !keepsAnyOf(bounds);
     added->object_ = this;
-    components_.insert(components_.begin() + bounds.end, added.get());
-    types_.insert(types_.begin() + bounds.end, codeOf(type));
+    insertAt(components_, bounds.end, added.get());
+    insertAt(types_, bounds.end, codeOf(type));
     ++layout_;
     owned_.push_back(added);
     // The others of the type keep their places, so that only the newcomer is numbered: each of them lies in a block of
