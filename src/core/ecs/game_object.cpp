@@ -28,6 +28,12 @@ void insertAt(std::vector<T>& values, std::size_t position, T value) {
 
 } // namespace
 
+GameObject::GameObject(EntityId eid) : eid_(eid) {
+    components_.reserve(kFirstRoom);
+    owned_.reserve(kFirstRoom);
+    types_.reserve(kFirstRoom);
+}
+
 void GameObject::selfRemove() {
     if (state_ == State::Alive)
         GameManager::instance().removeGameObject(eid_);
