@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <type_traits>
 #include <utility>
 
 namespace ferrowick {
@@ -14,7 +15,24 @@ namespace {
 
 std::uint8_t codeOf(ComponentType type) { return static_cast<std::uint8_t>(indexOf(type)); }
 
+/// Puts a plain value into the list at the position, and moves those behind it one place on. The same as `insert`,
+/// but inline: for the short tails of an object's lists, the out-of-line call cost more than the move itself.
+template <class T>
+void insertAt(std::vector<T>& values, std::size_t position, T value) {
+    static_assert(std::is_trivially_copyable_v<T>);
+    values.push_back(value);
+    const auto place = values.begin() + static_cast<std::ptrdiff_t>(position);
+    std::copy_backward(place, values.end() - 1, values.end());
+    *place = value;
+}
+
 } // namespace
+
+GameObject::GameObject(EntityId eid) : eid_(eid) {
+    components_.reserve(kFirstRoom);
+    owned_.reserve(kFirstRoom);
+    types_.reserve(kFirstRoom);
+}
 
 void GameObject::selfRemove() {
     if (state_ == State::Alive)
@@ -73,8 +91,8 @@ bool GameObject::addComponent(const ComponentPtr& component) {
     // Whether it comes first is asked of each component of the type, so it is found out only for a system that cares.
     const bool isFirst = !SystemManager::instance().tellsFirstAndLastOf(type) || !keepsAnyOf(bounds);
     added->object_ = this;
-    components_.insert(components_.begin() + bounds.end, added.get());
-    types_.insert(types_.begin() + bounds.end, codeOf(type));
+    insertAt(components_, bounds.end, added.get());
+    insertAt(types_, bounds.end, codeOf(type));
     ++layout_;
     owned_.push_back(added);
     // The others of the type keep their places, so that only the newcomer is numbered: each of them lies in a block of
@@ -126,30 +144,37 @@ void GameObject::removeAllComponents(ComponentType type) { removeCell(type, Repo
 void GameObject::removeCell(ComponentType type, Reported reported) {
     const GameObjectPtr self = shared_from_this();
     std::vector<ComponentPtr> detached;
+    // Detaching leaves every component in its place, so the type numbers are searched again only where a hook or a
+    // system has added or removed meanwhile.
+    KnownBounds known = knowBounds(type);
     for (;;) {
-        const auto components = cell(type);
-        const auto next = std::ranges::find_if(components, [](const auto& one) { return !one->isLeaving_; });
-        if (next == components.end())
+        const Bounds bounds = boundsNow(known);
+        const auto first = components_.begin() + bounds.first;
+        const auto end = components_.begin() + bounds.end;
+        const auto next = std::find_if(first, end, [](const GameComponent* one) { return !one->isLeaving_; });
+        if (next == end)
             break;
 
         const ComponentPtr component = detached.emplace_back((*next)->shared_from_this());
         component->isLeaving_ = true;
         component->onDetach(self);
         component->object_ = nullptr;
-        const bool isReported = reported == Reported::First ? detached.size() == 1 : !keepsAnyOf(boundsOf(type));
+        const bool isReported = reported == Reported::First ? detached.size() == 1 : !keepsAnyOf(boundsNow(known));
         SystemManager::instance().detach(component, self, isReported);
     }
     for (const ComponentPtr& component : detached) {
-        erase(component, boundsOf(type));
+        erase(component, boundsNow(known));
         component->isLeaving_ = false;
     }
 }
 
 void GameObject::dismantle() {
     state_ = State::Leaving;
-    for (std::size_t type = 0; type < kMaxComponentTypes; ++type) {
-        if (mask_[type])
-            removeCell(static_cast<ComponentType>(type), Reported::Last);
+    // By the types that it still carries, which the sorted type numbers give in order: hooks may add or remove any.
+    for (auto next = types_.begin(); next != types_.end();) {
+        const std::uint8_t code = *next;
+        removeCell(static_cast<ComponentType>(code), Reported::Last);
+        next = std::upper_bound(types_.begin(), types_.end(), code);
     }
     abandon();
 }

@@ -47,7 +47,7 @@ void prefetchWhole(const T* block) {
 /// id has gone to another object.
 class GameObject : public std::enable_shared_from_this<GameObject> {
 public:
-    explicit GameObject(EntityId eid) : eid_(eid) {}
+    explicit GameObject(EntityId eid);
     GameObject(const GameObject&) = delete;
     GameObject& operator=(const GameObject&) = delete;
     ~GameObject();
@@ -254,6 +254,10 @@ private:
 
     /// Lets go of everything without running a hook or telling a system.
     void abandon();
+
+    /// The room that each list of the components starts with. Most objects are effects and shots, which carry about
+    /// as many, and units carry dozens: starting from none, each list would grow three times before it held that many.
+    static constexpr std::size_t kFirstRoom = 8;
 
     EntityId eid_;
     State state_ = State::Alive;
