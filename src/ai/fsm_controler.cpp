@@ -12,6 +12,14 @@ namespace {
 
 TriggerDataType typeOf(JsonValue json) { return static_cast<TriggerDataType>(json["type"].asInt()); }
 
+/// The number of the state to which the first of the state's transitions that fires leads, if one fires.
+std::optional<std::size_t> nextStateOf(const FSMState& state, std::span<const FSMValue> parameters) {
+    for (const FSMDescription::Transition& way : state.getTransitions())
+        if (way.isMultiCase ? state.checkMultiCase(way, parameters) : FSMTransition::holds(way, parameters))
+            return way.nextState;
+    return std::nullopt;
+}
+
 } // namespace
 
 FSMDescription::FSMDescription(JsonValue file, const std::string& path) {
@@ -154,13 +162,9 @@ FSMState::~FSMState() = default;
 
 IStateLogic* FSMState::activeLogic() const { return logic_ && logic_->getFSM()->isAttached() ? logic_.get() : nullptr; }
 
-std::optional<std::size_t> FSMState::getNextState(std::span<const FSMValue> parameters) const {
-    for (const FSMDescription::Transition& way : description_->transitions) {
-        const FSMTransition transition(way, parameters);
-        if (way.isMultiCase ? activeLogic() && logic_->checkMultiCase(transition) : transition.check())
-            return way.nextState;
-    }
-    return std::nullopt;
+bool FSMState::checkMultiCase(const FSMDescription::Transition& way, std::span<const FSMValue> parameters) const {
+    IStateLogic* logic = activeLogic();
+    return logic && logic->checkMultiCase(FSMTransition(way, parameters));
 }
 
 void FSMState::onEnter() const {
@@ -209,7 +213,7 @@ void FSMControler::update(float dt) {
         return;
     FSMState* next = &states_.front();
     if (CurrentState_) {
-        const std::optional<std::size_t> number = CurrentState_->getNextState(parameters_);
+        const std::optional<std::size_t> number = nextStateOf(*CurrentState_, parameters_);
         next = number ? &states_[*number] : nullptr;
     }
     if (next) {

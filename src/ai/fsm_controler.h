@@ -136,11 +136,14 @@ public:
     FSMTransition(const FSMDescription::Transition& transition, std::span<const FSMValue> parameters)
         : transition_(&transition), parameters_(parameters) {}
 
-    /// Whether all conditions hold; true without any. Defined here, since every unit tests its transitions in every
-    /// frame.
-    bool check() const {
-        for (const FSMDescription::Condition& condition : transition_->conditions)
-            if (passes(condition) == condition.isNegated)
+    /// Whether all conditions hold; true without any.
+    bool check() const { return holds(*transition_, parameters_); }
+
+    /// The same for a transition and a machine's values, which a machine's step tests as they are. Defined here,
+    /// since every unit tests its transitions in every frame.
+    static bool holds(const FSMDescription::Transition& transition, std::span<const FSMValue> parameters) {
+        for (const FSMDescription::Condition& condition : transition.conditions)
+            if (passes(condition, parameters) == condition.isNegated)
                 return false;
         return true;
     }
@@ -148,7 +151,11 @@ public:
 private:
     using Test = FSMDescription::Condition::Test;
 
-    bool passes(const FSMDescription::Condition& condition) const {
+    static bool passes(const FSMDescription::Condition& condition, std::span<const FSMValue> parameters) {
+        // For an operand that the file gives.
+        const auto valueOf = [parameters](const FSMDescription::Operand& operand) -> const FSMValue& {
+            return operand.parameter == FSMDescription::kNone ? *operand.literal : parameters[operand.parameter];
+        };
         switch (condition.test) {
         case Test::Never: return false;
         case Test::WholeEqual: return valueOf(condition.left).getWhole() == valueOf(condition.right).getWhole();
@@ -161,11 +168,6 @@ private:
         case Test::IsTrue: return valueOf(condition.left).isTrue();
         }
         return false;
-    }
-
-    /// For an operand that the file gives.
-    const FSMValue& valueOf(const FSMDescription::Operand& operand) const {
-        return operand.parameter == FSMDescription::kNone ? *operand.literal : parameters_[operand.parameter];
     }
 
     const FSMDescription::Transition* transition_;
@@ -182,8 +184,11 @@ public:
     const std::string& getName() const { return description_->name; }
     IStateLogic* getStateLogic() const { return logic_.get(); }
 
-    /// The number of the state to which the first transition that fires leads, if one fires.
-    std::optional<std::size_t> getNextState(std::span<const FSMValue> parameters) const;
+    /// The ways out, in the order in which they are tried.
+    std::span<const FSMDescription::Transition> getTransitions() const { return description_->transitions; }
+
+    /// Whether a multi-case transition fires: the behaviour decides, and a state without one never takes it.
+    bool checkMultiCase(const FSMDescription::Transition& way, std::span<const FSMValue> parameters) const;
 
     void onEnter() const;
     void onExit() const;

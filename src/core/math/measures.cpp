@@ -50,11 +50,6 @@ float linear(float current, float target, float step, float threshold, float fac
     return target >= current ? current + move : current - move;
 }
 
-int truncateToInt(float number) {
-    using Limits = std::numeric_limits<int>;
-    return std::isnan(number) ? 0 : static_cast<int>(std::clamp<double>(number, Limits::min(), Limits::max()));
-}
-
 std::int64_t truncateToInt64(float number) {
     using Limits = std::numeric_limits<std::int64_t>;
     // No float is the upper bound exactly: the nearest lies just beyond it.

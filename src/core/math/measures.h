@@ -2,7 +2,10 @@
 
 #include "core/geometry.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
+#include <limits>
 
 // Fitting sizes, comparing angles and approaching values.
 
@@ -32,8 +35,12 @@ float linear(float current, float target, float step);
 /// The same, with the step lengthened by `factor` times the part of the gap beyond `threshold`. It may overshoot.
 float linear(float current, float target, float step, float threshold, float factor);
 
-/// Drops the decimals. A number beyond the range of the result gives the nearest bound, NaN gives 0.
-int truncateToInt(float number);
+/// Drops the decimals. A number beyond the range of the result gives the nearest bound, NaN gives 0. Defined here,
+/// since every unit's state machine takes several numbers this way in every frame.
+inline int truncateToInt(float number) {
+    using Limits = std::numeric_limits<int>;
+    return std::isnan(number) ? 0 : static_cast<int>(std::clamp<double>(number, Limits::min(), Limits::max()));
+}
 std::int64_t truncateToInt64(float number);
 
 } // namespace ferrowick
