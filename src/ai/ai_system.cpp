@@ -3,14 +3,12 @@
 #include "ai/fsm_comp.h"
 #include "ai/fsm_controler.h"
 #include "ai/target_weight.h"
-#include "components/combat/health.h"
 #include "components/combat/skill_manager.h"
 #include "components/combat/tag_filter.h"
 #include "components/effects/movement.h"
 #include "components/effects/status.h"
 #include "core/scene/transform_comp.h"
 #include "game/play_areas.h"
-#include "render/size_comp.h"
 
 #include <algorithm>
 #include <cmath>
@@ -107,7 +105,9 @@ Objects rank(const Objects& side, bool isOfAllies, const AIComp* ai, const Seeki
     const auto* ahead = !isOfAllies && weights.getSeekAhead() ? ai->sibling<TransformComp>() : nullptr;
 
     Shortlist best(count, isOfAllies);
-    forEachFetching<TransformComp, TargetableComp, HealComp, SizeComp>(side, [&](const GameObjectPtr& candidate) {
+    // Only a few candidates get as far as being scored, so only what the tests read is fetched ahead: the health
+    // and the size, whose places lie apart from these, would cost every other candidate a line for nothing.
+    forEachFetching<TransformComp, TargetableComp>(side, [&](const GameObjectPtr& candidate) {
         // The place is at hand and rules out many, so it is tested before the tags. Once the list is full, it also
         // rules out most of the rest, which cannot score above the last entry.
         const auto* transform = candidate->get<TransformComp>();

@@ -38,6 +38,10 @@ struct Body {
 
     /// The way to the near side, keeping the attacker's depth and height where the box covers them.
     Contact meleeContact(Vec3 attacker) const;
+
+private:
+    /// How near in x a melee attacker counts as standing at the near side.
+    static constexpr float kMeleeDeadZone = 5;
 };
 
 /// Leaves the x of the aim at the unit's when they differ by less than `deadZone`, so that the unit does not jitter.
@@ -45,6 +49,14 @@ inline Vec3 withDeadZone(Vec3 aim, Vec3 unit, float deadZone) {
     if (glm::abs(aim.x - unit.x) < deadZone)
         aim.x = unit.x;
     return aim;
+}
+
+// Inline, so that a behaviour keeps the measures in registers instead of passing them through memory.
+inline Body::Contact Body::meleeContact(Vec3 attacker) const {
+    const Vec3 aim(nearSide(attacker.x), depthGap(attacker.y) < 0 ? attacker.y : position.y,
+                   heightGap(attacker.z) < 0 ? attacker.z : position.z);
+    const Vec3 point = withDeadZone(aim, attacker, kMeleeDeadZone);
+    return {point, point - attacker};
 }
 
 /// Whether an x lies on the side that the transform faces. Its own x counts as lying to the right.

@@ -9,6 +9,7 @@
 #include "game/play_areas.h"
 
 #include <cmath>
+#include <utility>
 
 namespace ferrowick {
 namespace {
@@ -22,9 +23,9 @@ bool canStrike(const IAttack* attack, float distance) {
 
 } // namespace
 
-GameObjectPtr AttackState::targetToAttack() const {
+const GameObject* AttackState::targetToAttack() const {
     const auto* status = own<StatusComp>();
-    return !status || status->isAllowAttack() ? checkedTarget() : nullptr;
+    return !status || status->isAllowAttack() ? peekCheckedTarget() : nullptr;
 }
 
 void CountingAttackState::onEnter() {
@@ -34,18 +35,18 @@ void CountingAttackState::onEnter() {
     report(fsm_param::kNumAttack, attackCount_);
 }
 
-void CountingAttackState::engage(const GameObjectPtr& target, float targetX, float distance) {
+void CountingAttackState::engage(float targetX, float distance) {
     auto* transform = own<TransformComp>();
     transform->setIsFliped(targetX < transform->getPosition().x);
     if (canStrike(currentAttack(), distance)) {
-        own<AttackComp>()->attack(target);
+        own<AttackComp>()->attack(presentTarget());
         report(fsm_param::kNumAttack, ++attackCount_);
     }
 }
 
 void AIAttackMelee::update(float dt) {
     reportTime(dt);
-    const GameObjectPtr target = targetToAttack();
+    const GameObject* target = targetToAttack();
     if (!target)
         return;
     const auto body = Body::of(*target);
@@ -55,7 +56,7 @@ void AIAttackMelee::update(float dt) {
 
     const Vec3 way = body->meleeContact(*here).way;
     const bool isOnGround = self().containTag(Tag::Ground);
-    engage(target, body->position.x, glm::length(way));
+    engage(body->position.x, glm::length(way));
     report(fsm_param::kDistanceY, body->depthGap(here->y));
     report(fsm_param::kDistance, isOnGround ? glm::length(Vec2(way)) : glm::length(way));
 
@@ -67,7 +68,7 @@ void AIAttackMelee::update(float dt) {
 
 void AIAttackRange::update(float dt) {
     reportTime(dt);
-    const GameObjectPtr target = targetToAttack();
+    const GameObject* target = targetToAttack();
     const auto body = target ? Body::of(*target) : std::nullopt;
     const auto here = position();
     if (!body || !here)
@@ -79,12 +80,12 @@ void AIAttackRange::update(float dt) {
     const float halfGap = std::abs(body->position.y - here->y) / 2;
     const float distance = glm::length(Vec2(body->position.x - here->x, halfGap < body->size.y / 2 ? 0 : halfGap));
     report(fsm_param::kDistance, distance);
-    engage(target, body->position.x, distance);
+    engage(body->position.x, distance);
 }
 
 void AIAttackRangeAhead::update(float) {
-    const GameObjectPtr target = targetToAttack();
-    const auto* there = componentOf<TransformComp>(target);
+    const GameObject* target = targetToAttack();
+    const auto* there = target ? target->get<TransformComp>() : nullptr;
     const auto* here = own<TransformComp>();
     if (!there || !here)
         return;
@@ -94,13 +95,14 @@ void AIAttackRangeAhead::update(float) {
     if (!isAhead(*here, there->getPosition().x))
         reportTargetLost();
     if (canStrike(own<RangeAttackComp>(), distance))
-        attack(target);
+        attack();
 }
 
-void AIAttackRangeAhead::attack(const GameObjectPtr& target) const {
+void AIAttackRangeAhead::attack() const {
+    GameObjectPtr target = presentTarget();
     own<RangeAttackComp>()->attack();
     if (auto* targets = own<TargetComp>())
-        targets->setTarget(target);
+        targets->setTarget(std::move(target));
 }
 
 } // namespace ferrowick

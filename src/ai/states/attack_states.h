@@ -10,8 +10,9 @@ namespace ferrowick {
 /// What the three attack states share.
 class AttackState : public IStateLogic {
 protected:
-    /// The target, if the unit may attack and has one.
-    GameObjectPtr targetToAttack() const;
+    /// The target, if the unit may attack and has one. The AI keeps it for as long as the step only looks at it; a
+    /// step that strikes takes its share with `presentTarget`.
+    const GameObject* targetToAttack() const;
 };
 
 /// An attack state that uses the unit's current attack, turns to its target and reports "time" and "numAttack".
@@ -21,7 +22,7 @@ public:
 
 protected:
     /// Faces the target, and attacks it if that is possible at this distance.
-    void engage(const GameObjectPtr& target, float targetX, float distance);
+    void engage(float targetX, float distance);
 
 private:
     int attackCount_ = 0;
@@ -46,8 +47,8 @@ public:
     void update(float dt) override;
 
 private:
-    /// Uses the ranged attack, whether or not it is the current one.
-    void attack(const GameObjectPtr& target) const;
+    /// Uses the ranged attack, whether or not it is the current one, at the AI's target.
+    void attack() const;
 };
 
 } // namespace ferrowick

@@ -125,8 +125,12 @@ void SkillComp::limitTargets() {
 }
 
 bool SkillComp::checkTargetElement(const GameObject& object) const {
+    // Most skills take every element. The element's place lies apart from the places that a search reads, so it is
+    // looked up only for a skill that asks.
+    if (getAffectedElement() == ElementType::None)
+        return true;
     const auto* element = object.get<ElementComp>();
-    return getAffectedElement() == ElementType::None || (element && element->getElementType() == getAffectedElement());
+    return element && element->getElementType() == getAffectedElement();
 }
 
 bool SkillComp::checkTargetPosition(const GameObject& object) const {
