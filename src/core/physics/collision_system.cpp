@@ -321,7 +321,8 @@ void CollisionSystem::publishContacts(Group firstGroup, Group secondGroup) {
         const Contact contact = contacts_[next];
         CollisionBoxComp& first = *seekers_[contact.seeker].box;
         CollisionBoxComp& second = *secondBoxes_[contact.second];
-        if (!first.isAttached() || !second.isAttached() || (IsHeard_ && !IsHeard_(first, second)))
+        if (!first.isAttached() || !second.isAttached() ||
+            (IsHeard_ && !IsHeard_(first, second, firstGroup, secondGroup)))
             continue;
         footprintsOf_.reset();
         publish(CollideEvent{.first = first.peekGameObject(),

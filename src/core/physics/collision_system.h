@@ -21,9 +21,10 @@ namespace ferrowick {
 class CollisionSystem final : public GameSystem {
 public:
     using Boxes = std::vector<std::shared_ptr<CollisionBoxComp>>;
-    /// Whether a contact can matter to anyone. It is asked just before the contact would be published, since the
-    /// listeners of earlier contacts may have changed the answer.
-    using PairTest = bool (*)(const CollisionBoxComp& first, const CollisionBoxComp& second);
+    /// Whether a contact between boxes of the two groups can matter to anyone. It is asked just before the contact
+    /// would be published, since the listeners of earlier contacts may have changed the answer.
+    using PairTest = bool (*)(const CollisionBoxComp& first, const CollisionBoxComp& second, CollisionGroup firstGroup,
+                              CollisionGroup secondGroup);
 
     CollisionSystem();
 

@@ -1,10 +1,12 @@
 #include "systems/combat/combat_system.h"
 
+#include "components/combat/on_hit.h"
 #include "components/combat/stats.h"
 #include "components/combat/targeting.h"
 #include "components/effects/ownership.h"
 #include "core/ecs/system_manager.h"
 #include "core/physics/collision_system.h"
+#include "core/trigger/trigger_comp.h"
 
 #include <algorithm>
 
@@ -19,13 +21,23 @@ bool mayHit(const GameObjectPtr& attacker, const GameObjectPtr& target) {
     return isAllowed;
 }
 
+/// Whether anything but a charge hears the contacts of the object's dash box: a bomb or a trigger, which take up those
+/// with objects of no side as well. A bomb that is turned off still hears them.
+bool hearsBeyondEnemies(const GameObject& dasher) { return dasher.has<ExplosionComp>() || dasher.has<TriggerComp>(); }
+
 /// Every listener of a contact turns away two objects of one side, and in a crowd most contacts are such: a charging
 /// horde's dash boxes touch the bodies of its own ranks. The test is that of `areAllies`, read through the boxes so
 /// that it takes no hold on either object.
-bool isContactHeard(const CollisionBoxComp& first, const CollisionBoxComp& second) {
+///
+/// The charges hear enemies alone, and a charger's dash box touches the lingering bodies of the fallen, who have left
+/// their side, as often as it touches enemies: those contacts are heard only by the other listeners of a dash box.
+bool isContactHeard(const CollisionBoxComp& first, const CollisionBoxComp& second, CollisionGroup firstGroup,
+                    CollisionGroup) {
     const auto* side = first.sibling<TeamComp>();
     const auto* otherSide = second.sibling<TeamComp>();
-    return !side || !otherSide || side->getTeamId() != otherSide->getTeamId();
+    if (side && otherSide)
+        return side->getTeamId() != otherSide->getTeamId();
+    return firstGroup != CollisionGroup::Dash || hearsBeyondEnemies(*first.peekGameObject());
 }
 
 /// The sides of the same test, so that the search for contacts can pass by those that no one hears.
