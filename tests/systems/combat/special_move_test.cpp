@@ -145,6 +145,16 @@ TEST_F(EffectMove, ADashBoxHearsAnObjectOfNoSideOnlyForABombOrATriggerOfItsOwn) 
         unit->removeFirst<TriggerComp>();
         unit->removeFirst<ExplosionComp>();
     }
+
+    // One that it gains while an earlier contact is heard lets it hear the later ones.
+    listen<CollideEvent>([&](const CollideEvent& contact) {
+        if (contact.first == unit.get() && !unit->has<TriggerComp>())
+            unit->add<TriggerComp>();
+    });
+    EXPECT_EQ(heard(), (Pairs{{shooter.get(), enemy.get()},
+                              {shooter.get(), bystander.get()},
+                              {unit.get(), enemy.get()},
+                              {unit.get(), bystander.get()}}));
 }
 
 TEST_F(EffectMove, AContactIsHeardUnlessBothSidesAreTheSameWhenItComesUp) {
