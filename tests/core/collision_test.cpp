@@ -19,7 +19,7 @@ constexpr int kDash = static_cast<int>(CollisionBit::Dash);
 int sideOf(const CollisionBoxComp& box) { return static_cast<int>(box.getGameObject()->getEid() % 3) - 1; }
 
 /// The boxes of one side are never heard together.
-bool areApart(const CollisionBoxComp& first, const CollisionBoxComp& second) {
+bool areApart(const CollisionBoxComp& first, const CollisionBoxComp& second, CollisionGroup, CollisionGroup) {
     return sideOf(first) == CollisionSystem::kNoSide || sideOf(first) != sideOf(second);
 }
 
@@ -114,7 +114,7 @@ TEST_F(CoreCollision, ACrowdGivesTheSamePairsInTheSameOrderAsTestingEveryPair) {
             const auto& box = *object->get<CollisionBoxComp>();
             if (box.containMask(kShot)) {
                 for (const auto& body : system.getCollisions(box, CollisionGroup::Shot)) {
-                    if (!hasSides || areApart(box, *body))
+                    if (!hasSides || areApart(box, *body, CollisionGroup::Shot, CollisionGroup::Body))
                         expected.emplace_back(object, body->getGameObject());
                 }
             }

@@ -12,7 +12,8 @@
 namespace ferrowick {
 
 /// Two collision boxes touch. Published in every frame of the contact, unless no listener can take it up: in battle,
-/// where the combat system says so, that of two objects of one side.
+/// where the combat system says so, that of two objects of one side, and that of a dash box with an object of no side
+/// unless the dasher carries a bomb or a trigger.
 ///
 /// A crowd makes contacts by the thousand in every frame, so the objects come without shares, each of which would be
 /// counted up and down again. They outlive the dispatch even if a listener removes them, since the registry keeps a

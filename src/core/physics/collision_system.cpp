@@ -144,9 +144,9 @@ void CollisionSystem::checkCollision(Group firstGroup, Group secondGroup) {
     seekers_.clear();
     contacts_.clear();
     for (const auto& first : boxesOf(firstGroup))
-        seek(*first);
+        seek(*first, firstGroup);
     for (std::size_t seeker = 0; seeker < seekers_.size(); ++seeker)
-        findContacts(seeker, OwnSide::Passed, 0);
+        findContacts(seeker, Unheard::Passed, 0);
     publishContacts(firstGroup, secondGroup);
 }
 
@@ -248,7 +248,7 @@ void CollisionSystem::takeExtents(const std::vector<SortKey>& keys) {
     }
 }
 
-void CollisionSystem::seek(CollisionBoxComp& first) {
+void CollisionSystem::seek(CollisionBoxComp& first, Group group) {
     const Footprint self(first, sideOf(first));
     // Only the earliest box that it can meet is tested along the way; the rest are tested where it stands.
     const auto swept =
@@ -257,15 +257,19 @@ void CollisionSystem::seek(CollisionBoxComp& first) {
         return;
     const View view(first);
     const bool touchesSwept = touchesAlongWay(first, view(swept->rect), first.getNumFixCheck() * MultiFixCheck_);
-    seekers_.push_back({&first, self, view, static_cast<std::size_t>(swept - seconds_.begin()), touchesSwept});
+    const bool hearsEnemiesOnly = Sides_.hearsEnemiesOnly && Sides_.hearsEnemiesOnly(first, group);
+    seekers_.push_back(
+        {&first, self, view, static_cast<std::size_t>(swept - seconds_.begin()), touchesSwept, hearsEnemiesOnly});
     first.setLastPosition(first.getRenderedPosition());
 }
 
-void CollisionSystem::findContacts(std::size_t seeker, OwnSide ownSide, std::size_t from) {
+void CollisionSystem::findContacts(std::size_t seeker, Unheard unheard, std::size_t from) {
     const Seeker& first = seekers_[seeker];
+    if (unheard == Unheard::Passed && !first.mayBeHeard())
+        return;
     const Footprint& self = first.footprint;
     const auto isWanted = [&](std::size_t position) {
-        return ownSide == OwnSide::Found || !self.isOfSide(seconds_[position].side);
+        return unheard == Unheard::Found || first.mayBeHeardWith(seconds_[position].side);
     };
     if (first.touchesSwept && first.sweptAt >= from && isWanted(first.sweptAt))
         contacts_.push_back({seeker, first.sweptAt});
@@ -280,7 +284,7 @@ void CollisionSystem::findContacts(std::size_t seeker, OwnSide ownSide, std::siz
         }
         return;
     }
-    markContacts(self, from, ownSide);
+    markContacts(first, from, unheard);
     // Marked by position, the contacts come out in group order without being sorted.
     for (std::size_t word = 0; word < marks_.size(); ++word) {
         for (std::uint64_t marks = marks_[word]; marks != 0; marks &= marks - 1)
@@ -288,11 +292,11 @@ void CollisionSystem::findContacts(std::size_t seeker, OwnSide ownSide, std::siz
     }
 }
 
-void CollisionSystem::markContacts(const Footprint& first, std::size_t from, OwnSide ownSide) {
+void CollisionSystem::markContacts(const Seeker& first, std::size_t from, Unheard unheard) {
     std::ranges::fill(marks_, 0);
-    const Bounds bounds(first);
+    const Bounds bounds(first.footprint);
     for (const Lane& lane : lanes_) {
-        if (ownSide == OwnSide::Found || !first.isOfSide(lane.side))
+        if (unheard == Unheard::Found || first.mayBeHeardWith(lane.side))
             markContactsIn(lane, bounds, from);
     }
 }
@@ -316,32 +320,34 @@ void CollisionSystem::markContactsIn(const Lane& lane, const Bounds& first, std:
 
 void CollisionSystem::publishContacts(Group firstGroup, Group secondGroup) {
     const std::uint64_t sidesWhenFound = sideChanges();
-    bool arePassedBySide = true;
+    bool areUnheardPassed = true;
     for (std::size_t next = 0; next < contacts_.size(); ++next) {
         const Contact contact = contacts_[next];
         CollisionBoxComp& first = *seekers_[contact.seeker].box;
         CollisionBoxComp& second = *secondBoxes_[contact.second];
-        if (!first.isAttached() || !second.isAttached() || (IsHeard_ && !IsHeard_(first, second)))
+        if (!first.isAttached() || !second.isAttached() ||
+            (IsHeard_ && !IsHeard_(first, second, firstGroup, secondGroup)))
             continue;
         footprintsOf_.reset();
         publish(CollideEvent{.first = first.peekGameObject(),
                              .second = second.peekGameObject(),
                              .firstGroup = firstGroup,
                              .secondGroup = secondGroup});
-        // Two boxes that were of one side may be heard once either has left it.
-        if (arePassedBySide && sideChanges() != sidesWhenFound) {
-            findSameSideContactsAfter(next);
-            arePassedBySide = false;
+        // Two boxes that were of one side may be heard once either has left it, and a box that was heard with
+        // enemies alone may be heard with others once it has changed.
+        if (areUnheardPassed && sideChanges() != sidesWhenFound) {
+            findUnheardContactsAfter(next);
+            areUnheardPassed = false;
         }
     }
 }
 
-void CollisionSystem::findSameSideContactsAfter(std::size_t published) {
+void CollisionSystem::findUnheardContactsAfter(std::size_t published) {
     const Contact last = contacts_[published];
     contacts_.resize(published + 1);
-    findContacts(last.seeker, OwnSide::Found, last.second + 1);
+    findContacts(last.seeker, Unheard::Found, last.second + 1);
     for (std::size_t seeker = last.seeker + 1; seeker < seekers_.size(); ++seeker)
-        findContacts(seeker, OwnSide::Found, 0);
+        findContacts(seeker, Unheard::Found, 0);
 }
 
 template <class Predicate>

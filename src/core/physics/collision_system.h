@@ -21,9 +21,10 @@ namespace ferrowick {
 class CollisionSystem final : public GameSystem {
 public:
     using Boxes = std::vector<std::shared_ptr<CollisionBoxComp>>;
-    /// Whether a contact can matter to anyone. It is asked just before the contact would be published, since the
-    /// listeners of earlier contacts may have changed the answer.
-    using PairTest = bool (*)(const CollisionBoxComp& first, const CollisionBoxComp& second);
+    /// Whether a contact between boxes of the two groups can matter to anyone. It is asked just before the contact
+    /// would be published, since the listeners of earlier contacts may have changed the answer.
+    using PairTest = bool (*)(const CollisionBoxComp& first, const CollisionBoxComp& second, CollisionGroup firstGroup,
+                              CollisionGroup secondGroup);
 
     CollisionSystem();
 
@@ -38,7 +39,11 @@ public:
     /// side, so that the search can pass them by.
     struct SideRule {
         int (*of)(const CollisionBoxComp& box) = nullptr;
-        /// A count that grows whenever a box may have changed its side.
+        /// Whether the pair test also turns away every contact of the box, as a member of the first group, with one of
+        /// no side, and so every contact of it while it is of no side itself. Unset, no box is heard with enemies
+        /// alone.
+        bool (*hearsEnemiesOnly)(const CollisionBoxComp& box, CollisionGroup group) = nullptr;
+        /// A count that grows whenever a box may have changed its side or whether it hears enemies alone.
         std::uint64_t (*changes)() = nullptr;
     };
     /// Unset, every box is of no side.
@@ -97,6 +102,14 @@ private:
         /// The earliest second box that it can meet, which alone is tested along the way.
         std::size_t sweptAt;
         bool touchesSwept;
+        /// As the side rule answered when it was found.
+        bool hearsEnemiesOnly;
+
+        /// Whether the sides let it be heard with a box of the side.
+        bool mayBeHeardWith(int side) const {
+            return !footprint.isOfSide(side) && (!hearsEnemiesOnly || (side != kNoSide && footprint.side != kNoSide));
+        }
+        bool mayBeHeard() const { return !hearsEnemiesOnly || footprint.side != kNoSide; }
     };
 
     /// What the sort by side and left edge compares, and the position of the box in its group: small, so that the
@@ -155,8 +168,8 @@ private:
         std::size_t second;
     };
 
-    /// Whether the boxes of a seeker's own side are passed by or found as well.
-    enum class OwnSide { Passed, Found };
+    /// Whether the boxes with which the sides say that a seeker is not heard are passed by or found as well.
+    enum class Unheard { Passed, Found };
 
     const Boxes& boxesOf(CollisionGroup group) const { return groups_[static_cast<std::size_t>(group)]; }
 
@@ -171,13 +184,13 @@ private:
     const std::vector<SortKey>& sortBySideAndLeftEdge(CollisionGroup group, std::size_t withEdges);
     /// Lays out the extents, their lanes and their reach in the order of the sort.
     void takeExtents(const std::vector<SortKey>& keys);
-    void seek(CollisionBoxComp& first);
-    void findContacts(std::size_t seeker, OwnSide ownSide, std::size_t from);
-    void markContacts(const Footprint& first, std::size_t from, OwnSide ownSide);
+    void seek(CollisionBoxComp& first, CollisionGroup group);
+    void findContacts(std::size_t seeker, Unheard unheard, std::size_t from);
+    void markContacts(const Seeker& first, std::size_t from, Unheard unheard);
     void markContactsIn(const Lane& lane, const Bounds& first, std::size_t from);
     void publishContacts(CollisionGroup firstGroup, CollisionGroup secondGroup);
-    /// Replaces the contacts after the published one with those that include the seekers' own sides.
-    void findSameSideContactsAfter(std::size_t published);
+    /// Replaces the contacts after the published one with all those that the sides passed by as well.
+    void findUnheardContactsAfter(std::size_t published);
 
     std::array<Boxes, kGroupCount> groups_;
     /// For each group, the order from which its next sort starts, taking the ranks afresh.

@@ -1,10 +1,12 @@
 #include "systems/combat/combat_system.h"
 
+#include "components/combat/on_hit.h"
 #include "components/combat/stats.h"
 #include "components/combat/targeting.h"
 #include "components/effects/ownership.h"
 #include "core/ecs/system_manager.h"
 #include "core/physics/collision_system.h"
+#include "core/trigger/trigger_comp.h"
 
 #include <algorithm>
 
@@ -19,13 +21,26 @@ bool mayHit(const GameObjectPtr& attacker, const GameObjectPtr& target) {
     return isAllowed;
 }
 
+/// The charges hear enemies alone, and a charger's dash box touches the lingering bodies of the fallen, who have left
+/// their side, as often as it touches enemies. Only a bomb or a trigger of the dasher hears those contacts as well; a
+/// bomb that is turned off still hears them.
+bool hearsEnemiesOnly(const CollisionBoxComp& box, CollisionGroup group) {
+    if (group != CollisionGroup::Dash)
+        return false;
+    const GameObject& dasher = *box.peekGameObject();
+    return !dasher.has<ExplosionComp>() && !dasher.has<TriggerComp>();
+}
+
 /// Every listener of a contact turns away two objects of one side, and in a crowd most contacts are such: a charging
 /// horde's dash boxes touch the bodies of its own ranks. The test is that of `areAllies`, read through the boxes so
 /// that it takes no hold on either object.
-bool isContactHeard(const CollisionBoxComp& first, const CollisionBoxComp& second) {
+bool isContactHeard(const CollisionBoxComp& first, const CollisionBoxComp& second, CollisionGroup firstGroup,
+                    CollisionGroup) {
     const auto* side = first.sibling<TeamComp>();
     const auto* otherSide = second.sibling<TeamComp>();
-    return !side || !otherSide || side->getTeamId() != otherSide->getTeamId();
+    if (side && otherSide)
+        return side->getTeamId() != otherSide->getTeamId();
+    return !hearsEnemiesOnly(first, firstGroup);
 }
 
 /// The sides of the same test, so that the search for contacts can pass by those that no one hears.
@@ -34,7 +49,11 @@ int sideOf(const CollisionBoxComp& box) {
     return side ? static_cast<int>(side->getTeamId()) : CollisionSystem::kNoSide;
 }
 
-std::uint64_t sideChanges() { return GameObject::changesOf(ComponentType::Team); }
+/// What the sides and `hearsEnemiesOnly` read.
+std::uint64_t sideChanges() {
+    return GameObject::changesOf(ComponentType::Team) + GameObject::changesOf(ComponentType::Explosion) +
+           GameObject::changesOf(ComponentType::Trigger);
+}
 
 float baseDamageOf(const GameObject& attacker) {
     const auto* damage = attacker.get<DamageComp>();
@@ -66,7 +85,7 @@ void CombatSystem::onStart() {
     subscribe(&CombatSystem::onDirectAttack);
     if (auto* collisions = SystemManager::instance().getSystem<CollisionSystem>()) {
         collisions->setIsHeard(isContactHeard);
-        collisions->setSides({.of = sideOf, .changes = sideChanges});
+        collisions->setSides({.of = sideOf, .hearsEnemiesOnly = hearsEnemiesOnly, .changes = sideChanges});
     }
 }
 

@@ -1,4 +1,5 @@
 #include "ai/fsm_comp.h"
+#include "components/combat/on_hit.h"
 #include "components/combat/stat_modifiers.h"
 #include "components/effects/crowd_control.h"
 #include "components/effects/markers.h"
@@ -6,6 +7,7 @@
 #include "components/effects/special_moves.h"
 #include "components/effects/status.h"
 #include "core/physics/physics_comp.h"
+#include "core/trigger/trigger_comp.h"
 #include "render/animation/animator_comp.h"
 #include "support/effect_arena.h"
 
@@ -114,8 +116,50 @@ TEST_F(EffectMove, AGoreTossesEachGroundEnemyOnceAndOnlyAtFullSpeedInAnyDirectio
     }
 }
 
+TEST_F(EffectMove, ADashBoxHearsAnObjectOfNoSideOnlyForABombOrATriggerOfItsOwn) {
+    const auto& contacts = record<CollideEvent>();
+    const auto enemy = addEnemy({0, 0, 0});
+    const auto bystander = makeObject(kCentre);
+    addBox(*bystander, CollisionBit::Body);
+    const auto shooter = addHazard();
+    addBox(*shooter, CollisionBit::Shot);
+    using Pairs = std::vector<std::pair<GameObject*, GameObject*>>;
+    const auto heard = [&] {
+        const std::size_t earlier = contacts.size();
+        step();
+        Pairs pairs;
+        for (std::size_t index = earlier; index < contacts.size(); ++index)
+            pairs.emplace_back(contacts[index].first, contacts[index].second);
+        return pairs;
+    };
+    EXPECT_EQ(heard(),
+              (Pairs{{shooter.get(), enemy.get()}, {shooter.get(), bystander.get()}, {unit.get(), enemy.get()}}));
+
+    const std::function<void()> hearers[] = {[&] { unit->add<TriggerComp>(); }, [&] { unit->add<ExplosionComp>(); }};
+    for (const auto& hear : hearers) {
+        hear();
+        EXPECT_EQ(heard(), (Pairs{{shooter.get(), enemy.get()},
+                                  {shooter.get(), bystander.get()},
+                                  {unit.get(), enemy.get()},
+                                  {unit.get(), bystander.get()}}));
+        unit->removeFirst<TriggerComp>();
+        unit->removeFirst<ExplosionComp>();
+    }
+
+    // One that it gains while an earlier contact is heard lets it hear the later ones.
+    listen<CollideEvent>([&](const CollideEvent& contact) {
+        if (contact.first == unit.get() && !unit->has<TriggerComp>())
+            unit->add<TriggerComp>();
+    });
+    EXPECT_EQ(heard(), (Pairs{{shooter.get(), enemy.get()},
+                              {shooter.get(), bystander.get()},
+                              {unit.get(), enemy.get()},
+                              {unit.get(), bystander.get()}}));
+}
+
 TEST_F(EffectMove, AContactIsHeardUnlessBothSidesAreTheSameWhenItComesUp) {
     const auto& contacts = record<CollideEvent>();
+    unit->add<TriggerComp>(); // So that its dash box hears objects of no side.
     const auto ally = addUnit({.position = kCentre});
     addBox(*ally, CollisionBit::Body);
     const auto enemy = addEnemy({0, 0, 0});
@@ -141,6 +185,7 @@ TEST_F(EffectMove, AContactIsHeardUnlessBothSidesAreTheSameWhenItComesUp) {
 
 TEST_F(EffectMove, AnAllyThatLeavesItsSideWhileEarlierContactsAreHeardIsHeardToo) {
     const auto& contacts = record<CollideEvent>();
+    unit->add<TriggerComp>(); // So that its dash box hears objects of no side.
     GameObjectPtr leaving;
     const std::function<void(GameObject&)> waysToLeave[] = {
         [](GameObject& ally) { ally.removeFirst<TeamComp>(); },
