@@ -20,6 +20,7 @@ TEST_F(RenderDrawables, TheFirstDrawableTakesTheTransformAndAloneFollowsIt) {
 
     auto* first = object->add<SpriteComp>();
     const auto* second = object->add<NodeComp>();
+    EXPECT_EQ(nodeOf(*object), first->getNode());
     EXPECT_EQ(first->getNode()->position(), Vec2(100, 80));
     EXPECT_EQ(first->getNode()->scale(), Vec2(2, 1));
     EXPECT_TRUE(first->getSprite()->isFlippedX());
@@ -30,6 +31,7 @@ TEST_F(RenderDrawables, TheFirstDrawableTakesTheTransformAndAloneFollowsIt) {
 
     first->removeFromObject();
     EXPECT_EQ(object->get<RenderComp>()->getSprite(), nullptr);
+    EXPECT_EQ(nodeOf(*object), nullptr);
     EXPECT_THAT(world.layer().children(), testing::ElementsAre(second->getNode()));
 }
 

@@ -46,6 +46,9 @@ public:
     /// Positive is in front of others at the same depth.
     PROPERTY(int, ZOrderOffset);
     DATA_FIELDS(ZOrderOffset);
+
+    /// Hints that the offset is read soon. It follows the part that all components share, often on the next line.
+    void prefetch() const { __builtin_prefetch(&ZOrderOffset_); }
 };
 
 /// Switches the animation of its object's sub-sprite. It acts while being added.

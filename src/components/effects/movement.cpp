@@ -14,15 +14,10 @@ constexpr const char* kRunningState = "run";
 
 } // namespace
 
-bool MovementComp::isRunning(const AnimatorComp& animator) {
-    // An animator's states stay where they are while it is attached, so the pair names one state.
-    const AnimateData* state = animator.getCurrentAnimate();
-    if (&animator != seenAnimator_ || state != seenState_) {
-        seenAnimator_ = &animator;
-        seenState_ = state;
-        isSeenStateRunning_ = state && state->getName().find(kRunningState) != std::string::npos;
-    }
-    return isSeenStateRunning_;
+void MovementComp::seeState(const AnimatorComp& animator, const AnimateData* state) {
+    seenAnimator_ = &animator;
+    seenState_ = state;
+    isSeenStateRunning_ = state && state->getName().find(kRunningState) != std::string::npos;
 }
 
 bool CustomPhysicComp::onAttach(const GameObjectPtr& owner) {

@@ -4,13 +4,11 @@
 #include "components/combat/stats.h"
 #include "core/ecs/component.h"
 #include "core/geometry.h"
+#include "render/animation/animator_comp.h"
 
 // Positions are x along the field, y across it and z above the ground; an object is drawn at (x, y + z).
 
 namespace ferrowick {
-
-class AnimateData;
-class AnimatorComp;
 
 /// A walking unit's speed and the direction the AI wants it to take.
 class MovementComp final : public Component<MovementComp, ComponentType::Movement> {
@@ -36,9 +34,16 @@ public:
 
     /// Whether the animator is in one of the states in which the unit walks, which their names tell. The answer is
     /// kept for the state last seen: the unit asks every frame and changes state far less often.
-    bool isRunning(const AnimatorComp& animator);
+    bool isRunning(const AnimatorComp& animator) {
+        // An animator's states stay where they are while it is attached, so the pair names one state.
+        if (const AnimateData* state = animator.getCurrentAnimate(); &animator != seenAnimator_ || state != seenState_)
+            seeState(animator, state);
+        return isSeenStateRunning_;
+    }
 
 private:
+    void seeState(const AnimatorComp& animator, const AnimateData* state);
+
     ModifierList<IMovement, &IMovement::getCalculateMovementSpeed> modifiers_;
     const AnimatorComp* seenAnimator_ = nullptr;
     const AnimateData* seenState_ = nullptr;

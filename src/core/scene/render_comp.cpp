@@ -55,6 +55,7 @@ void RenderComp::setIRender(IRender* drawable) {
     if (drawable && drawable_)
         return;
     drawable_ = drawable;
+    node_ = drawable ? drawable->getNode() : nullptr;
     setOpacity(Opacity_);
     setZOder(ZOder_);
 }
@@ -101,6 +102,7 @@ bool RenderComp::onDetach(const GameObjectPtr&) {
     }
     // Drawables that go after this proxy no longer find it to unregister.
     drawable_ = nullptr;
+    node_ = nullptr;
     Sprite_ = nullptr;
     return true;
 }

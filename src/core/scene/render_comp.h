@@ -14,7 +14,7 @@ class TransformComp;
 /// The second base of the components that draw an object. By default everything goes straight to the node.
 class IRender {
 public:
-    /// Null before the drawable has made it.
+    /// Null before the drawable has made it. It stays the same while the drawable is registered with a `RenderComp`.
     virtual engine::Node* getNode() const = 0;
 
     virtual void setIsFlipped(bool isFlipped) = 0;
@@ -54,7 +54,9 @@ public:
     void setIRender(IRender* drawable);
 
     /// The registered drawable's node, or null.
-    engine::Node* getNode() const { return drawable_ ? drawable_->getNode() : nullptr; }
+    engine::Node* getNode() const { return node_; }
+    /// Hints that `getNode` comes soon.
+    void prefetch() const { __builtin_prefetch(&node_); }
 
     void setPosition(Vec2 drawnPosition);
     void setRotation(float degrees);
@@ -67,6 +69,9 @@ private:
     bool onDetach(const GameObjectPtr& object) override;
 
     IRender* drawable_ = nullptr;
+    /// The drawable's node, kept here so that those who only want the node need not go through the drawable, which
+    /// lies elsewhere in memory.
+    engine::Node* node_ = nullptr;
     std::shared_ptr<TransformComp> transform_;
 };
 

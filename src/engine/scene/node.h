@@ -142,6 +142,8 @@ public:
     int localZ() const { return localZ_; }
     /// A change puts the node in front of its new equals; the same z again costs nothing.
     void setLocalZ(int z);
+    /// Hints that the local z is read soon.
+    void prefetchLocalZ() const { __builtin_prefetch(&localZ_); }
     float globalZ() const { return globalZ_; }
     void setGlobalZ(float z) { globalZ_ = z; }
     /// The node's global z or, where that is 0, the nearest ancestor's.

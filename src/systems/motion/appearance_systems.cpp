@@ -13,8 +13,8 @@ constexpr float kFrontOrder = 9999;
 constexpr float kOrderPerDepth = 0.5f;
 /// A turret this many degrees off its target counts as being on it.
 constexpr float kAimTolerance = 0.1f;
-/// How many units ahead the order's walk begins to fetch.
-constexpr std::size_t kOrderFetchAhead = 8;
+/// How many units ahead the order's walk begins to fetch. A unit's step is short, so the fetches start early.
+constexpr std::size_t kOrderFetchAhead = 16;
 
 } // namespace
 
@@ -25,17 +25,22 @@ void ShadowSystem::update(float) {
 }
 
 void ZOrderSystem::update(float) {
-    // The order is read from the transform and written through the render proxy to its drawable's node, each a block
-    // of its own, so these are fetched a few units ahead, stage after stage, as the walk does with the watched ones.
-    // Nothing but the nodes changes, so the walk borrows the units.
+    // The order is read from the transform and written through the render proxy to its node, each a block of its own,
+    // so these are fetched a few units ahead, stage after stage, as the walk does with the watched ones. Nothing but
+    // the nodes changes, so the walk borrows the units.
     for (auto cursor = objects().borrowed().begin(); cursor != WalkList<GameObject>::End{}; ++cursor) {
         if (const GameObject* coming = cursor.ahead(kOrderFetchAhead))
             coming->prefetchSlots<ZOrderComp, TransformComp, RenderComp>();
-        if (const GameObject* next = cursor.ahead(kOrderFetchAhead / 2))
-            next->prefetchWholeComponents<ZOrderComp, TransformComp, RenderComp>();
+        if (const GameObject* next = cursor.ahead(kOrderFetchAhead / 2)) {
+            next->prefetchComponents<TransformComp>();
+            if (const auto* order = next->get<ZOrderComp>())
+                order->prefetch();
+            if (const auto* render = next->get<RenderComp>())
+                render->prefetch();
+        }
         if (const GameObject* near = cursor.ahead(kOrderFetchAhead / 4))
-            if (const auto* render = near->get<RenderComp>())
-                __builtin_prefetch(render->getIRender());
+            if (const engine::Node* node = nodeOf(*near))
+                node->prefetchLocalZ();
 
         const GameObject& object = **cursor;
         const auto* order = object.get<ZOrderComp>();
