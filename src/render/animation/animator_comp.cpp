@@ -99,6 +99,8 @@ void AnimatorComp::runAnimate() {
     AnimateData& state = *CurrentAnimate_;
     const float speed = state.getScaleTime() > 0 ? state.getScaleTime() : 1;
     state.setTriggerTime(state.getBaseTriggerTime() / speed);
+    triggerTime_ = state.getTriggerTime();
+    loops_ = state.getIsLoop();
 
     if (engine::Sprite* shown = sprite()) {
         auto animate = FrameAnimationLibrary::getAnimate(state.getAnimateName());
@@ -152,8 +154,7 @@ void AnimatorComp::step(float dt) {
         runAnimate();
     AnimateTime_ += dt;
 
-    const float triggerTime = CurrentAnimate_->getTriggerTime();
-    if (!IsTriggered_ && triggerTime >= 0 && AnimateTime_ >= triggerTime) {
+    if (!IsTriggered_ && triggerTime_ >= 0 && AnimateTime_ >= triggerTime_) {
         IsTriggered_ = true;
         publish(AnimateTriggerEvent{.name = CurrentAnimate_->getName(), .object = getGameObject()});
         if (!isAttached())
@@ -163,7 +164,7 @@ void AnimatorComp::step(float dt) {
     // Most animators wait in a state whose routes stay shut, which is told apart here, before the walk of the routes.
     if (!areRoutesClosed())
         takeTransitions();
-    if (IsFinishAnimate_ && CurrentAnimate_->getIsLoop())
+    if (IsFinishAnimate_ && loops_)
         runAnimate();
 }
 
@@ -172,8 +173,6 @@ void AnimatorComp::prefetch() const { prefetchWhole(this); }
 void AnimatorComp::prefetchTargets() const {
     if (const GameObject* holder = peekGameObject())
         holder->prefetchSlots<ArmatureComp>();
-    if (CurrentAnimate_)
-        prefetchWhole(CurrentAnimate_);
 }
 
 engine::Sprite* AnimatorComp::sprite() const {

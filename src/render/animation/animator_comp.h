@@ -99,6 +99,10 @@ private:
     /// new look until a parameter changes in a way that opens one of them. Null when they must be tried.
     const AnimateData* closedFor_ = nullptr;
     bool closedWhenFinished_ = false;
+    /// What `step` reads of the current state in every frame, as it was started, so that the state itself is fetched
+    /// only when the animator acts.
+    bool loops_ = false;
+    float triggerTime_ = AnimateData::kNoTrigger;
     /// The sprite on which this animator last started an animation of its own.
     const engine::Sprite* playingOn_ = nullptr;
 };
