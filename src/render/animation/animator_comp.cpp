@@ -37,6 +37,7 @@ bool AnimatorComp::onAttach(const GameObjectPtr& /*object*/) {
     AnimateTime_ = -1;
     closedFor_ = nullptr;
     playingOn_ = nullptr;
+    armatureMissingAt_ = kNotLookedUp;
     return true;
 }
 
@@ -121,7 +122,7 @@ void AnimatorComp::runAnimate() {
                 self->callBackAnimateFinish();
         };
         shown->run(animate->then(finish), kAnimationTag);
-    } else if (auto* armature = sibling<ArmatureComp>()) {
+    } else if (auto* armature = this->armature()) {
         armature->play(state.getAnimateName(), state.getIsLoop() ? engine::Armature::kForever : 1);
         state.setBaseAnimateDuration(armature->getAnimDuration() / speed);
         armature->setTimeScale(speed);
@@ -132,7 +133,7 @@ void AnimatorComp::pauseAnimate(bool byPauseGame) {
     notePause(byPauseGame);
     if (engine::Sprite* shown = sprite())
         shown->pauseActions();
-    else if (auto* armature = sibling<ArmatureComp>())
+    else if (auto* armature = this->armature())
         armature->pause();
 }
 
@@ -141,14 +142,14 @@ void AnimatorComp::resumeAnimate(bool byPauseGame) {
         return;
     if (engine::Sprite* shown = sprite())
         shown->resumeActions();
-    else if (auto* armature = sibling<ArmatureComp>())
+    else if (auto* armature = this->armature())
         armature->resume();
 }
 
 void AnimatorComp::step(float dt) {
     if (IsPause_ || !CurrentAnimate_)
         return;
-    if (const auto* armature = sibling<ArmatureComp>(); armature && armature->isCompleted())
+    if (const auto* armature = this->armature(); armature && armature->isCompleted())
         IsFinishAnimate_ = true;
     if (AnimateTime_ < 0)
         runAnimate();
@@ -170,9 +171,14 @@ void AnimatorComp::step(float dt) {
 
 void AnimatorComp::prefetch() const { prefetchWhole(this); }
 
-void AnimatorComp::prefetchTargets() const {
-    if (const GameObject* holder = peekGameObject())
-        holder->prefetchSlots<ArmatureComp>();
+ArmatureComp* AnimatorComp::armature() {
+    const std::uint64_t changes = GameObject::changesOf(ArmatureComp::kType);
+    if (changes == armatureMissingAt_)
+        return nullptr;
+    auto* found = sibling<ArmatureComp>();
+    if (!found)
+        armatureMissingAt_ = changes;
+    return found;
 }
 
 engine::Sprite* AnimatorComp::sprite() const {
