@@ -115,6 +115,25 @@ TEST_F(RenderAnimator, AChangeIsHeardOnceItOpensARouteHoweverManyChangesCameBefo
     EXPECT_EQ(state(), "run");
 }
 
+// The round that is running when the way out opens is played to its end, however many rounds came before.
+TEST_F(RenderAnimator, ALoopLeavesByAWayThatWaitsAtTheEndOfTheRoundInWhichItOpened) {
+    assets.write("rounds.json", R"({
+        "animateParams": [{"name": "done", "type": 3}],
+        "animations": [
+            {"id": 1, "name": "spin", "animate": "swing", "default": true, "isLoop": true, "transitions": [
+                {"endAnimateId": 2, "isHasExitTime": true, "conditions": [{"name": "done", "type": 3}]}]},
+            {"id": 2, "name": "rest", "animate": "swing"}]})");
+    AnimatorComp* spinner =
+        makeSprite()->add<AnimatorComp>([](AnimatorComp& added) { added.setFileUrl("rounds.json"); });
+    const auto at = [&] { return spinner->getCurrentAnimate()->getName(); };
+    play(12, kEighth);
+    spinner->setTrigger("done");
+    play(2, kEighth);
+    EXPECT_EQ(at(), "spin");
+    play(4, kEighth);
+    EXPECT_EQ(at(), "rest");
+}
+
 TEST_F(RenderAnimator, SwitchesGoOnDownTheNewStatesListAndSpendOnlyTheTriggersTheyTest) {
     assets.write("routes.json", R"({
         "animateParams": [{"name": "ready", "type": 3}, {"name": "aim", "type": 3}, {"name": "home", "type": 3}],

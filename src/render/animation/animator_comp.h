@@ -89,8 +89,10 @@ private:
     engine::Sprite* sprite() const;
     /// The object's armature, if it has one.
     ArmatureComp* armature();
-    /// Whether the routes out of the current state were found shut, and nothing has changed that might open one.
-    bool areRoutesClosed() const { return closedFor_ == CurrentAnimate_ && closedWhenFinished_ == IsFinishAnimate_; }
+    /// Whether the routes out of the current state were found shut, and nothing has changed that might open one. A
+    /// route that is shut once the animation has finished is shut before too, so a loop that starts a new round
+    /// needs no new look.
+    bool areRoutesClosed() const { return closedFor_ == CurrentAnimate_ && (closedWhenFinished_ || !IsFinishAnimate_); }
     void takeTransitions();
     /// Whether a change of the parameter at that position has opened a way out of the closed state.
     bool opensRoute(std::size_t parameter) const;
