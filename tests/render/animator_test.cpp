@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "core/events/object_events.h"
+#include "engine/effects/armature_data.h"
 #include "render/animation/frame_animation_library.h"
 #include "render/drawn_world.h"
 #include "support/captured_log.h"
@@ -114,6 +115,25 @@ TEST_F(RenderAnimator, AChangeIsHeardOnceItOpensARouteHoweverManyChangesCameBefo
     EXPECT_EQ(state(), "run");
 }
 
+// The round that is running when the way out opens is played to its end, however many rounds came before.
+TEST_F(RenderAnimator, ALoopLeavesByAWayThatWaitsAtTheEndOfTheRoundInWhichItOpened) {
+    assets.write("rounds.json", R"({
+        "animateParams": [{"name": "done", "type": 3}],
+        "animations": [
+            {"id": 1, "name": "spin", "animate": "swing", "default": true, "isLoop": true, "transitions": [
+                {"endAnimateId": 2, "isHasExitTime": true, "conditions": [{"name": "done", "type": 3}]}]},
+            {"id": 2, "name": "rest", "animate": "swing"}]})");
+    AnimatorComp* spinner =
+        makeSprite()->add<AnimatorComp>([](AnimatorComp& added) { added.setFileUrl("rounds.json"); });
+    const auto at = [&] { return spinner->getCurrentAnimate()->getName(); };
+    play(12, kEighth);
+    spinner->setTrigger("done");
+    play(2, kEighth);
+    EXPECT_EQ(at(), "spin");
+    play(4, kEighth);
+    EXPECT_EQ(at(), "rest");
+}
+
 TEST_F(RenderAnimator, SwitchesGoOnDownTheNewStatesListAndSpendOnlyTheTriggersTheyTest) {
     assets.write("routes.json", R"({
         "animateParams": [{"name": "ready", "type": 3}, {"name": "aim", "type": 3}, {"name": "home", "type": 3}],
@@ -165,6 +185,34 @@ TEST_F(RenderAnimator, ANameSetsEveryParameterThatBearsItAndNoneThatTheFileLacks
     walker->setTrigger("stay");
     play(1, kEighth);
     EXPECT_EQ(walker->getCurrentAnimate()->getName(), "gone");
+}
+
+// A unit without a sprite plays its states on its armature, also on one that came after the animator had started,
+// and leaves a state that waits for the end once the armature has played it through.
+TEST_F(RenderAnimator, AnArmatureThatJoinsLaterPlaysTheStatesAndEndsThem) {
+    assets.writePicture("tex.png", {{engine::kWhite}}, 10);
+    assets.write("tex.json", R"({"texture": "tex.png", "frames": {"hand": [0, 0, 10, 10]}})");
+    assets.write("ske.json", R"({"armatures": [{"name": "golem", "bones": [{"name": "body"}],
+        "parts": [{"bone": "body", "frame": "hand"}], "animations": [{"name": "swing", "duration": 0.5}]}]})");
+    ASSERT_TRUE(engine::loadArmatures("boss", "ske.json", "tex.json"));
+    const GameObjectPtr golem = world.makeObject();
+    AnimatorComp* skeletal = addAnimator(golem);
+    const auto at = [&] { return skeletal->getCurrentAnimate()->getName(); };
+    play(2, kEighth);
+
+    const auto* armature = golem->add<ArmatureComp>([](ArmatureComp& added) { added.setArmatureName("golem"); });
+    golem->addToLayer(world.layer(), 1);
+    skeletal->setTrigger("attack");
+    play(1, kEighth);
+    EXPECT_EQ(at(), "attack");
+    EXPECT_FALSE(armature->isCompleted());
+    play(4, kEighth);
+    EXPECT_EQ(at(), "idle");
+
+    golem->removeFirst<ArmatureComp>();
+    skeletal->setTrigger("attack");
+    play(8, kEighth);
+    EXPECT_EQ(at(), "attack");
 }
 
 TEST_F(RenderAnimator, AStunOutlastsTheGamesPauseAndResumingNeverRewinds) {

@@ -22,8 +22,6 @@ void AnimatorSystem::update(float dt) {
     for (auto animator = walk.begin(); animator != walk.end(); ++animator) {
         if (const AnimatorComp* coming = animator.ahead(kFetchAhead))
             coming->prefetch();
-        if (const AnimatorComp* near = animator.ahead(kFetchAhead / 2))
-            near->prefetchTargets();
         (*animator)->step(dt);
     }
 }

@@ -37,6 +37,7 @@ bool AnimatorComp::onAttach(const GameObjectPtr& /*object*/) {
     AnimateTime_ = -1;
     closedFor_ = nullptr;
     playingOn_ = nullptr;
+    armatureMissingAt_ = kNotLookedUp;
     return true;
 }
 
@@ -99,6 +100,8 @@ void AnimatorComp::runAnimate() {
     AnimateData& state = *CurrentAnimate_;
     const float speed = state.getScaleTime() > 0 ? state.getScaleTime() : 1;
     state.setTriggerTime(state.getBaseTriggerTime() / speed);
+    triggerTime_ = state.getTriggerTime();
+    loops_ = state.getIsLoop();
 
     if (engine::Sprite* shown = sprite()) {
         auto animate = FrameAnimationLibrary::getAnimate(state.getAnimateName());
@@ -119,7 +122,7 @@ void AnimatorComp::runAnimate() {
                 self->callBackAnimateFinish();
         };
         shown->run(animate->then(finish), kAnimationTag);
-    } else if (auto* armature = sibling<ArmatureComp>()) {
+    } else if (auto* armature = this->armature()) {
         armature->play(state.getAnimateName(), state.getIsLoop() ? engine::Armature::kForever : 1);
         state.setBaseAnimateDuration(armature->getAnimDuration() / speed);
         armature->setTimeScale(speed);
@@ -130,7 +133,7 @@ void AnimatorComp::pauseAnimate(bool byPauseGame) {
     notePause(byPauseGame);
     if (engine::Sprite* shown = sprite())
         shown->pauseActions();
-    else if (auto* armature = sibling<ArmatureComp>())
+    else if (auto* armature = this->armature())
         armature->pause();
 }
 
@@ -139,21 +142,20 @@ void AnimatorComp::resumeAnimate(bool byPauseGame) {
         return;
     if (engine::Sprite* shown = sprite())
         shown->resumeActions();
-    else if (auto* armature = sibling<ArmatureComp>())
+    else if (auto* armature = this->armature())
         armature->resume();
 }
 
 void AnimatorComp::step(float dt) {
     if (IsPause_ || !CurrentAnimate_)
         return;
-    if (const auto* armature = sibling<ArmatureComp>(); armature && armature->isCompleted())
+    if (const auto* armature = this->armature(); armature && armature->isCompleted())
         IsFinishAnimate_ = true;
     if (AnimateTime_ < 0)
         runAnimate();
     AnimateTime_ += dt;
 
-    const float triggerTime = CurrentAnimate_->getTriggerTime();
-    if (!IsTriggered_ && triggerTime >= 0 && AnimateTime_ >= triggerTime) {
+    if (!IsTriggered_ && triggerTime_ >= 0 && AnimateTime_ >= triggerTime_) {
         IsTriggered_ = true;
         publish(AnimateTriggerEvent{.name = CurrentAnimate_->getName(), .object = getGameObject()});
         if (!isAttached())
@@ -163,17 +165,20 @@ void AnimatorComp::step(float dt) {
     // Most animators wait in a state whose routes stay shut, which is told apart here, before the walk of the routes.
     if (!areRoutesClosed())
         takeTransitions();
-    if (IsFinishAnimate_ && CurrentAnimate_->getIsLoop())
+    if (IsFinishAnimate_ && loops_)
         runAnimate();
 }
 
 void AnimatorComp::prefetch() const { prefetchWhole(this); }
 
-void AnimatorComp::prefetchTargets() const {
-    if (const GameObject* holder = peekGameObject())
-        holder->prefetchSlots<ArmatureComp>();
-    if (CurrentAnimate_)
-        prefetchWhole(CurrentAnimate_);
+ArmatureComp* AnimatorComp::armature() {
+    const std::uint64_t changes = GameObject::changesOf(ArmatureComp::kType);
+    if (changes == armatureMissingAt_)
+        return nullptr;
+    auto* found = sibling<ArmatureComp>();
+    if (!found)
+        armatureMissingAt_ = changes;
+    return found;
 }
 
 engine::Sprite* AnimatorComp::sprite() const {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <limits>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -16,6 +18,8 @@ class Sprite;
 }
 
 namespace ferrowick {
+
+class ArmatureComp;
 
 /// A small state machine that chooses the animation of an object's sprite or, without one, of its armature.
 ///
@@ -70,9 +74,8 @@ public:
     /// Counts the time, announces the trigger, takes transitions and restarts a loop.
     void step(float dt);
 
-    /// Hints that `step` comes soon: first the component itself, then, once it has arrived, what it points to.
+    /// Hints that `step` comes soon. A frame's step of a waiting unit reads nothing but the component itself.
     void prefetch() const;
-    void prefetchTargets() const;
     /// Hints that a parameter is set soon; the component itself must have arrived.
     void prefetchParameters() const { __builtin_prefetch(values_.data()); }
 
@@ -84,8 +87,12 @@ private:
     template <class Change>
     void setParameter(AnimatorParameter name, Change change);
     engine::Sprite* sprite() const;
-    /// Whether the routes out of the current state were found shut, and nothing has changed that might open one.
-    bool areRoutesClosed() const { return closedFor_ == CurrentAnimate_ && closedWhenFinished_ == IsFinishAnimate_; }
+    /// The object's armature, if it has one.
+    ArmatureComp* armature();
+    /// Whether the routes out of the current state were found shut, and nothing has changed that might open one. A
+    /// route that is shut once the animation has finished is shut before too, so a loop that starts a new round
+    /// needs no new look.
+    bool areRoutesClosed() const { return closedFor_ == CurrentAnimate_ && (closedWhenFinished_ || !IsFinishAnimate_); }
     void takeTransitions();
     /// Whether a change of the parameter at that position has opened a way out of the closed state.
     bool opensRoute(std::size_t parameter) const;
@@ -99,8 +106,17 @@ private:
     /// new look until a parameter changes in a way that opens one of them. Null when they must be tried.
     const AnimateData* closedFor_ = nullptr;
     bool closedWhenFinished_ = false;
+    /// What `step` reads of the current state in every frame, as it was started, so that the state itself is fetched
+    /// only when the animator acts.
+    bool loops_ = false;
+    float triggerTime_ = AnimateData::kNoTrigger;
     /// The sprite on which this animator last started an animation of its own.
     const engine::Sprite* playingOn_ = nullptr;
+    /// The count of armature changes at which the object was last found without one. Most units have none, and until
+    /// an armature joins or leaves any object they need not look again, so that their steps read nothing of the
+    /// objects.
+    static constexpr std::uint64_t kNotLookedUp = std::numeric_limits<std::uint64_t>::max();
+    std::uint64_t armatureMissingAt_ = kNotLookedUp;
 };
 
 /// Sets a bool parameter of the object's animator, if it has one.
