@@ -16,8 +16,8 @@ bool HealComp::onAttach(const GameObjectPtr& owner) {
 }
 
 void HealComp::setCurrentHP(float value) {
-    const GameObjectPtr owner = getGameObject();
-    if (value < currentHp_ && owner && resists(*owner, Resistance::HealthLoss))
+    // A heal needs no look at the unit, and a loss only a short one.
+    if (value < currentHp_ && isAttached() && resists(*peekGameObject(), Resistance::HealthLoss))
         return;
     storeCurrentHP(value);
 }

@@ -33,12 +33,21 @@ protected:
 
 private:
     static ComponentClass describe() {
+        constexpr bool kHasFields = requires {
+            Derived::template forEachField<Derived>([](auto&&...) {});
+        };
         ComponentClass description;
         description.name = typeName<Derived>();
         description.type = kType;
         description.create = [] { return ComponentPtr(engine::makeInArena<Derived>()); };
-        if constexpr (requires { Derived::template listFields<Derived>(description); })
-            Derived::template listFields<Derived>(description);
+        description.createFrom = [](std::span<const ComponentDataHandler> values) {
+            std::shared_ptr<Derived> made = engine::makeInArena<Derived>();
+            if constexpr (kHasFields)
+                detail::writeFields(*made, values);
+            return ComponentPtr(std::move(made));
+        };
+        if constexpr (kHasFields)
+            detail::addFields<Derived>(description);
         return description;
     }
 };

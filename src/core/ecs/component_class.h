@@ -6,6 +6,7 @@
 #include "core/ecs/fwd.h"
 #include "core/ecs/tags.h"
 
+#include <span>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -39,6 +40,10 @@ struct ComponentClass {
     std::string name;
     ComponentType type{};
     ComponentPtr (*create)() = nullptr;
+    /// `create`, and then values written to the fields in their order, as many as there are of both. Each value goes
+    /// the way of its field's `write`, but in one pass with the setters called directly: skills make hundreds of
+    /// components from their entries in every frame.
+    ComponentPtr (*createFrom)(std::span<const ComponentDataHandler> values) = nullptr;
     std::vector<FieldInfo> fields; ///< In the order of `getData` and `setData`.
 
     /// The position of the field that files call so, or -1.
@@ -125,9 +130,13 @@ namespace detail {
 struct UsualForm;
 struct PlainIntForm;
 
+/// The codec of the field that a getter reads.
+template <class Self, class Get>
+using CodecOf = FieldCodec<std::remove_cvref_t<std::invoke_result_t<Get, const Self&>>>;
+
 template <class Self, class Form, class Get, class Set>
 void addField(ComponentClass& owner, std::string_view name, const char* typeName, Get, Set) {
-    using Codec = FieldCodec<std::remove_cvref_t<std::invoke_result_t<Get, const Self&>>>;
+    using Codec = CodecOf<Self, Get>;
     FieldInfo field;
     field.name = name;
     field.typeName = typeName;
@@ -146,17 +155,38 @@ void addField(ComponentClass& owner, std::string_view name, const char* typeName
     owner.addField(std::move(field), std::is_same_v<Form, PlainIntForm>);
 }
 
+/// Appends each field that `DATA_FIELDS` lists.
+template <class Self>
+void addFields(ComponentClass& owner) {
+    Self::template forEachField<Self>(
+        [&]<class Form>(std::type_identity<Form>, std::string_view name, const char* typeName, auto get, auto set) {
+            addField<Self, Form>(owner, name, typeName, get, set);
+        });
+}
+
+/// The values' part of `ComponentClass::createFrom`.
+template <class Self>
+void writeFields(Self& self, std::span<const ComponentDataHandler> values) {
+    auto value = values.begin();
+    Self::template forEachField<Self>(
+        [&](auto /*form*/, std::string_view /*name*/, const char* /*typeName*/, auto get, auto set) {
+            if (value != values.end())
+                set(self, CodecOf<Self, decltype(get)>::decode(*value++));
+        });
+}
+
 } // namespace detail
 } // namespace ferrowick
 
 /// Lists the fields that data files can set, in their fixed order. An entry is any `Name` that has `getName()` and
 /// `setName()`, declared by `PROPERTY`, written by hand or inherited, or one of the forms below.
-/// The list is a template, so it costs compile time only where a component of the class is made.
-#define DATA_FIELDS(...)                                             \
-    template <class Self>                                            \
-    static void listFields(::ferrowick::ComponentClass& described) { \
-        FIELDS_RESCAN(FIELDS_EACH(__VA_ARGS__))                      \
-    }                                                                \
+/// The list is a template, so it costs compile time only where a component of the class is made. It hands each entry to
+/// `visit` with its form, its name in files, its "type_name", and lambdas that call its getter and setter.
+#define DATA_FIELDS(...)                        \
+    template <class Self, class Visit>          \
+    static void forEachField(Visit&& visit) {   \
+        FIELDS_RESCAN(FIELDS_EACH(__VA_ARGS__)) \
+    }                                           \
     static_assert(true)
 
 /// A field that files know by another name than its accessors.
@@ -168,9 +198,10 @@ void addField(ComponentClass& owner, std::string_view name, const char* typeName
 /// An int that is a sum of the enumerators of `Flags`.
 #define AS_FLAGS(Name, Flags) (Name, #Name, Flags, "")
 
-#define FIELDS_ADD(Name, dataName, Form, typeName)                                                          \
-    ::ferrowick::detail::addField<Self, Form>(                                                              \
-        described, dataName, typeName, [](const Self& self) -> decltype(auto) { return self.get##Name(); }, \
+#define FIELDS_ADD(Name, dataName, Form, typeName)                           \
+    visit(                                                                   \
+        std::type_identity<Form>{}, dataName, typeName,                      \
+        [](const Self& self) -> decltype(auto) { return self.get##Name(); }, \
         [](Self& self, const auto& fieldValue) { self.set##Name(fieldValue); });
 
 // The preprocessor's way to say: for each entry, FIELDS_ADD it if it is in parentheses, else FIELDS_PLAIN it.

@@ -9,7 +9,6 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <span>
 
 namespace ferrowick {
 namespace {
@@ -76,16 +75,7 @@ ComponentPtr ComponentPrefabData::createComponent() const {
     const ComponentClass* componentClass = class_ ? class_ : ComponentFactory::instance().findClass(Index_);
     if (!componentClass)
         return nullptr;
-    ComponentPtr component = componentClass->create();
-    // Held apart from the class and the vectors, which a setter might reach, so that nothing is read anew between
-    // the setters.
-    GameComponent& made = *component;
-    const std::span<const FieldInfo> fields = componentClass->fields;
-    const std::span<const ComponentDataHandler> values = ComponentDataHandlers_;
-    const std::size_t count = std::min(fields.size(), values.size());
-    for (std::size_t position = 0; position < count; ++position)
-        fields[position].write(made, values[position]);
-    return component;
+    return componentClass->createFrom(ComponentDataHandlers_);
 }
 
 GamePrefab::GamePrefab(JsonValue json, std::string_view source)
