@@ -64,6 +64,7 @@ void CollisionSystem::attach(const ComponentPtr& component, const GameObjectPtr&
             groups_[group].push_back(box);
     }
     footprintsOf_.reset();
+    footprintsTakenOf_.reset();
 }
 
 void CollisionSystem::detach(const ComponentPtr& component, const GameObjectPtr&) {
@@ -75,11 +76,13 @@ void CollisionSystem::detach(const ComponentPtr& component, const GameObjectPtr&
         }
     }
     footprintsOf_.reset();
+    footprintsTakenOf_.reset();
 }
 
 void CollisionSystem::update(float) {
     // Whatever ran since the last frame may have moved any box.
     footprintsOf_.reset();
+    footprintsTakenOf_.reset();
     for (const auto& [firstGroup, secondGroup] : kTestedPairs)
         checkCollision(firstGroup, secondGroup);
 }
@@ -138,9 +141,14 @@ void CollisionSystem::checkCollision(Group firstGroup, Group secondGroup) {
     if (boxesOf(firstGroup).empty())
         return;
     // Until a contact is published nothing but this system runs, so the group pair before may leave footprints that
-    // still hold.
-    if (footprintsOf_ != secondGroup)
-        takeFootprints(secondGroup);
+    // still hold. Its listeners seldom move a box or change its side, so after them the footprints are compared
+    // before they are sorted afresh.
+    if (footprintsOf_ != secondGroup) {
+        if (footprintsTakenOf_ == secondGroup && doFootprintsHold(secondGroup))
+            footprintsOf_ = secondGroup;
+        else
+            takeFootprints(secondGroup);
+    }
     seekers_.clear();
     contacts_.clear();
     for (const auto& first : boxesOf(firstGroup))
@@ -163,6 +171,20 @@ void CollisionSystem::takeFootprints(Group group) {
     takeExtents(sortBySideAndLeftEdge(group, withEdges));
     marks_.assign((seconds.size() + kMarksPerWord - 1) / kMarksPerWord, 0);
     footprintsOf_ = group;
+    footprintsTakenOf_ = group;
+    sidesOfFootprints_ = sideChanges();
+}
+
+bool CollisionSystem::doFootprintsHold(Group group) const {
+    if (sideChanges() != sidesOfFootprints_)
+        return false;
+    const Boxes& boxes = boxesOf(group);
+    for (std::size_t position = 0; position < boxes.size(); ++position) {
+        const Footprint& taken = seconds_[position];
+        if (Footprint(*boxes[position], taken.side) != taken)
+            return false;
+    }
+    return true;
 }
 
 const std::vector<CollisionSystem::SortKey>& CollisionSystem::sortBySideAndLeftEdge(Group group,

@@ -69,6 +69,7 @@ private:
         /// Whether the boxes belong to different objects that stand close enough in depth.
         bool canMeet(const Footprint& other) const;
         bool isOfSide(int other) const { return side != kNoSide && side == other; }
+        bool operator==(const Footprint&) const = default;
 
         Rect rect;
         float groundY;
@@ -181,6 +182,9 @@ private:
 
     void checkCollision(CollisionGroup firstGroup, CollisionGroup secondGroup);
     void takeFootprints(CollisionGroup group);
+    /// Whether the footprints of the group's boxes, taken afresh, would be the same. The sides are taken to hold
+    /// until the side rule reports a change.
+    bool doFootprintsHold(CollisionGroup group) const;
     const std::vector<SortKey>& sortBySideAndLeftEdge(CollisionGroup group, std::size_t withEdges);
     /// Lays out the extents, their lanes and their reach in the order of the sort.
     void takeExtents(const std::vector<SortKey>& keys);
@@ -197,6 +201,10 @@ private:
     std::array<LeftEdgeOrder, kGroupCount> byLeftEdge_;
     /// The group whose boxes the footprints show, as long as nothing can have moved them since they were taken.
     std::optional<CollisionGroup> footprintsOf_;
+    /// The group whose boxes the footprints were taken of in this frame, as long as no box has joined or left it.
+    std::optional<CollisionGroup> footprintsTakenOf_;
+    /// The count of the side rule's changes when they were taken.
+    std::uint64_t sidesOfFootprints_ = 0;
 
     // Working lists, kept so that a frame allocates nothing.
     std::vector<Footprint> seconds_;
