@@ -306,24 +306,29 @@ void CollisionSystem::findContacts(std::size_t seeker, Unheard unheard, std::siz
         }
         return;
     }
-    markContacts(first, from, unheard);
+    // Most boxes touch none that they may be heard with, and then the marks, which are clear between seekers, need
+    // neither be read nor cleared.
+    if (!markContacts(first, from, unheard))
+        return;
     // Marked by position, the contacts come out in group order without being sorted.
     for (std::size_t word = 0; word < marks_.size(); ++word) {
         for (std::uint64_t marks = marks_[word]; marks != 0; marks &= marks - 1)
             contacts_.push_back({seeker, word * kMarksPerWord + static_cast<std::size_t>(std::countr_zero(marks))});
     }
+    std::ranges::fill(marks_, 0);
 }
 
-void CollisionSystem::markContacts(const Seeker& first, std::size_t from, Unheard unheard) {
-    std::ranges::fill(marks_, 0);
+bool CollisionSystem::markContacts(const Seeker& first, std::size_t from, Unheard unheard) {
     const Bounds bounds(first.footprint);
+    bool hasMarked = false;
     for (const Lane& lane : lanes_) {
         if (unheard == Unheard::Found || first.mayBeHeardWith(lane.side))
-            markContactsIn(lane, bounds, from);
+            hasMarked |= markContactsIn(lane, bounds, from);
     }
+    return hasMarked;
 }
 
-void CollisionSystem::markContactsIn(const Lane& lane, const Bounds& first, std::size_t from) {
+bool CollisionSystem::markContactsIn(const Lane& lane, const Bounds& first, std::size_t from) {
     // Every extent of the lane before the first that reaches this far ends left of the box.
     const auto reach = std::lower_bound(reachByLeftEdge_.begin() + lane.begin, reachByLeftEdge_.begin() + lane.end,
                                         first.left - kSearchMargin);
@@ -332,12 +337,15 @@ void CollisionSystem::markContactsIn(const Lane& lane, const Bounds& first, std:
     const Bounds self = first;
     std::uint64_t* const marks = marks_.data();
     const auto end = extentsByLeftEdge_.begin() + lane.end;
+    bool hasMarked = false;
     for (auto extent = extentsByLeftEdge_.begin() + (reach - reachByLeftEdge_.begin());
          extent != end && extent->bounds.left <= self.right; ++extent) {
         const bool isSought = extent->position >= from;
         const bool touches = isSought & self.touches(extent->bounds);
         marks[extent->position / kMarksPerWord] |= std::uint64_t{touches} << (extent->position % kMarksPerWord);
+        hasMarked |= touches;
     }
+    return hasMarked;
 }
 
 void CollisionSystem::publishContacts(Group firstGroup, Group secondGroup) {

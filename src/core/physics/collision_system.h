@@ -190,8 +190,9 @@ private:
     void takeExtents(const std::vector<SortKey>& keys);
     void seek(CollisionBoxComp& first, CollisionGroup group);
     void findContacts(std::size_t seeker, Unheard unheard, std::size_t from);
-    void markContacts(const Seeker& first, std::size_t from, Unheard unheard);
-    void markContactsIn(const Lane& lane, const Bounds& first, std::size_t from);
+    /// Sets the marks of the contacts, and tells whether there are any.
+    bool markContacts(const Seeker& first, std::size_t from, Unheard unheard);
+    bool markContactsIn(const Lane& lane, const Bounds& first, std::size_t from);
     void publishContacts(CollisionGroup firstGroup, CollisionGroup secondGroup);
     /// Replaces the contacts after the published one with all those that the sides passed by as well.
     void findUnheardContactsAfter(std::size_t published);
@@ -215,7 +216,7 @@ private:
     std::vector<float> reachByLeftEdge_;
     std::vector<Lane> lanes_;
     std::vector<Seeker> seekers_;
-    /// One bit for each second box, set while it is a contact.
+    /// One bit for each second box, set while it is a contact of the seeker at hand, and clear between seekers.
     std::vector<std::uint64_t> marks_;
     std::vector<Contact> contacts_;
 };
