@@ -5,6 +5,8 @@
 
 #include <gmock/gmock.h>
 
+#include <map>
+
 namespace ferrowick {
 namespace {
 
@@ -172,6 +174,34 @@ TEST_F(CoreCollision, ABoxThatAListenerMovesIsMetWhereItNowStands) {
             body->get<TransformComp>()->setPosition(Vec3{100, 0, 0});
     });
     EXPECT_THAT(contactsOfAFrame(), ElementsAre(std::pair(shot, body)));
+}
+
+TEST_F(CoreCollision, ABoxThatAListenerTakesOutOfItsSideIsMetByItsFormerSideInTheLaterGroups) {
+    static std::map<const GameObject*, int> sides;
+    static std::uint64_t changes = 0;
+    const auto sideIn = [](const CollisionBoxComp& box) {
+        const auto found = sides.find(box.peekGameObject());
+        return found == sides.end() ? CollisionSystem::kNoSide : found->second;
+    };
+    system.setSides({.of = sideIn, .changes = [] { return changes; }});
+    system.setIsHeard(
+        [](const CollisionBoxComp& first, const CollisionBoxComp& second, CollisionGroup, CollisionGroup) {
+            const auto side = sides.find(first.peekGameObject());
+            return side == sides.end() || !sides.contains(second.peekGameObject()) ||
+                   side->second != sides[second.peekGameObject()];
+        });
+    const GameObjectPtr shot = makeObject();
+    addBox(shot, kShot);
+    const GameObjectPtr dasher = makeObject();
+    addBox(dasher, kDash);
+    const GameObjectPtr body = makeObject();
+    addBox(body, kBody);
+    sides = {{shot.get(), 0}, {dasher.get(), 1}, {body.get(), 1}};
+    listen<CollideEvent>([&](const CollideEvent& event) {
+        if (event.firstGroup == CollisionGroup::Shot && sides.erase(body.get()) > 0)
+            ++changes;
+    });
+    EXPECT_THAT(contactsOfAFrame(), ElementsAre(std::pair(shot, body), std::pair(dasher, body)));
 }
 
 } // namespace

@@ -64,6 +64,7 @@ void CollisionSystem::attach(const ComponentPtr& component, const GameObjectPtr&
             groups_[group].push_back(box);
     }
     footprintsOf_.reset();
+    footprintsTakenOf_.reset();
 }
 
 void CollisionSystem::detach(const ComponentPtr& component, const GameObjectPtr&) {
@@ -75,11 +76,13 @@ void CollisionSystem::detach(const ComponentPtr& component, const GameObjectPtr&
         }
     }
     footprintsOf_.reset();
+    footprintsTakenOf_.reset();
 }
 
 void CollisionSystem::update(float) {
     // Whatever ran since the last frame may have moved any box.
     footprintsOf_.reset();
+    footprintsTakenOf_.reset();
     for (const auto& [firstGroup, secondGroup] : kTestedPairs)
         checkCollision(firstGroup, secondGroup);
 }
@@ -138,9 +141,14 @@ void CollisionSystem::checkCollision(Group firstGroup, Group secondGroup) {
     if (boxesOf(firstGroup).empty())
         return;
     // Until a contact is published nothing but this system runs, so the group pair before may leave footprints that
-    // still hold.
-    if (footprintsOf_ != secondGroup)
-        takeFootprints(secondGroup);
+    // still hold. Its listeners seldom move a box or change its side, so after them the footprints are compared
+    // before they are sorted afresh.
+    if (footprintsOf_ != secondGroup) {
+        if (footprintsTakenOf_ == secondGroup && doFootprintsHold(secondGroup))
+            footprintsOf_ = secondGroup;
+        else
+            takeFootprints(secondGroup);
+    }
     seekers_.clear();
     contacts_.clear();
     for (const auto& first : boxesOf(firstGroup))
@@ -163,6 +171,20 @@ void CollisionSystem::takeFootprints(Group group) {
     takeExtents(sortBySideAndLeftEdge(group, withEdges));
     marks_.assign((seconds.size() + kMarksPerWord - 1) / kMarksPerWord, 0);
     footprintsOf_ = group;
+    footprintsTakenOf_ = group;
+    sidesOfFootprints_ = sideChanges();
+}
+
+bool CollisionSystem::doFootprintsHold(Group group) const {
+    if (sideChanges() != sidesOfFootprints_)
+        return false;
+    const Boxes& boxes = boxesOf(group);
+    for (std::size_t position = 0; position < boxes.size(); ++position) {
+        const Footprint& taken = seconds_[position];
+        if (Footprint(*boxes[position], taken.side) != taken)
+            return false;
+    }
+    return true;
 }
 
 const std::vector<CollisionSystem::SortKey>& CollisionSystem::sortBySideAndLeftEdge(Group group,
@@ -284,24 +306,29 @@ void CollisionSystem::findContacts(std::size_t seeker, Unheard unheard, std::siz
         }
         return;
     }
-    markContacts(first, from, unheard);
+    // Most boxes touch none that they may be heard with, and then the marks, which are clear between seekers, need
+    // neither be read nor cleared.
+    if (!markContacts(first, from, unheard))
+        return;
     // Marked by position, the contacts come out in group order without being sorted.
     for (std::size_t word = 0; word < marks_.size(); ++word) {
         for (std::uint64_t marks = marks_[word]; marks != 0; marks &= marks - 1)
             contacts_.push_back({seeker, word * kMarksPerWord + static_cast<std::size_t>(std::countr_zero(marks))});
     }
+    std::ranges::fill(marks_, 0);
 }
 
-void CollisionSystem::markContacts(const Seeker& first, std::size_t from, Unheard unheard) {
-    std::ranges::fill(marks_, 0);
+bool CollisionSystem::markContacts(const Seeker& first, std::size_t from, Unheard unheard) {
     const Bounds bounds(first.footprint);
+    bool hasMarked = false;
     for (const Lane& lane : lanes_) {
         if (unheard == Unheard::Found || first.mayBeHeardWith(lane.side))
-            markContactsIn(lane, bounds, from);
+            hasMarked |= markContactsIn(lane, bounds, from);
     }
+    return hasMarked;
 }
 
-void CollisionSystem::markContactsIn(const Lane& lane, const Bounds& first, std::size_t from) {
+bool CollisionSystem::markContactsIn(const Lane& lane, const Bounds& first, std::size_t from) {
     // Every extent of the lane before the first that reaches this far ends left of the box.
     const auto reach = std::lower_bound(reachByLeftEdge_.begin() + lane.begin, reachByLeftEdge_.begin() + lane.end,
                                         first.left - kSearchMargin);
@@ -310,12 +337,15 @@ void CollisionSystem::markContactsIn(const Lane& lane, const Bounds& first, std:
     const Bounds self = first;
     std::uint64_t* const marks = marks_.data();
     const auto end = extentsByLeftEdge_.begin() + lane.end;
+    bool hasMarked = false;
     for (auto extent = extentsByLeftEdge_.begin() + (reach - reachByLeftEdge_.begin());
          extent != end && extent->bounds.left <= self.right; ++extent) {
         const bool isSought = extent->position >= from;
         const bool touches = isSought & self.touches(extent->bounds);
         marks[extent->position / kMarksPerWord] |= std::uint64_t{touches} << (extent->position % kMarksPerWord);
+        hasMarked |= touches;
     }
+    return hasMarked;
 }
 
 void CollisionSystem::publishContacts(Group firstGroup, Group secondGroup) {

@@ -69,6 +69,7 @@ private:
         /// Whether the boxes belong to different objects that stand close enough in depth.
         bool canMeet(const Footprint& other) const;
         bool isOfSide(int other) const { return side != kNoSide && side == other; }
+        bool operator==(const Footprint&) const = default;
 
         Rect rect;
         float groundY;
@@ -181,13 +182,17 @@ private:
 
     void checkCollision(CollisionGroup firstGroup, CollisionGroup secondGroup);
     void takeFootprints(CollisionGroup group);
+    /// Whether the footprints of the group's boxes, taken afresh, would be the same. The sides are taken to hold
+    /// until the side rule reports a change.
+    bool doFootprintsHold(CollisionGroup group) const;
     const std::vector<SortKey>& sortBySideAndLeftEdge(CollisionGroup group, std::size_t withEdges);
     /// Lays out the extents, their lanes and their reach in the order of the sort.
     void takeExtents(const std::vector<SortKey>& keys);
     void seek(CollisionBoxComp& first, CollisionGroup group);
     void findContacts(std::size_t seeker, Unheard unheard, std::size_t from);
-    void markContacts(const Seeker& first, std::size_t from, Unheard unheard);
-    void markContactsIn(const Lane& lane, const Bounds& first, std::size_t from);
+    /// Sets the marks of the contacts, and tells whether there are any.
+    bool markContacts(const Seeker& first, std::size_t from, Unheard unheard);
+    bool markContactsIn(const Lane& lane, const Bounds& first, std::size_t from);
     void publishContacts(CollisionGroup firstGroup, CollisionGroup secondGroup);
     /// Replaces the contacts after the published one with all those that the sides passed by as well.
     void findUnheardContactsAfter(std::size_t published);
@@ -197,6 +202,10 @@ private:
     std::array<LeftEdgeOrder, kGroupCount> byLeftEdge_;
     /// The group whose boxes the footprints show, as long as nothing can have moved them since they were taken.
     std::optional<CollisionGroup> footprintsOf_;
+    /// The group whose boxes the footprints were taken of in this frame, as long as no box has joined or left it.
+    std::optional<CollisionGroup> footprintsTakenOf_;
+    /// The count of the side rule's changes when they were taken.
+    std::uint64_t sidesOfFootprints_ = 0;
 
     // Working lists, kept so that a frame allocates nothing.
     std::vector<Footprint> seconds_;
@@ -207,7 +216,7 @@ private:
     std::vector<float> reachByLeftEdge_;
     std::vector<Lane> lanes_;
     std::vector<Seeker> seekers_;
-    /// One bit for each second box, set while it is a contact.
+    /// One bit for each second box, set while it is a contact of the seeker at hand, and clear between seekers.
     std::vector<std::uint64_t> marks_;
     std::vector<Contact> contacts_;
 };
