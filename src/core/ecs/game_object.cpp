@@ -94,7 +94,7 @@ bool GameObject::addComponent(const ComponentPtr& component) {
     insertAt(components_, bounds.end, added.get());
     insertAt(types_, bounds.end, codeOf(type));
     ++layout_;
-    owned_.push_back(added);
+    owned_.emplace_back(added);
     // The others of the type keep their places, so that only the newcomer is numbered: each of them lies in a block of
     // its own, which a full count would have to fetch.
     added->id_ = static_cast<int>(bounds.end - bounds.first);
@@ -223,9 +223,10 @@ void GameObject::erase(const ComponentPtr& component, Bounds bounds) {
 
 ComponentPtr GameObject::takeShare(const GameComponent& component) {
     // What leaves again soon is what has come last, such as a skill's effect, so the search begins with the newest.
-    const auto share = std::next(std::find_if(owned_.rbegin(), owned_.rend(), [&component](const ComponentPtr& owned) {
-                           return owned.get() == &component;
-                       })).base();
+    // Each of its places has a share of its own, so the search ends before the front.
+    auto share = owned_.end();
+    while ((--share)->get() != &component) {
+    }
     ComponentPtr taken = std::move(*share);
     owned_.erase(share);
     return taken;
