@@ -12,10 +12,17 @@ namespace {
 
 TriggerDataType typeOf(JsonValue json) { return static_cast<TriggerDataType>(json["type"].asInt()); }
 
+/// Whether a multi-case transition fires: the behaviour decides, and a state without one never takes it.
+bool firesForTheBehaviour(const FSMState& state, const FSMDescription::Transition& way,
+                          std::span<const FSMValue> parameters) {
+    IStateLogic* logic = state.getActiveLogic();
+    return logic && logic->checkMultiCase(FSMTransition(way, parameters));
+}
+
 /// The number of the state to which the first of the state's transitions that fires leads, if one fires.
 std::optional<std::size_t> nextStateOf(const FSMState& state, std::span<const FSMValue> parameters) {
     for (const FSMDescription::Transition& way : state.getTransitions())
-        if (way.isMultiCase ? state.checkMultiCase(way, parameters) : FSMTransition::holds(way, parameters))
+        if (way.isMultiCase ? firesForTheBehaviour(state, way, parameters) : FSMTransition::holds(way, parameters))
             return way.nextState;
     return std::nullopt;
 }
@@ -160,25 +167,22 @@ FSMState::FSMState(FSMState&&) noexcept = default;
 
 FSMState::~FSMState() = default;
 
-IStateLogic* FSMState::activeLogic() const { return logic_ && logic_->getFSM()->isAttached() ? logic_.get() : nullptr; }
-
-bool FSMState::checkMultiCase(const FSMDescription::Transition& way, std::span<const FSMValue> parameters) const {
-    IStateLogic* logic = activeLogic();
-    return logic && logic->checkMultiCase(FSMTransition(way, parameters));
+IStateLogic* FSMState::getActiveLogic() const {
+    return logic_ && logic_->getFSM()->isAttached() ? logic_.get() : nullptr;
 }
 
 void FSMState::onEnter() const {
-    if (IStateLogic* logic = activeLogic())
+    if (IStateLogic* logic = getActiveLogic())
         logic->onEnter();
 }
 
 void FSMState::onExit() const {
-    if (IStateLogic* logic = activeLogic())
+    if (IStateLogic* logic = getActiveLogic())
         logic->onExit();
 }
 
 void FSMState::update(float dt) const {
-    if (IStateLogic* logic = activeLogic())
+    if (IStateLogic* logic = getActiveLogic())
         logic->update(dt);
 }
 

@@ -187,17 +187,15 @@ public:
     /// The ways out, in the order in which they are tried.
     std::span<const FSMDescription::Transition> getTransitions() const { return description_->transitions; }
 
-    /// Whether a multi-case transition fires: the behaviour decides, and a state without one never takes it.
-    bool checkMultiCase(const FSMDescription::Transition& way, std::span<const FSMValue> parameters) const;
-
     void onEnter() const;
     void onExit() const;
     void update(float dt) const;
 
-private:
-    /// Null also once the machine has left its unit, which a hook may bring about in the middle of a step.
-    IStateLogic* activeLogic() const;
+    /// The behaviour while its hooks may run: null also once the machine has left its unit, which a hook may bring
+    /// about in the middle of a step.
+    IStateLogic* getActiveLogic() const;
 
+private:
     const FSMDescription::State* description_;
     std::unique_ptr<IStateLogic> logic_;
 };

@@ -112,11 +112,13 @@ bool LaneChaseState::checkMultiCase(const FSMTransition& transition) {
         return true;
     // Most units have no attacker, and need not be placed.
     const auto* targetable = own<TargetableComp>();
-    if (!targetable || targetable->getNumAttacker() == 0)
-        return false;
+    return targetable && targetable->getNumAttacker() > 0 && turnsOnAnAttacker(transition, *targetable);
+}
+
+bool LaneChaseState::turnsOnAnAttacker(const FSMTransition& transition, const TargetableComp& targetable) const {
     const auto here = position();
-    for (int index = 0; here && index < targetable->getNumAttacker(); ++index) {
-        const GameObjectPtr attacker = targetable->getAttackerAt(index);
+    for (int index = 0; here && index < targetable.getNumAttacker(); ++index) {
+        const GameObjectPtr attacker = targetable.getAttackerAt(index);
         if (attacker->get<TargetableComp>() && getTargetPosistion(*attacker, *here) && transition.check()) {
             turnOn(attacker);
             return true;

@@ -49,6 +49,10 @@ protected:
     std::optional<Vec3> getTargetPosistion(const GameObject& other, Vec3 here) const;
 
     virtual void turnOn(const GameObjectPtr& attacker) const;
+
+private:
+    /// Tries the transition with the distance to each attacker in turn, and turns on the first for which it holds.
+    bool turnsOnAnAttacker(const FSMTransition& transition, const TargetableComp& targetable) const;
 };
 
 /// Goes for the target in its lane. A flier keeps its height until it can dive at 45 degrees.
