@@ -232,15 +232,16 @@ private:
 
     bool ignoresAnchor_ = false;
     bool running_ = false;
-    bool updateEnabled_ = false;
-    bool updatePaused_ = false;
-    bool actionsPaused_ = false;
     Vec2 anchor_{0, 0};
     Size contentSize_{0, 0};
     Vec2 scale_{1, 1};
     float rotation_ = 0;
     int tag_ = kNoTag;
+    // What the scheduler reads of every node that it serves lies together, on as few cache lines as it can.
     int schedulerSlot_ = kUnscheduled;
+    bool updateEnabled_ = false;
+    bool updatePaused_ = false;
+    bool actionsPaused_ = false;
     ActionRunner actions_;
     std::string name_;
 };
