@@ -203,7 +203,8 @@ void AISystem::update(float dt) {
     }
 }
 
-void AISystem::inform(FSMComp& fsm, AIComp& ai) const {
+// Inline, since the step calls it for every unit in every frame, and the call would cost about as much as its work.
+inline void AISystem::inform(FSMComp& fsm, AIComp& ai) const {
     // Counting the foes takes the unit's team, which a machine that never asks is spared.
     if (fsm.declares(fsm_param::kNumEnemies)) {
         if (const Team opponent = opponentOf(teamOf(ai.sibling<TeamComp>())); opponent != Team::None)

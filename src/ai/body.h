@@ -21,12 +21,13 @@ struct Body {
     Vec3 position;
     Vec3 size;
 
-    /// Nothing for an object without a transform. One without a size is a point.
+    /// Nothing for an object without a transform. One without a size is a point. The body is built in its place,
+    /// since a copy of the whole optional would read back at once what was just written in parts, and wait for it.
     static std::optional<Body> of(const GameObject& object) {
         const auto* transform = object.get<TransformComp>();
         if (!transform)
             return std::nullopt;
-        return Body{transform->getPosition(), sizeOf(object)};
+        return std::optional<Body>(std::in_place, transform->getPosition(), sizeOf(object));
     }
 
     /// How far a depth or a height lies outside the box; negative within it.

@@ -57,8 +57,14 @@ protected:
 
     /// Nothing for a unit that cannot be steered, because it lacks a transform or an `AIComp`.
     std::optional<Vec3> position() const {
+        const auto* transform = steeredTransform();
+        return transform ? std::optional(transform->getPosition()) : std::nullopt;
+    }
+    /// The transform behind `position`, or null. A step that reads the place many times reads it here, so that the
+    /// place stays in registers instead of passing through an optional on the stack.
+    const TransformComp* steeredTransform() const {
         const auto* transform = own<TransformComp>();
-        return transform && own<AIComp>() ? std::optional(transform->getPosition()) : std::nullopt;
+        return transform && own<AIComp>() ? transform : nullptr;
     }
 
     /// The AI's target, if it is still in play.

@@ -50,14 +50,15 @@ void AIAttackMelee::update(float dt) {
     if (!target)
         return;
     const auto body = Body::of(*target);
-    const auto here = position();
-    if (!body || !here || isDead(*target) || !target->get<TargetableComp>())
+    const auto* transform = steeredTransform();
+    if (!body || !transform || isDead(*target) || !target->get<TargetableComp>())
         return reportTargetLost();
 
-    const Vec3 way = body->meleeContact(*here).way;
+    const Vec3 here = transform->getPosition();
+    const Vec3 way = body->meleeContact(here).way;
     const bool isOnGround = self().containTag(Tag::Ground);
     engage(body->position.x, glm::length(way));
-    report(fsm_param::kDistanceY, body->depthGap(here->y));
+    report(fsm_param::kDistanceY, body->depthGap(here.y));
     report(fsm_param::kDistance, isOnGround ? glm::length(Vec2(way)) : glm::length(way));
 
     const IAttack* attack = currentAttack();

@@ -14,7 +14,9 @@ double drainFactor(float timeLeft) { return timeLeft >= 0 ? -1 : kOvertimeGrowth
 } // namespace
 
 void DestroySystem::update(float dt) {
-    for (const auto& timer : components().backward())
+    // Nearly every timer only counts down, so the walk borrows each one rather than writing its shared count. A
+    // timer that runs out goes with its object, and is not looked at again.
+    for (DestroyComp* const timer : components().backward().borrowed())
         if (timer->waitOut(dt))
             timer->getGameObject()->selfRemove();
 }
