@@ -169,8 +169,6 @@ void AnimatorComp::step(float dt) {
         runAnimate();
 }
 
-void AnimatorComp::prefetch() const { prefetchWhole(this); }
-
 ArmatureComp* AnimatorComp::armature() {
     const std::uint64_t changes = GameObject::changesOf(ArmatureComp::kType);
     if (changes == armatureMissingAt_)

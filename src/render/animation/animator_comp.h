@@ -32,9 +32,6 @@ public:
 
     AnimatorComp() { setIsAllowMutiple(false); }
 
-    PROPERTY(std::string, FileUrl);
-    DATA_FIELDS(FileUrl);
-
     /// Null when the file has no default state.
     READONLY_PROPERTY(AnimateData*, CurrentAnimate);
     /// Seconds in the current state; negative until the first step has started it.
@@ -74,8 +71,12 @@ public:
     /// Counts the time, announces the trigger, takes transitions and restarts a loop.
     void step(float dt);
 
-    /// Hints that `step` comes soon. A frame's step of a waiting unit reads nothing but the component itself.
-    void prefetch() const;
+    /// Hints that `step` comes soon. A frame's step of a waiting unit reads nothing but the component's fields from
+    /// the pause up to the file's name.
+    void prefetch() const {
+        const auto* first = reinterpret_cast<const char*>(&IsPause_);
+        prefetchBytes(first, static_cast<std::size_t>(reinterpret_cast<const char*>(&FileUrl_) - first));
+    }
     /// Hints that a parameter is set soon; the component itself must have arrived.
     void prefetchParameters() const { __builtin_prefetch(values_.data()); }
 
@@ -117,6 +118,11 @@ private:
     /// objects.
     static constexpr std::uint64_t kNotLookedUp = std::numeric_limits<std::uint64_t>::max();
     std::uint64_t armatureMissingAt_ = kNotLookedUp;
+
+public:
+    /// It is read only at attach, so it lies after the fields that the frames read.
+    PROPERTY(std::string, FileUrl);
+    DATA_FIELDS(FileUrl);
 };
 
 /// Sets a bool parameter of the object's animator, if it has one.
