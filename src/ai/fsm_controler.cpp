@@ -207,11 +207,6 @@ void FSMControler::prefetchState() const {
     prefetchBytes(parameters_.data(), parameters_.size() * sizeof(FSMValue));
 }
 
-void FSMControler::prefetchBehaviour() const {
-    if (CurrentState_)
-        __builtin_prefetch(CurrentState_->getStateLogic());
-}
-
 void FSMControler::update(float dt) {
     if (states_.empty())
         return;
