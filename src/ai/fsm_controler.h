@@ -229,6 +229,10 @@ public:
     }
 
 private:
+    /// Fetches what a step reads after the current state, so that the parameters that the transitions test and the
+    /// behaviour that runs after them arrive together with the state rather than one after another.
+    void prefetchStep() const;
+
     FSMValue* find(std::size_t index) { return index == FSMDescription::kNone ? nullptr : &parameters_[index]; }
     const FSMValue* find(std::size_t index) const {
         return index == FSMDescription::kNone ? nullptr : &parameters_[index];
