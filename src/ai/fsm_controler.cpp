@@ -207,9 +207,13 @@ void FSMControler::prefetchState() const {
     prefetchBytes(parameters_.data(), parameters_.size() * sizeof(FSMValue));
 }
 
-void FSMControler::prefetchBehaviour() const {
-    if (CurrentState_)
-        __builtin_prefetch(CurrentState_->getStateLogic());
+void FSMControler::prefetchStep() const {
+    // The values lie in a line or two, of which the first and the last are fetched: a loop over the lines would be
+    // dropped, since it has no effect that the compiler keeps.
+    const auto end = reinterpret_cast<std::uintptr_t>(parameters_.data() + parameters_.size());
+    __builtin_prefetch(parameters_.data());
+    __builtin_prefetch(reinterpret_cast<const void*>(end - 1));
+    __builtin_prefetch(CurrentState_->getStateLogic());
 }
 
 void FSMControler::update(float dt) {
@@ -217,6 +221,7 @@ void FSMControler::update(float dt) {
         return;
     FSMState* next = &states_.front();
     if (CurrentState_) {
+        prefetchStep();
         const std::optional<std::size_t> number = nextStateOf(*CurrentState_, parameters_);
         next = number ? &states_[*number] : nullptr;
     }

@@ -212,11 +212,9 @@ public:
     /// Null before the first step.
     PROPERTY(FSMState*, CurrentState);
 
-    /// Hints that the machine steps soon, in two calls some time apart, since the second reads what the first
-    /// fetches: the current state and the parameters, then the state's behaviour. They stay in the source file: a
-    /// walk ahead whose every call is taken in has no effect that the compiler keeps, and it drops the walk whole.
+    /// Hints that the machine steps soon: its current state and its parameters. It stays in the source file: a walk
+    /// ahead whose every call is taken in has no effect that the compiler keeps, and it drops the walk whole.
     void prefetchState() const;
-    void prefetchBehaviour() const;
 
     /// Null for a name that the file does not declare.
     const FSMValue* getParam(std::string_view name) const { return find(description_->indexOf(name)); }
@@ -231,6 +229,10 @@ public:
     }
 
 private:
+    /// Fetches what a step reads after the current state, so that the parameters that the transitions test and the
+    /// behaviour that runs after them arrive together with the state rather than one after another.
+    void prefetchStep() const;
+
     FSMValue* find(std::size_t index) { return index == FSMDescription::kNone ? nullptr : &parameters_[index]; }
     const FSMValue* find(std::size_t index) const {
         return index == FSMDescription::kNone ? nullptr : &parameters_[index];
