@@ -40,11 +40,33 @@ public:
 
     /// Removes the key, if it is there.
     void erase(const Key* key) {
+        changeOrErase(key, [](Value&) { return false; });
+    }
+
+    /// Lets `change` update the key's value, and removes the key when it answers false: one search where a look-up
+    /// and a removal would take two. False when the key is not there.
+    template <class Change>
+    bool changeOrErase(const Key* key, Change&& change) {
         if (size_ == 0)
-            return;
-        std::size_t hole = slotOf(key);
-        if (!slots_[hole].key)
-            return;
+            return false;
+        const std::size_t slot = slotOf(key);
+        if (!slots_[slot].key)
+            return false;
+        if (!change(slots_[slot].value))
+            eraseAt(slot);
+        return true;
+    }
+
+private:
+    struct Slot {
+        const Key* key = nullptr;
+        Value value{};
+    };
+
+    static constexpr std::size_t kFirstCapacity = 16;
+
+    /// Empties a slot that holds a key.
+    void eraseAt(std::size_t hole) {
         --size_;
         const std::size_t mask = slots_.size() - 1;
         for (std::size_t next = (hole + 1) & mask; slots_[next].key; next = (next + 1) & mask) {
@@ -56,14 +78,6 @@ public:
         }
         slots_[hole] = {};
     }
-
-private:
-    struct Slot {
-        const Key* key = nullptr;
-        Value value{};
-    };
-
-    static constexpr std::size_t kFirstCapacity = 16;
 
     /// Fibonacci hashing: the product's high bits mix all bits of the address, also the low ones that alignment fixes.
     std::size_t homeOf(const Key* key) const {

@@ -140,16 +140,17 @@ public:
 
     /// Removes the first entry that is this item, and tells whether there was one.
     bool remove(const T* item) {
-        Place* const found = index_.find(item);
-        if (!found)
-            return false;
-        Place& place = *found;
-        const Entry last = std::move(entries_[place.first]); // Dies only once the list is in order again.
-        ++gaps_;
-        if (--place.count == 0)
-            index_.erase(item);
-        else
+        Entry last; // Dies only once the list is in order again.
+        const bool isListed = index_.changeOrErase(item, [&](Place& place) {
+            last = std::move(entries_[place.first]);
+            if (--place.count == 0)
+                return false;
             place.first = nextPosition(item, place.first + 1);
+            return true;
+        });
+        if (!isListed)
+            return false;
+        ++gaps_;
         if (walks_ == 0)
             closeGaps();
         return true;
@@ -175,8 +176,12 @@ private:
 
     /// Closes the gaps once they make up half of the list, which keeps a removal's share of the work constant.
     void closeGaps() const {
-        if (gaps_ * 2 <= entries_.size())
-            return;
+        if (gaps_ * 2 > entries_.size())
+            pack();
+    }
+
+    /// Every walk ends with the check above, and its loop compiles leaner when this seldom needed part stays out of it.
+    [[gnu::noinline]] void pack() const {
         std::erase(entries_, nullptr);
         gaps_ = 0;
         // From the back, so that an item that is listed twice ends with its first position.
