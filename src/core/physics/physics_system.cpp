@@ -55,14 +55,12 @@ void move(const GameObject& object, PhysicsComp& body, TransformComp& transform,
 } // namespace
 
 void PhysicsSystem::update(float dt) {
-    // The fields that a step reads lie past the components' common part, on their next cache line, and a move goes on
-    // through the render proxy to the drawable, so all of these are fetched a few objects ahead, stage after stage.
+    // A move goes on through the render proxy to the drawable, so where the components' pointers lie is fetched a few
+    // objects ahead and the drawable, reached through the proxy, a little nearer.
     // A step changes nothing but the body and where the object is drawn, so the walk borrows the objects.
     for (auto cursor = objects().borrowed().begin(); cursor != WalkList<GameObject>::End{}; ++cursor) {
         if (const GameObject* coming = cursor.ahead(kBodyFetchAhead))
             coming->prefetchSlots<PhysicsComp, TransformComp, PhysicsMaterialComp, RenderComp>();
-        if (const GameObject* next = cursor.ahead(kBodyFetchAhead / 2))
-            next->prefetchWholeComponents<PhysicsComp, TransformComp, PhysicsMaterialComp, RenderComp>();
         if (const GameObject* near = cursor.ahead(kBodyFetchAhead / 4))
             if (const auto* render = near->get<RenderComp>())
                 __builtin_prefetch(render->getIRender());
