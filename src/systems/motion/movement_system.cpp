@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace ferrowick {
 namespace {
@@ -24,6 +25,16 @@ constexpr float kLeastTurn = 0.0001f;
 
 /// How many units ahead the walk begins to fetch.
 constexpr std::size_t kUnitFetchAhead = 8;
+
+/// Hints that all of a block is read soon, one hint for each cache line that it may touch. The hints are written out
+/// rather than looped over, so that they stay in the code where the block may be missing, and cost no call.
+template <class T>
+void prefetchLines(const T& block) {
+    constexpr std::size_t kCacheLine = 64;
+    const auto* const start = reinterpret_cast<const char*>(&block);
+    [start]<std::size_t... Line>(std::index_sequence<Line...>) { (__builtin_prefetch(start + Line * kCacheLine), ...); }
+    (std::make_index_sequence<(sizeof(T) + kCacheLine - 1) / kCacheLine>{});
+}
 
 bool isPushed(const PhysicsComp* body) { return body && glm::length(body->getVelocity()) > kPushedSpeed; }
 
@@ -88,7 +99,7 @@ void MovementSystem::update(float dt) {
         if (const GameObject* next = cursor.ahead(kUnitFetchAhead / 2)) {
             next->prefetchComponents<TransformComp, StatusComp, PhysicsComp>();
             if (const auto* animator = next->get<AnimatorComp>())
-                animator->prefetch();
+                prefetchLines(*animator);
         }
 
         const GameObject& unit = **cursor;
