@@ -26,14 +26,20 @@ constexpr float kLeastTurn = 0.0001f;
 /// How many units ahead the walk begins to fetch.
 constexpr std::size_t kUnitFetchAhead = 8;
 
-/// Hints that all of a block is read soon, one hint for each cache line that it may touch. The hints are written out
-/// rather than looped over, so that they stay in the code where the block may be missing, and cost no call.
+constexpr std::size_t kCacheLine = 64;
+
+template <std::size_t... Line>
+void prefetchLinesFrom(const char* start, std::index_sequence<Line...>) {
+    (__builtin_prefetch(start + Line * kCacheLine), ...);
+}
+
+/// Hints that all of a block is read soon, one hint for each cache line that it may touch. The hints are written out:
+/// the compiler drops a loop of hints that runs only on a condition, as the walk's stages do, and a call to one that
+/// it keeps costs more than the hints.
 template <class T>
 void prefetchLines(const T& block) {
-    constexpr std::size_t kCacheLine = 64;
-    const auto* const start = reinterpret_cast<const char*>(&block);
-    [start]<std::size_t... Line>(std::index_sequence<Line...>) { (__builtin_prefetch(start + Line * kCacheLine), ...); }
-    (std::make_index_sequence<(sizeof(T) + kCacheLine - 1) / kCacheLine>{});
+    prefetchLinesFrom(reinterpret_cast<const char*>(&block),
+                      std::make_index_sequence<(sizeof(T) + kCacheLine - 1) / kCacheLine>{});
 }
 
 bool isPushed(const PhysicsComp* body) { return body && glm::length(body->getVelocity()) > kPushedSpeed; }
