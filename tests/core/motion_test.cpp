@@ -8,6 +8,8 @@
 
 #include <gmock/gmock.h>
 
+#include <functional>
+
 namespace ferrowick {
 namespace {
 
@@ -157,6 +159,55 @@ TEST_F(CoreMotion, BodiesFallSlideAndStop) {
     body.setIsEnable(false);
     step(1);
     EXPECT_EQ(positionOf(object).x, 0);
+}
+
+TEST_F(CoreMotion, ARestingBodyMovesAgainAtAnyChangeOfWhatItsStepReads) {
+    auto& body = *object->add<PhysicsComp>();
+    auto& material = *object->add<PhysicsMaterialComp>();
+    material.setFriction(4);
+    material.setDamping(2);
+    const struct {
+        const char* what;
+        Vec3 gravity;
+        std::function<void()> change;
+        Vec3 endPosition;
+    } cases[] = {
+        {"pushed",
+         {0, 0, 0},
+         [&] {
+             body.setVelocity({10, 0, 0});
+         },
+         {8, 0, 0}},
+        {"accelerated",
+         {0, 0, 0},
+         [&] {
+             body.setAcceleration({0, 0, 10});
+         },
+         {0, 0, 4}},
+        {"pulled up",
+         {0, 0, 0},
+         [&] {
+             body.setGravity({0, 0, 10});
+         },
+         {0, 0, 4}},
+        {"made lighter than air", {0, 0, -10}, [&] { body.setGravityScale(-1); }, {0, 0, 4}},
+        {"given a higher ground", {0, 0, 0}, [&] { body.setHeightGround(5); }, {0, 0, 5}},
+        {"lifted", {0, 0, -10}, [&] { transform.setPosition(Vec3(0, 0, 50)); }, {0, 0, 46}},
+    };
+    for (const auto& row : cases) {
+        transform.setPosition(Vec3(0));
+        body.setVelocity(Vec3(0));
+        body.setAcceleration(Vec3(0));
+        body.setGravity(row.gravity);
+        body.setGravityScale(1);
+        body.setHeightGround(0);
+        step(1);
+        step(1);
+        EXPECT_EQ(positionOf(object), Vec3(0)) << row.what;
+        row.change();
+        step(1);
+        EXPECT_EQ(positionOf(object), row.endPosition) << row.what;
+    }
 }
 
 } // namespace

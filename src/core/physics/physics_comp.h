@@ -2,21 +2,76 @@
 
 #include "core/ecs/component.h"
 
+#include <cstring>
+
 namespace ferrowick {
+
+class PhysicsMaterialComp;
+
+/// Equal to the bit: signed zeros and the other values that a step may treat apart are told apart too.
+template <class T>
+bool isSameBits(const T& one, const T& other) {
+    return std::memcmp(&one, &other, sizeof one) == 0;
+}
+
+/// What a step of a body reads besides the body's own fields and where on the ground its object stands, which only
+/// the drift of the step is added to.
+struct PhysicsInputs {
+    float height;
+    float dt;
+    /// Only compared, never followed: null when there is none.
+    const PhysicsMaterialComp* material;
+    float friction;
+    float damping;
+};
+static_assert(sizeof(PhysicsInputs) == 24, "no padding, which a comparison to the bit would read");
 
 /// Lets an object fly and fall. z is up; nothing bounces.
 class PhysicsComp final : public Component<PhysicsComp, ComponentType::Physics> {
 public:
-    PROPERTY(Vec3, Velocity, 0.0f);
-    PROPERTY(Vec3, Acceleration, 0.0f);
-    PROPERTY(Vec3, Gravity, 0.0f);
-    PROPERTY(float, GravityScale, 1);
+    // A step follows from these fields and its inputs alone, so every change of them forgets a rest.
+    READONLY_PROPERTY(Vec3, Velocity, 0.0f);
+    READONLY_PROPERTY(Vec3, Acceleration, 0.0f);
+    READONLY_PROPERTY(Vec3, Gravity, 0.0f);
+    READONLY_PROPERTY(float, GravityScale, 1);
     /// The lowest height that the object can reach.
-    PROPERTY(float, HeightGround);
+    READONLY_PROPERTY(float, HeightGround);
     DATA_FIELDS(Velocity, Acceleration, Gravity, GravityScale, HeightGround);
 
+    void setVelocity(Vec3 velocity) { change(Velocity_, velocity); }
+    void setAcceleration(Vec3 acceleration) { change(Acceleration_, acceleration); }
+    void setGravity(Vec3 gravity) { change(Gravity_, gravity); }
+    void setGravityScale(float scale) { change(GravityScale_, scale); }
+    void setHeightGround(float height) { change(HeightGround_, height); }
+
     /// Whether the last step ended at that height.
-    PROPERTY(bool, IsOnGround);
+    READONLY_PROPERTY(bool, IsOnGround);
+    void setIsOnGround(bool isOnGround) { change(IsOnGround_, isOnGround); }
+
+    /// Whether a step that reads `inputs` leaves the body as it is and its object at `ground`: the last step read the
+    /// same, left the body as it found it and its height too, and its drift is lost when added to `ground`; and nothing
+    /// has changed the body since.
+    bool restsAt(const PhysicsInputs& inputs, Vec2 ground) const {
+        return isResting_ && isSameBits(restedAt_, inputs) && isSameBits(ground + restDrift_, ground);
+    }
+    /// Marks the body as left as it was, at its height, by a step that read `inputs` and drifted by `drift` on the
+    /// ground.
+    void rest(const PhysicsInputs& inputs, Vec2 drift) {
+        restedAt_ = inputs;
+        restDrift_ = drift;
+        isResting_ = true;
+    }
+
+private:
+    template <class T>
+    void change(T& field, T value) {
+        field = value;
+        isResting_ = false;
+    }
+
+    PhysicsInputs restedAt_{};
+    Vec2 restDrift_{0};
+    bool isResting_ = false;
 };
 
 /// Slows an object that has a `PhysicsComp`.

@@ -2,16 +2,11 @@
 
 #include "core/scene/render_comp.h"
 
-#include <cstring>
-
 namespace ferrowick {
 namespace {
 
 /// How many objects ahead the walk begins to fetch.
 constexpr std::size_t kBodyFetchAhead = 8;
-
-/// Equal to the bit: a write that is skipped because of it leaves exactly what the write would have, signed zeros too.
-bool isSame(Vec3 one, Vec3 other) { return std::memcmp(&one, &other, sizeof one) == 0; }
 
 /// Takes `drag` speed per second off the new velocity, and gives the acceleration that this amounts to.
 Vec3 slowDown(Vec3& velocity, Vec3 startVelocity, float drag, float dt) {
@@ -28,41 +23,55 @@ Vec3 slowDown(Vec3& velocity, Vec3 startVelocity, float drag, float dt) {
     return loss > 0 ? braking * (speed / loss) : braking;
 }
 
+PhysicsInputs inputsOf(float height, const PhysicsMaterialComp* material, float dt) {
+    if (!material)
+        return {height, dt, nullptr, 0, 0};
+    return {height, dt, material, material->getFriction(), material->getDamping()};
+}
+
 void move(const GameObject& object, PhysicsComp& body, TransformComp& transform, float dt) {
+    // Most bodies rest on the ground, step after step, while their units walk or fight: a step that reads what the
+    // last one read, of a body that it left as it was, would change nothing again.
+    const auto* material = object.get<PhysicsMaterialComp>();
     const Vec3 start = transform.getPosition();
+    const PhysicsInputs inputs = inputsOf(start.z, material, dt);
+    if (body.restsAt(inputs, transform.get2dPosition()))
+        return;
+
     const Vec3 startVelocity = body.getVelocity();
     Vec3 acceleration = body.getAcceleration() + body.getGravity() * body.getGravityScale();
     Vec3 velocity = startVelocity + acceleration * dt;
 
-    if (const auto* material = object.get<PhysicsMaterialComp>()) {
+    if (material) {
         const bool isSliding = start.z <= 0 && start.z + velocity.z * dt <= 0;
         const float drag = isSliding ? material->getFriction() : material->getDamping();
         acceleration += slowDown(velocity, startVelocity, drag, dt);
     }
 
-    Vec3 position = start + (startVelocity * dt + acceleration * 0.5f * dt * dt);
+    const Vec3 drift = startVelocity * dt + acceleration * 0.5f * dt * dt;
+    Vec3 position = start + drift;
     body.setIsOnGround(position.z <= body.getHeightGround());
     if (body.getIsOnGround()) {
         position.z = body.getHeightGround();
         velocity.z = 0;
     }
     body.setVelocity(velocity);
-    // Most bodies rest while their units walk, and every move of the transform reaches the node.
-    if (!isSame(position, start))
+    // Every move of the transform reaches the node.
+    if (!isSameBits(position, start))
         transform.setPosition(position);
+    else if (isSameBits(velocity, startVelocity))
+        body.rest(inputs, {drift.x, drift.y});
 }
 
 } // namespace
 
 void PhysicsSystem::update(float dt) {
-    // The fields that a step reads lie past the components' common part, on their next cache line, and a move goes on
-    // through the render proxy to the drawable, so all of these are fetched a few objects ahead, stage after stage.
+    // A move goes on through the render proxy to the drawable, so where the components' pointers lie is fetched a few
+    // objects ahead and the drawable, reached through the proxy, a little nearer.
     // A step changes nothing but the body and where the object is drawn, so the walk borrows the objects.
     for (auto cursor = objects().borrowed().begin(); cursor != WalkList<GameObject>::End{}; ++cursor) {
         if (const GameObject* coming = cursor.ahead(kBodyFetchAhead))
             coming->prefetchSlots<PhysicsComp, TransformComp, PhysicsMaterialComp, RenderComp>();
-        if (const GameObject* next = cursor.ahead(kBodyFetchAhead / 2))
-            next->prefetchWholeComponents<PhysicsComp, TransformComp, PhysicsMaterialComp, RenderComp>();
         if (const GameObject* near = cursor.ahead(kBodyFetchAhead / 4))
             if (const auto* render = near->get<RenderComp>())
                 __builtin_prefetch(render->getIRender());

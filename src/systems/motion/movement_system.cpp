@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace ferrowick {
 namespace {
@@ -25,17 +26,20 @@ constexpr float kLeastTurn = 0.0001f;
 /// How many units ahead the walk begins to fetch.
 constexpr std::size_t kUnitFetchAhead = 8;
 
-/// What the step reads once the components have arrived: the animator's parameters, the fields of the body and the
-/// transform past their first cache line, and the drawable that takes the new position.
-void prefetchDependents(const GameObject& unit) {
-    if (const auto* animator = unit.get<AnimatorComp>())
-        animator->prefetchParameters();
-    if (const auto* body = unit.get<PhysicsComp>())
-        prefetchWhole(body);
-    if (const auto* transform = unit.get<TransformComp>())
-        prefetchWhole(transform);
-    if (const auto* render = unit.get<RenderComp>())
-        __builtin_prefetch(render->getIRender());
+constexpr std::size_t kCacheLine = 64;
+
+template <std::size_t... Line>
+void prefetchLinesFrom(const char* start, std::index_sequence<Line...>) {
+    (__builtin_prefetch(start + Line * kCacheLine), ...);
+}
+
+/// Hints that all of a block is read soon, one hint for each cache line that it may touch. The hints are written out:
+/// the compiler drops a loop of hints that runs only on a condition, as the walk's stages do, and a call to one that
+/// it keeps costs more than the hints.
+template <class T>
+void prefetchLines(const T& block) {
+    prefetchLinesFrom(reinterpret_cast<const char*>(&block),
+                      std::make_index_sequence<(sizeof(T) + kCacheLine - 1) / kCacheLine>{});
 }
 
 bool isPushed(const PhysicsComp* body) { return body && glm::length(body->getVelocity()) > kPushedSpeed; }
@@ -92,20 +96,17 @@ void MovementSystem::update(float dt) {
     const Rect bounds = PlayAreas::getBoundingArea();
     const Rect limits = PlayAreas::getLimitedArea();
 
-    // A walking unit reads six of its components, each a block of its own, then its animator's parameters and its
-    // drawable. These are fetched a few units ahead, stage after stage, so that the waits for memory overlap.
+    // A walking unit reads six of its components, each a block of its own. Where their pointers lie is fetched a few
+    // units ahead, then the blocks of four of them, so that the waits for memory overlap.
     // A step only sets the unit's own fields and its drawing, so the walk borrows the units.
     for (auto cursor = objects().borrowed().begin(); cursor != WalkList<GameObject>::End{}; ++cursor) {
         if (const GameObject* coming = cursor.ahead(kUnitFetchAhead))
             coming->prefetchSlots<MovementComp, TransformComp, AnimatorComp, StatusComp, PhysicsComp, RenderComp>();
         if (const GameObject* next = cursor.ahead(kUnitFetchAhead / 2)) {
             next->prefetchComponents<TransformComp, StatusComp, PhysicsComp>();
-            next->prefetchWholeComponents<MovementComp, RenderComp>();
             if (const auto* animator = next->get<AnimatorComp>())
-                animator->prefetch();
+                prefetchLines(*animator);
         }
-        if (const GameObject* near = cursor.ahead(kUnitFetchAhead / 4))
-            prefetchDependents(*near);
 
         const GameObject& unit = **cursor;
         auto* movement = unit.get<MovementComp>();
