@@ -150,7 +150,6 @@ void prefetchComing(const Cursor& cursor) {
         ai->peekGameObject()->prefetchSlots<FSMComp, SkillManagerComp, StatusComp, TransformComp, MovementComp>();
     if (const AIComp* ai = cursor.ahead(Components); ai && ai->peekGameObject()) {
         const GameObject& unit = *ai->peekGameObject();
-        unit.prefetchWholeComponents<FSMComp, StatusComp, MovementComp>();
         unit.prefetchComponents<TransformComp, SkillManagerComp>();
     }
     if (const AIComp* ai = cursor.ahead(Lists); ai && ai->peekGameObject()) {

@@ -101,12 +101,6 @@ public:
     void prefetchComponents() const {
         (__builtin_prefetch(firstEnabled_[slotOf(T::kType)]), ...);
     }
-    /// The same for the whole of each, for a step that reads their own fields: these follow the part that all
-    /// components share, and may reach onto the next line.
-    template <class... T>
-    void prefetchWholeComponents() const {
-        (prefetchWhole(static_cast<const T*>(firstEnabled_[slotOf(T::kType)])), ...);
-    }
 
     /// Every component of a class or with a second base. The list is the caller's: removing while walking it is safe.
     template <class T>
