@@ -9,6 +9,7 @@
 namespace ferrowick {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
 
 constexpr float kEighth = 0.125f;
@@ -85,6 +86,25 @@ TEST_F(RenderAnimator, AnAttackLandsOnceAtItsTriggerTimeAndLeadsBackToIdle) {
 
     EXPECT_THAT(triggersWithin(20), ElementsAre());
     EXPECT_EQ(state(), "idle");
+}
+
+// The units of a file keep what its states were found to play only until the filed animations change.
+TEST_F(RenderAnimator, AStatePlaysWhatIsFiledUnderItsNameNowAndNothingOnceThatIsGone) {
+    play(2, kEighth);
+    ASSERT_TRUE(spriteOf(unit).frame());
+    EXPECT_EQ(spriteOf(unit).frame()->name, "a");
+
+    engine::addFrameAnimation("swing", {{engine::findSpriteFrame("b")}, 1});
+    animator->setTrigger("attack");
+    play(2, kEighth);
+    EXPECT_EQ(state(), "attack");
+    EXPECT_EQ(spriteOf(unit).frame()->name, "b");
+
+    engine::clearSpriteFrames();
+    animator->setTrigger("dead");
+    play(1, kEighth);
+    EXPECT_EQ(state(), "dead");
+    EXPECT_THAT(log.warnings(), Contains("missing frame animation swing"));
 }
 
 TEST_F(RenderAnimator, ALoopAnnouncesEveryRoundAtThisUnitsOwnSpeed) {

@@ -19,6 +19,7 @@ NameMap<SpriteFramePtr> sheetFrames;
 /// Held by their users only, so that a picture of its own is freed once nothing shows it.
 NameMap<std::weak_ptr<const SpriteFrame>> wholePictures;
 NameMap<FrameAnimationPtr> animations;
+std::uint64_t animationChanges = 0;
 
 Rect rectOf(std::span<const float> numbers) { return {numbers[0], numbers[1], numbers[2], numbers[3]}; }
 
@@ -111,15 +112,19 @@ SpriteFramePtr findPicture(std::string_view name) {
 
 void addFrameAnimation(std::string name, FrameAnimation animation) {
     animations.insert_or_assign(std::move(name), std::make_shared<FrameAnimation>(std::move(animation)));
+    ++animationChanges;
 }
 
 FrameAnimationPtr findFrameAnimation(std::string_view name) { return findOrEmpty(animations, name); }
+
+std::uint64_t frameAnimationChanges() { return animationChanges; }
 
 void clearSpriteFrames() {
     sheets.clear();
     sheetFrames.clear();
     wholePictures.clear();
     animations.clear();
+    ++animationChanges;
 }
 
 } // namespace engine

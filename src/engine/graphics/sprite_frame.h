@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <span>
 #include <string>
@@ -64,6 +65,9 @@ using FrameAnimationPtr = std::shared_ptr<const FrameAnimation>;
 /// Files an animation under a name, in place of any that had it.
 void addFrameAnimation(std::string name, FrameAnimation animation);
 FrameAnimationPtr findFrameAnimation(std::string_view name);
+/// Grows whenever an animation is filed or all are forgotten, so that a user who keeps what it found can tell when a
+/// name may have come to mean another animation, or none.
+std::uint64_t frameAnimationChanges();
 
 /// Forgets all sheets, frames and animations; those in use live on with their users.
 void clearSpriteFrames();

@@ -104,7 +104,8 @@ void AnimatorComp::runAnimate() {
     loops_ = state.getIsLoop();
 
     if (engine::Sprite* shown = sprite()) {
-        auto animate = FrameAnimationLibrary::getAnimate(state.getAnimateName());
+        auto animate = FrameAnimationLibrary::getAnimate(
+            graph_->animationOf(CurrentAnimate_ - states_.data(), state.getAnimateName()), state.getAnimateName());
         if (!animate) {
             shown->stopActions(kAnimationTag);
             return;

@@ -72,6 +72,7 @@ AnimatorGraph::AnimatorGraph(JsonValue file) {
             if (transition.getAnimateEndId() != state.getId())
                 ways.push_back(resolve(transition, *this));
     }
+    animations_.resize(states.size());
 }
 
 // Names are numbered across all files, so the index reaches only up to the highest number among this file's names;
@@ -92,6 +93,15 @@ void AnimatorGraph::indexNames() {
     positionsByName_.resize(numbers.size());
     for (std::size_t position = 0; position < numbers.size(); ++position)
         positionsByName_[next[numbers[position]]++] = position;
+}
+
+engine::FrameAnimationPtr AnimatorGraph::animationOf(std::size_t state, std::string_view name) const {
+    if (name != states[state].getAnimateName())
+        return engine::findFrameAnimation(name);
+    FoundAnimation& found = animations_[state];
+    if (const std::uint64_t changes = engine::frameAnimationChanges(); found.changes != changes)
+        found = {engine::findFrameAnimation(name), changes};
+    return found.animation;
 }
 
 std::shared_ptr<const AnimatorGraph> AnimatorGraphs::load(const std::string& path) {

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <span>
 #include <string>
@@ -11,6 +12,7 @@
 
 #include "core/animation/animate_data.h"
 #include "core/singleton.h"
+#include "engine/graphics/sprite_frame.h"
 
 namespace ferrowick {
 
@@ -71,13 +73,29 @@ struct AnimatorGraph {
     /// For each state, its ways out in the order in which they are tried.
     std::vector<std::vector<Route>> routes;
 
+    /// The frame animation filed under `name`, which is an animator's copy of the name of the state at that position;
+    /// null when there is none. Units switch states all the time, so the file's own name is looked up once for every
+    /// change of the filed animations and kept for all the units that share the graph. A name that differs from the
+    /// file's is looked up on each call.
+    engine::FrameAnimationPtr animationOf(std::size_t state, std::string_view name) const;
+
 private:
+    /// An animation as it was found, and the count of changes of the filed animations at which it was.
+    struct FoundAnimation {
+        static constexpr std::uint64_t kNotLookedUp = std::numeric_limits<std::uint64_t>::max();
+
+        engine::FrameAnimationPtr animation;
+        std::uint64_t changes = kNotLookedUp;
+    };
+
     void indexNames();
 
     /// The positions grouped by the number of their name: those of number n run from `namedFrom_[n]` to
     /// `namedFrom_[n + 1]`.
     std::vector<std::size_t> positionsByName_;
     std::vector<std::size_t> namedFrom_;
+    /// By the positions of the states. Looking an animation up changes nothing that the graph means.
+    mutable std::vector<FoundAnimation> animations_;
 };
 
 /// The graphs of the animator files, each built when it is first asked for.

@@ -61,7 +61,12 @@ void FrameAnimationLibrary::loadAnimations(std::string_view path, std::string_vi
 }
 
 std::optional<engine::Animate> FrameAnimationLibrary::getAnimate(std::string_view name) {
-    if (auto animation = engine::findFrameAnimation(name))
+    return getAnimate(engine::findFrameAnimation(name), name);
+}
+
+std::optional<engine::Animate> FrameAnimationLibrary::getAnimate(engine::FrameAnimationPtr animation,
+                                                                 std::string_view name) {
+    if (animation)
         return engine::Animate(std::move(animation));
     if (!name.empty())
         engine::warn("missing frame animation {}", name);

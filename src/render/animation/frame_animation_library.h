@@ -16,6 +16,8 @@ struct FrameAnimationLibrary {
     /// A new action that plays the animation once and keeps its last frame; nothing, and a log line, for an unknown
     /// name.
     static std::optional<engine::Animate> getAnimate(std::string_view name);
+    /// The same for the animation that was found under that name, or null.
+    static std::optional<engine::Animate> getAnimate(engine::FrameAnimationPtr animation, std::string_view name);
 
     /// The first frame of an animation, which is how portraits are stored; null for an unknown name.
     static engine::SpriteFramePtr getFirstFrame(std::string_view name);
