@@ -18,6 +18,8 @@ struct Body {
         Vec3 way;
     };
 
+    Body(Vec3 at, Vec3 extent) : position(at), size(extent) {}
+
     Vec3 position;
     Vec3 size;
 
