@@ -41,6 +41,9 @@ constexpr std::size_t kLargePage = std::size_t{2} << 20;
 // and few lines that it does not need. A run is a whole number of blocks, which keeps its end, and with it the start of
 // the next run, off any power of two larger than the block's own.
 constexpr std::size_t kRunSize = std::size_t{64} << 10;
+// A pool's first run is an eighth of that, and each next one twice the last: most of the kinds have a few blocks in
+// play at a time, and the reserve lies on large pages, each of which costs its whole size once any of it is touched.
+constexpr std::size_t kFirstRunSize = kRunSize / 8;
 // Address space only: a page costs memory once it is first touched.
 constexpr std::size_t kReserveSize = std::size_t{1} << 30;
 
@@ -185,6 +188,8 @@ struct Pool {
 
     std::byte* next = nullptr;
     std::byte* end = nullptr;
+    /// About how long the next run is.
+    std::size_t runSize = kFirstRunSize;
     std::optional<FreeBlocks> freed;
     /// For a kind's own pool, the size class of its blocks, from the first that is asked for.
     std::optional<std::size_t> sizeClass;
@@ -238,11 +243,12 @@ private:
     void* cutFresh(Pool& pool, std::size_t sizeClass) {
         const std::size_t size = (sizeClass + 1) * kStep;
         if (pool.next == pool.end) {
-            const std::size_t runSize = size * ((kRunSize + size - 1) / size);
+            const std::size_t runSize = size * ((pool.runSize + size - 1) / size);
             if (static_cast<std::size_t>(end_ - next_) < runSize || !pool.keepsFreed())
                 return nullptr;
             pool.next = std::exchange(next_, next_ + runSize);
             pool.end = next_;
+            pool.runSize = std::min(2 * pool.runSize, kRunSize);
         }
         return std::exchange(pool.next, pool.next + size);
     }
