@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -53,7 +54,8 @@ public:
     ~GameObject();
 
     EntityId getEid() const { return eid_; }
-    PROPERTY(std::string, PrefabName);
+    const std::string& getPrefabName() const { return prefabName_; }
+    void setPrefabName(std::string name) { prefabName_ = std::move(name); }
 
     /// Whether the registry no longer holds it. Still false while its components are being detached.
     bool isRemoved() const { return state_ == State::Removed; }
@@ -253,9 +255,12 @@ private:
     /// as many, and units carry dozens: starting from none, each list would grow three times before it held that many.
     static constexpr std::size_t kFirstRoom = 8;
 
+    // Adding and removing read the fields from here to the first slots of `firstEnabled_`, which lie side by side:
+    // a skill adds to and removes from hundreds of units in every frame, each time after the lines have gone cold.
     EntityId eid_;
     State state_ = State::Alive;
-    engine::WeakRef<engine::Node> layer_;
+    /// Grows whenever a component takes, leaves or changes its place in `components_`.
+    std::uint64_t layout_ = 0;
     ComponentMask mask_;
     /// Every component, by type number and within a type in the order of arrival. A crowd's buffs come and go on units
     /// that carry dozens of components, so the places are plain pointers: making room for one or closing its gap moves
@@ -267,10 +272,10 @@ private:
     /// components, which lie each in a block of its own.
     std::vector<std::uint8_t> types_;
     static_assert(kMaxComponentTypes <= 256, "a type number must fit into one byte of types_");
-    /// Grows whenever a component takes, leaves or changes its place in `components_`.
-    std::uint64_t layout_ = 0;
     /// The first enabled component of each type, at the type's `slotOf`.
     std::array<GameComponent*, kMaxComponentTypes> firstEnabled_{};
+    engine::WeakRef<engine::Node> layer_;
+    std::string prefabName_;
 
     /// The types that the systems look up on nearly every unit of every frame, most looked up first.
     static constexpr std::array kLookedUpMost = {ComponentType::Transform,       ComponentType::Status,
@@ -284,18 +289,29 @@ private:
                                                  ComponentType::CollisionBox,    ComponentType::Shadow,
                                                  ComponentType::Invisible,       ComponentType::Untarget,
                                                  ComponentType::Action,          ComponentType::Gore};
-    /// The place of each type number in `firstEnabled_`: the types looked up most lie side by side at its front, and
-    /// the others follow by type number. By type number alone, a unit's look-ups would reach into a line of the
-    /// object for nearly every type.
+    /// The types that a crowd's heals put on hundreds of units in every frame and take off again in the next, and the
+    /// one that the heal reaches.
+    static constexpr std::array kComeAndGo = {ComponentType::BuffHealRegen, ComponentType::CreateObjectFollow,
+                                              ComponentType::Heal};
+    /// The place of each type number in `firstEnabled_`. The types that come and go lie at its very front, in the line
+    /// that adding and removing read anyway; the types looked up most follow side by side, and the others by type
+    /// number. By type number alone, a unit's look-ups would reach into a line of the object for nearly every type.
     static constexpr std::array<std::uint8_t, kMaxComponentTypes> kSlots = [] {
         std::array<std::uint8_t, kMaxComponentTypes> slots{};
+        std::array<bool, kMaxComponentTypes> isPlaced{};
         std::size_t next = 0;
+        // A type that both lists name keeps its first place.
+        const auto place = [&](ComponentType type) {
+            if (!std::exchange(isPlaced[indexOf(type)], true))
+                slots[indexOf(type)] = static_cast<std::uint8_t>(next++);
+        };
+        for (const ComponentType type : kComeAndGo)
+            place(type);
         for (const ComponentType type : kLookedUpMost)
-            slots[indexOf(type)] = static_cast<std::uint8_t>(next++);
+            place(type);
         for (std::size_t index = 0; index < kMaxComponentTypes; ++index) {
-            if (std::find(kLookedUpMost.begin(), kLookedUpMost.end(), static_cast<ComponentType>(index)) ==
-                kLookedUpMost.end())
-                slots[index] = static_cast<std::uint8_t>(next++);
+            if (!isPlaced[index])
+                place(static_cast<ComponentType>(index));
         }
         return slots;
     }();
