@@ -119,8 +119,11 @@ Objects rank(const Objects& side, bool isOfAllies, const AIComp* ai, const Seeki
     return best.take();
 }
 
+/// Whether the unit's step looks for a skill to take up: one that uses its skills by itself and holds none yet.
+bool looksForSkill(const AIComp& ai) { return ai.getAutoActiveSkill() && !ai.getActivingSkill(); }
+
 void takeUpSkill(FSMComp& fsm, AIComp& ai) {
-    const auto* skills = ai.getAutoActiveSkill() && !ai.getActivingSkill() ? ai.sibling<SkillManagerComp>() : nullptr;
+    const auto* skills = looksForSkill(ai) ? ai.sibling<SkillManagerComp>() : nullptr;
     if (const auto skill = skills ? skills->getActivableSkill() : nullptr) {
         ai.setActivingSkill(skill);
         fsm.setParam(fsm_param::kIsSkillReady, true);
@@ -142,7 +145,8 @@ using Cursor = WalkList<AIComp>::BorrowingCursor;
 
 /// A unit's step reads its AI, then the places of its components in its object, then the components, and from the
 /// machine and the skill list what they point to. Each unit to come is fetched one link further in every step, so
-/// that a link has arrived by the time that the next one is read from it.
+/// that a link has arrived by the time that the next one is read from it. The skill list and the skills are read only
+/// for a unit that looks for a skill, and so fetched only for one.
 void prefetchComing(const Cursor& cursor) {
     enum Ahead : std::size_t { Skills = 1, Lists, Components, Slots = 5, Own = 7 };
     prefetchWhole(cursor.ahead(Own));
@@ -150,18 +154,20 @@ void prefetchComing(const Cursor& cursor) {
         ai->peekGameObject()->prefetchSlots<FSMComp, SkillManagerComp, StatusComp, TransformComp, MovementComp>();
     if (const AIComp* ai = cursor.ahead(Components); ai && ai->peekGameObject()) {
         const GameObject& unit = *ai->peekGameObject();
-        unit.prefetchComponents<TransformComp, SkillManagerComp>();
+        unit.prefetchComponents<TransformComp>();
+        if (looksForSkill(*ai))
+            unit.prefetchComponents<SkillManagerComp>();
     }
     if (const AIComp* ai = cursor.ahead(Lists); ai && ai->peekGameObject()) {
         if (const auto* fsm = ai->peekGameObject()->get<FSMComp>())
             __builtin_prefetch(fsm->peekFSMControler());
-        if (const auto* skills = ai->peekGameObject()->get<SkillManagerComp>())
+        if (const auto* skills = looksForSkill(*ai) ? ai->peekGameObject()->get<SkillManagerComp>() : nullptr)
             skills->prefetchList();
     }
     if (const AIComp* ai = cursor.ahead(Skills); ai && ai->peekGameObject()) {
         if (const auto* fsm = ai->peekGameObject()->get<FSMComp>(); fsm && fsm->peekFSMControler())
             fsm->peekFSMControler()->prefetchState();
-        if (const auto* skills = ai->peekGameObject()->get<SkillManagerComp>())
+        if (const auto* skills = looksForSkill(*ai) ? ai->peekGameObject()->get<SkillManagerComp>() : nullptr)
             skills->prefetchSkills();
     }
 }

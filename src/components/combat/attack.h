@@ -75,6 +75,10 @@ private:
 /// Lists a unit's attacks in the order they were attached, knows which one is current, and keeps the components that
 /// ride on the unit's projectiles.
 class AttackComp final : public Component<AttackComp, ComponentType::Attack> {
+    // Kept apart from the list so that the cool-down, which runs every frame, reaches the attack in one step. It comes
+    // first, where it shares a line with the enabled flag that the same walk reads.
+    IAttack* current_ = nullptr;
+
 public:
     AttackComp() { setIsAllowMutiple(false); }
 
@@ -94,6 +98,9 @@ public:
     void reloadAttackSpeed();
 
     void updateCoolDown(float dt);
+    /// Hints that the cool-downs' walk comes to it soon. It reads the enabled flag and the current attack, which share
+    /// the line of `current_`.
+    void prefetchCoolDown() const { __builtin_prefetch(&current_); }
     /// Points the unit's TargetComp at `target`, if there is one, and begins the current attack.
     void attack(const GameObjectPtr& target);
 
@@ -106,8 +113,6 @@ private:
     void refreshCurrent();
 
     std::vector<IAttack*> attacks_;
-    // Kept apart from the list so that the cool-down, which runs every frame, reaches the attack in one step.
-    IAttack* current_ = nullptr;
 };
 
 /// Null for a unit that has no attack, or whose index names none.

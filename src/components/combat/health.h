@@ -11,15 +11,24 @@ namespace ferrowick {
 
 /// A unit's hit points, their own regeneration, who hit it last, and the bar above its head.
 class HealComp final : public Component<HealComp, ComponentType::Heal> {
+    // The health system's pass reads the regeneration, the hit points and the bar's last figure of every unit in every
+    // frame, so these come first and lie within 16 bytes, which a block mostly holds in one line. What the pass reads
+    // seldom or never follows them.
+public:
+    PROPERTY(float, HealRegenCurrentInterval);
+    /// Hit points gained per tick; only a positive amount ticks.
+    PROPERTY(float, HealRegen);
+    /// Lowering it leaves CurrentHP alone until that is next set.
+    PROPERTY(float, MaxHP);
+
+private:
+    float currentHp_ = 0;
+    UnitBar bar_;
+
 public:
     /// What percentage modifiers of hit points are taken of.
     PROPERTY(float, BaseHP);
-    /// Lowering it leaves CurrentHP alone until that is next set.
-    PROPERTY(float, MaxHP);
-    /// Hit points gained per tick; only a positive amount ticks.
-    PROPERTY(float, HealRegen);
     PROPERTY(float, HealRegenInterval);
-    PROPERTY(float, HealRegenCurrentInterval);
     PROPERTY(bool, IsDead);
     PROPERTY(bool, IsRemoveWhenDead);
     /// Read once, when the component is attached.
@@ -51,20 +60,17 @@ public:
     void setHpBarPercent(float percent) { bar_.setPercent(percent); }
     UnitBar& getHealBar() { return bar_; }
 
-    /// Hints that the health system's pass comes to it soon: the hit points, the regeneration and the bar.
+    /// Hints that the health system's pass comes to it soon: the first and the last of what it reads at the front.
     void prefetchPass() const {
         __builtin_prefetch(&HealRegen_);
-        __builtin_prefetch(&currentHp_);
-        __builtin_prefetch(reinterpret_cast<const char*>(&bar_ + 1) - 1);
+        __builtin_prefetch(&bar_);
     }
 
 private:
     bool onAttach(const GameObjectPtr& owner) override;
     void storeCurrentHP(float value);
 
-    float currentHp_ = 0;
     Vec2 barOffset_{};
-    UnitBar bar_;
 };
 
 /// False for an object without hit points.

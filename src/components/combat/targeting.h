@@ -22,16 +22,29 @@ public:
     enum class SeekingOption { Default };
     static constexpr float kNoTargetTime = -1;
 
-    PROPERTY(SeekingOption, SeekingOption, SeekingOption::Default);
+    // The AI's step reads the time, the skill setting and the moving target of every unit in every frame, so they come
+    // first, next to the part that all components share; what it reads seldom follows.
+
+    /// Seconds the present target has been held, or kNoTargetTime.
+    PROPERTY(float, TargetTime, kNoTargetTime);
+    PROPERTY(bool, AutoActiveSkill);
+
+    /// Where the unit is steered; null while it stands.
+    const Vec3* getMovingTarget() const { return movingTarget_ ? &*movingTarget_ : nullptr; }
+    void setMovingTarget(Vec3 position) { movingTarget_ = position; }
+    void removeMovingTarget() { movingTarget_.reset(); }
+
+private:
+    bool isRegisteredAttacker_ = false;
+    std::optional<Vec3> movingTarget_;
+
+public:
+    PROPERTY(std::shared_ptr<SkillComp>, ActivingSkill);
     PROPERTY(Vec3, IdlePosition);
     /// How far from its idle position the unit looks for targets; 0 is no limit.
     PROPERTY(float, ActiveRange);
-    PROPERTY(bool, AutoActiveSkill);
+    PROPERTY(SeekingOption, SeekingOption, SeekingOption::Default);
     DATA_FIELDS(AS_ENUM(SeekingOption, "SeekingOption"), IdlePosition, ActiveRange, AutoActiveSkill);
-
-    PROPERTY(std::shared_ptr<SkillComp>, ActivingSkill);
-    /// Seconds the present target has been held, or kNoTargetTime.
-    PROPERTY(float, TargetTime, kNoTargetTime);
 
     /// Lets go of the present targets and takes `target`, if any. With `asAttacker` the unit also joins the target's
     /// melee or ranged attackers until it lets go again.
@@ -42,17 +55,10 @@ public:
     int getNumTarget() const { return static_cast<int>(targets_.size()); }
     const GameObjectPtr& getTargetAt(int index) const { return targets_[static_cast<std::size_t>(index)]; }
 
-    /// Where the unit is steered; null while it stands.
-    const Vec3* getMovingTarget() const { return movingTarget_ ? &*movingTarget_ : nullptr; }
-    void setMovingTarget(Vec3 position) { movingTarget_ = position; }
-    void removeMovingTarget() { movingTarget_.reset(); }
-
 private:
     bool onDetach(const GameObjectPtr& owner) override;
 
     std::vector<GameObjectPtr> targets_;
-    std::optional<Vec3> movingTarget_;
-    bool isRegisteredAttacker_ = false;
 };
 
 /// Makes a place the home of the unit's AI, if it has one. Only fliers are at home above the ground.

@@ -16,7 +16,7 @@ void AttackSystem::update(float dt) {
     const auto walk = components().borrowed();
     for (auto cursor = walk.begin(); cursor != walk.end(); ++cursor) {
         if (const AttackComp* coming = cursor.ahead(kFetchAhead))
-            __builtin_prefetch(coming);
+            coming->prefetchCoolDown();
         if (const AttackComp* next = cursor.ahead(kFetchAhead / 2); next && next->getAttack())
             __builtin_prefetch(next->getAttack());
         if (AttackComp* const attacks = *cursor; attacks->getIsEnable())
