@@ -182,6 +182,7 @@ public:
     ~FSMState();
 
     const std::string& getName() const { return description_->name; }
+    const FSMDescription::State& getDescription() const { return *description_; }
     IStateLogic* getStateLogic() const { return logic_.get(); }
 
     /// The ways out, in the order in which they are tried.
@@ -193,7 +194,9 @@ public:
 
     /// The behaviour while its hooks may run: null also once the machine has left its unit, which a hook may bring
     /// about in the middle of a step.
-    IStateLogic* getActiveLogic() const;
+    IStateLogic* getActiveLogic() const { return whileAttached(logic_.get()); }
+    /// The same for a behaviour, or null.
+    static IStateLogic* whileAttached(IStateLogic* logic);
 
 private:
     const FSMDescription::State* description_;
@@ -210,7 +213,7 @@ public:
     void update(float dt);
 
     /// Null before the first step.
-    PROPERTY(FSMState*, CurrentState);
+    FSMState* getCurrentState() const { return current_; }
 
     /// Hints that the machine steps soon: its current state and its parameters. It stays in the source file: a walk
     /// ahead whose every call is taken in has no effect that the compiler keeps, and it drops the walk whole.
@@ -229,20 +232,31 @@ public:
     }
 
 private:
-    /// Fetches what a step reads after the current state, so that the parameters that the transitions test and the
-    /// behaviour that runs after them arrive together with the state rather than one after another.
+    /// Fetches what a step reads after the machine itself, so that the parameters that the transitions test and the
+    /// behaviour that runs after them arrive together rather than one after another.
     void prefetchStep() const;
+
+    /// Makes the state the current one, and keeps at hand what the steps read of it.
+    void play(FSMState& state);
 
     FSMValue* find(std::size_t index) { return index == FSMDescription::kNone ? nullptr : &parameters_[index]; }
     const FSMValue* find(std::size_t index) const {
         return index == FSMDescription::kNone ? nullptr : &parameters_[index];
     }
 
+    // What a step reads lies at the front, up to where the values begin: the current state itself is read only when
+    // the machine leaves it.
+
+    /// The file's view of the current state, whose ways out a step tries.
+    const FSMDescription::State* playing_ = nullptr;
+    /// The current state's behaviour, or null if it has none.
+    IStateLogic* logic_ = nullptr;
     std::shared_ptr<const FSMDescription> description_;
     /// In the order of the description's parameters. Without their names they take a line or two, which every step
     /// reads; like the states, they live in the arena beside the units.
     std::vector<FSMValue, engine::ArenaAllocator<FSMValue>> parameters_;
     std::vector<FSMState, engine::ArenaAllocator<FSMState>> states_;
+    FSMState* current_ = nullptr;
 };
 
 } // namespace ferrowick

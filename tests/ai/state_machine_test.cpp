@@ -29,9 +29,18 @@ public:
     void update(float) override { journal += 'u' + unit()->getPrefabName(); }
 };
 
+/// Another journal writer, so that a journal shows whose hooks ran: "[", "l" and "]".
+class Lookout final : public IStateLogic {
+public:
+    void onEnter() override { Spy::journal += '['; }
+    void onExit() override { Spy::journal += ']'; }
+    void update(float) override { Spy::journal += 'l'; }
+};
+
 struct AiMachine : test::AiArena {
     AiMachine() {
         FSMFactory::instance().add<Spy>();
+        FSMFactory::instance().add<Lookout>();
         Spy::journal.clear();
         Spy::whenEntered = nullptr;
     }
@@ -64,6 +73,21 @@ TEST_F(AiMachine, TakesTheFirstTransitionThatHoldsAndOnlyOneInAStep) {
     EXPECT_EQ(stateOf(unit), "first");
     step();
     EXPECT_EQ(stateOf(unit), "second");
+}
+
+// Each step after a change of state runs the new state's behaviour and tries its ways out, not those of the last one.
+TEST_F(AiMachine, EachStateRunsItsOwnBehaviourAndTriesItsOwnWaysOut) {
+    const GameObjectPtr unit = makeObject();
+    giveMachineText(unit, R"({"states": [
+        {"name": "watch", "logic": "Spy", "transitions": [{"nextState": 1}]},
+        {"name": "look", "logic": "Lookout", "transitions": [{"nextState": 2}]},
+        {"name": "rest"}]})");
+    EXPECT_EQ(journalOfAStep(), "<u");
+    EXPECT_EQ(journalOfAStep(), ">[l");
+    EXPECT_EQ(stateOf(unit), "look");
+    EXPECT_EQ(journalOfAStep(), "]");
+    EXPECT_EQ(journalOfAStep(), "");
+    EXPECT_EQ(stateOf(unit), "rest");
 }
 
 TEST_F(AiMachine, WhatAFileGetsWrongNeverFiresAndTheRestLoads) {
