@@ -230,5 +230,24 @@ TEST_F(AiMachine, StepsTheNewestFirstAndBearsRemovalsInMidStep) {
     EXPECT_EQ(journalOfAStep(), "ud");
 }
 
+// The old machine finishes its step on memory of its own, which the machine made next does not take over.
+TEST_F(AiMachine, AMachineReplacedInMidStepFinishesItsStepAndLeavesTheNextOneAlone) {
+    const std::string spy = writeFile("spy.json", kOneSpy);
+    const GameObjectPtr older = makeObject();
+    const GameObjectPtr newer = makeObject();
+    older->setPrefabName("o");
+    newer->setPrefabName("n");
+    giveMachine(older, spy);
+    bool isReplaced = false;
+    Spy::whenEntered = [&](FSMComp& fsm) {
+        if (!std::exchange(isReplaced, true)) {
+            fsm.setFilePath(spy);
+            giveMachine(newer, spy);
+        }
+    };
+    EXPECT_EQ(journalOfAStep(), "<uo");
+    EXPECT_EQ(journalOfAStep(), "<un<uo");
+}
+
 } // namespace
 } // namespace ferrowick
