@@ -6,6 +6,8 @@
 #include "core/ecs/game_object.h"
 
 #include <algorithm>
+#include <array>
+#include <utility>
 
 namespace ferrowick {
 namespace {
@@ -26,6 +28,13 @@ std::optional<std::size_t> nextStateOf(const FSMDescription::State& state, IStat
         if (way.isMultiCase ? firesForTheBehaviour(behaviour, way, parameters) : FSMTransition::holds(way, parameters))
             return way.nextState;
     return std::nullopt;
+}
+
+/// The starting values of the declared parameters, as far as they go, and values of no use after them.
+template <std::size_t... kPlace>
+std::array<FSMValue, sizeof...(kPlace)> startingValues(std::span<const FSMData> declared,
+                                                       std::index_sequence<kPlace...> /*places*/) {
+    return {(kPlace < declared.size() ? FSMValue(declared[kPlace]) : FSMValue(TriggerDataType::Int))...};
 }
 
 } // namespace
@@ -190,7 +199,14 @@ void FSMState::update(float dt) const {
 FSMControler::FSMControler(const std::string& path, FSMComp* owner)
     : description_(FSMLibrary::instance().load(path)),
       // Takes the starting values alone from the declared parameters.
-      parameters_(description_->parameters().begin(), description_->parameters().end()) {
+      held_(startingValues(description_->parameters(), std::make_index_sequence<kHeldValues>())) {
+    const std::span<const FSMData> declared = description_->parameters();
+    if (declared.size() <= held_.size()) {
+        parameters_ = std::span(held_).first(declared.size());
+    } else {
+        spilled_.assign(declared.begin(), declared.end());
+        parameters_ = spilled_;
+    }
     states_.reserve(description_->states().size());
     for (const FSMDescription::State& state : description_->states()) {
         std::unique_ptr<IStateLogic> logic = FSMFactory::instance().createState(state.logic);

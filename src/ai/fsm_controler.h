@@ -206,8 +206,15 @@ private:
 /// One running machine. It dies without calling an exit hook.
 class FSMControler {
 public:
+    /// The most values that a machine holds within itself, beside what its step reads first; a file that declares
+    /// more keeps them in a list of their own. No shipped file declares more.
+    static constexpr std::size_t kHeldValues = 8;
+
     /// A missing or malformed file gives a machine without states.
     FSMControler(const std::string& path, FSMComp* owner);
+    // It holds a view of its own values.
+    FSMControler(const FSMControler&) = delete;
+    FSMControler& operator=(const FSMControler&) = delete;
 
     /// Enters the first state or takes at most one transition, and then updates the current state.
     void update(float dt);
@@ -252,9 +259,15 @@ private:
     /// The current state's behaviour, or null if it has none.
     IStateLogic* logic_ = nullptr;
     std::shared_ptr<const FSMDescription> description_;
-    /// In the order of the description's parameters. Without their names they take a line or two, which every step
-    /// reads; like the states, they live in the arena beside the units.
-    std::vector<FSMValue, engine::ArenaAllocator<FSMValue>> parameters_;
+    /// The values, in the order of the description's parameters. Without their names they take a line or two, which
+    /// every step reads, so that they lie in `held_`, right behind the rest of what it reads, unless there are too
+    /// many.
+    std::span<FSMValue> parameters_;
+    /// Its places beyond the declared parameters go unused.
+    std::array<FSMValue, kHeldValues> held_;
+    /// The values of a file that declares more than `held_` takes.
+    std::vector<FSMValue, engine::ArenaAllocator<FSMValue>> spilled_;
+    /// Like the values, they live in the arena beside the units.
     std::vector<FSMState, engine::ArenaAllocator<FSMState>> states_;
     FSMState* current_ = nullptr;
 };

@@ -141,6 +141,31 @@ TEST_F(AiMachine, EachMachineKeepsItsOwnValuesAndFindsEachParameterInItsOwnFile)
     EXPECT_EQ(machineOf(untold).getParam("undeclared"), nullptr);
 }
 
+// A machine holds the values of a small file within itself and those of a larger one apart: either way each value
+// starts as declared, and the last one is the one that its transition tests.
+TEST_F(AiMachine, EveryValueStartsAsDeclaredAndIsTestedWhereItLies) {
+    for (const std::size_t count : {FSMControler::kHeldValues, FSMControler::kHeldValues + 1}) {
+        std::string parameters;
+        for (std::size_t place = 0; place < count; ++place)
+            parameters +=
+                fmt::format(R"({}{{"name": "p{}", "type": 0, "value": {}}})", place ? ", " : "", place, place);
+        const GameObjectPtr unit = makeObject();
+        FSMComp& fsm = giveMachineText(unit, fmt::format(R"({{"paramaters": [{}], "states": [
+            {{"name": "wait", "logic": "Spy", "transitions": [{{"nextState": 1, "conditions": [
+                {{"operator": 0, "parameter1": {{"type": 3, "value": "p{}"}}, "parameter2": {{"type": 0, "value": 0}}}}]}}]}},
+            {{"name": "go", "logic": "Spy"}}]}})",
+                                                         parameters, count - 1));
+        runFor(2 * kFrame);
+        EXPECT_EQ(stateOf(unit), "wait") << count;
+        for (std::size_t place = 0; place < count; ++place)
+            EXPECT_FLOAT_EQ(number(unit, fmt::format("p{}", place)), static_cast<float>(place)) << count;
+
+        fsm.setParam(fmt::format("p{}", count - 1), 0);
+        step();
+        EXPECT_EQ(stateOf(unit), "go") << count;
+    }
+}
+
 // A machine works out once what each condition compares; it must come to what a trigger's condition finds, for every
 // operator and every kind on either side, including a parameter that takes the kind of the other side.
 TEST_F(AiMachine, TestsAConditionAsATriggerDoes) {
