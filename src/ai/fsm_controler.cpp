@@ -186,16 +186,6 @@ void FSMState::onEnter() const {
         logic->onEnter();
 }
 
-void FSMState::onExit() const {
-    if (IStateLogic* logic = getActiveLogic())
-        logic->onExit();
-}
-
-void FSMState::update(float dt) const {
-    if (IStateLogic* logic = getActiveLogic())
-        logic->update(dt);
-}
-
 FSMControler::FSMControler(const std::string& path, FSMComp* owner)
     : description_(FSMLibrary::instance().load(path)),
       // Takes the starting values alone from the declared parameters.

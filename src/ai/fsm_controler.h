@@ -185,12 +185,8 @@ public:
     const FSMDescription::State& getDescription() const { return *description_; }
     IStateLogic* getStateLogic() const { return logic_.get(); }
 
-    /// The ways out, in the order in which they are tried.
-    std::span<const FSMDescription::Transition> getTransitions() const { return description_->transitions; }
-
+    /// Runs the behaviour's entry hook; the machine, which keeps the behaviour at hand, runs the others.
     void onEnter() const;
-    void onExit() const;
-    void update(float dt) const;
 
     /// The behaviour while its hooks may run: null also once the machine has left its unit, which a hook may bring
     /// about in the middle of a step.
@@ -222,7 +218,7 @@ public:
     /// Null before the first step.
     FSMState* getCurrentState() const { return current_; }
 
-    /// Hints that the machine steps soon: its current state and its parameters. It stays in the source file: a walk
+    /// Hints that the machine steps soon: its current behaviour and its values. It stays in the source file: a walk
     /// ahead whose every call is taken in has no effect that the compiler keeps, and it drops the walk whole.
     void prefetchState() const;
 
