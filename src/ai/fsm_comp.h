@@ -13,6 +13,9 @@ namespace ferrowick {
 /// Gives its object a state machine of its own, built from a file.
 class FSMComp final : public Component<FSMComp, ComponentType::FSM>, public IStateMachine {
 public:
+    READONLY_PROPERTY(std::string, FilePath);
+    DATA_FIELDS(IsBreak, FilePath);
+
     /// Replaces the machine by a new one, which enters its first state in its next step. The old one lives on until
     /// the frame ends.
     void setFilePath(std::string path);
@@ -55,15 +58,9 @@ private:
             machine_->setParam(name, value);
     }
 
-    // Every step reads the machine and the parameters that it declares, right after the hold flag of the second base
-    // and near the unit's pointer of the first, so that these come first and the path, which loading alone reads,
-    // last.
     std::shared_ptr<FSMControler> machine_;
     /// The game's parameters that the machine declares, held here since the AI asks for every unit in every frame.
     std::bitset<fsm_param::kAll.size()> declared_;
-
-    READONLY_PROPERTY(std::string, FilePath);
-    DATA_FIELDS(IsBreak, FilePath);
 };
 
 } // namespace ferrowick
