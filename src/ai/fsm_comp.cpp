@@ -1,12 +1,17 @@
 #include "ai/fsm_comp.h"
 
 #include "ai/fsm_controler.h"
+#include "core/ecs/game_manager.h"
 #include "engine/base/object_arena.h"
 
 namespace ferrowick {
 
 void FSMComp::setFilePath(std::string path) {
     FilePath_ = std::move(path);
+    // A behaviour may ask for this in the middle of its machine's step, which then ends on the old machine. Without a
+    // manager, no step runs.
+    if (GameManager* const manager = GameManager::existingInstance(); manager && machine_)
+        manager->keepUntilFrameEnds(std::move(machine_));
     machine_ = engine::makeInArena<FSMControler>(FilePath_, this);
     declared_.reset();
     for (const FSMParamName name : fsm_param::kAll)

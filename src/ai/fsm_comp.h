@@ -16,13 +16,17 @@ public:
     READONLY_PROPERTY(std::string, FilePath);
     DATA_FIELDS(IsBreak, FilePath);
 
-    /// Replaces the machine by a new one, which enters its first state in its next step.
+    /// Replaces the machine by a new one, which enters its first state in its next step. The old one lives on until
+    /// the frame ends.
     void setFilePath(std::string path);
 
     /// Empty until a file is set.
     std::shared_ptr<FSMControler> getFSMControler() const { return machine_; }
     /// The same without a share in it, for a look that ends before any behaviour runs.
     const FSMControler* peekFSMControler() const { return machine_.get(); }
+    /// The same for a step, which lasts no longer than the frame, so that a machine that a behaviour replaces in the
+    /// middle of it lives on.
+    FSMControler* peekFSMControler() { return machine_.get(); }
 
     void setParam(std::string_view name, int value) override;
     void setParam(std::string_view name, float value) override;

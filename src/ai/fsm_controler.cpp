@@ -6,6 +6,8 @@
 #include "core/ecs/game_object.h"
 
 #include <algorithm>
+#include <array>
+#include <utility>
 
 namespace ferrowick {
 namespace {
@@ -13,18 +15,26 @@ namespace {
 TriggerDataType typeOf(JsonValue json) { return static_cast<TriggerDataType>(json["type"].asInt()); }
 
 /// Whether a multi-case transition fires: the behaviour decides, and a state without one never takes it.
-bool firesForTheBehaviour(const FSMState& state, const FSMDescription::Transition& way,
+bool firesForTheBehaviour(IStateLogic* behaviour, const FSMDescription::Transition& way,
                           std::span<const FSMValue> parameters) {
-    IStateLogic* logic = state.getActiveLogic();
+    IStateLogic* logic = FSMState::whileAttached(behaviour);
     return logic && logic->checkMultiCase(FSMTransition(way, parameters));
 }
 
 /// The number of the state to which the first of the state's transitions that fires leads, if one fires.
-std::optional<std::size_t> nextStateOf(const FSMState& state, std::span<const FSMValue> parameters) {
-    for (const FSMDescription::Transition& way : state.getTransitions())
-        if (way.isMultiCase ? firesForTheBehaviour(state, way, parameters) : FSMTransition::holds(way, parameters))
+std::optional<std::size_t> nextStateOf(const FSMDescription::State& state, IStateLogic* behaviour,
+                                       std::span<const FSMValue> parameters) {
+    for (const FSMDescription::Transition& way : state.transitions)
+        if (way.isMultiCase ? firesForTheBehaviour(behaviour, way, parameters) : FSMTransition::holds(way, parameters))
             return way.nextState;
     return std::nullopt;
+}
+
+/// The starting values of the declared parameters, as far as they go, and values of no use after them.
+template <std::size_t... kPlace>
+std::array<FSMValue, sizeof...(kPlace)> startingValues(std::span<const FSMData> declared,
+                                                       std::index_sequence<kPlace...> /*places*/) {
+    return {(kPlace < declared.size() ? FSMValue(declared[kPlace]) : FSMValue(TriggerDataType::Int))...};
 }
 
 } // namespace
@@ -167,8 +177,8 @@ FSMState::FSMState(FSMState&&) noexcept = default;
 
 FSMState::~FSMState() = default;
 
-IStateLogic* FSMState::getActiveLogic() const {
-    return logic_ && logic_->getFSM()->isAttached() ? logic_.get() : nullptr;
+IStateLogic* FSMState::whileAttached(IStateLogic* logic) {
+    return logic && logic->getFSM()->isAttached() ? logic : nullptr;
 }
 
 void FSMState::onEnter() const {
@@ -176,20 +186,17 @@ void FSMState::onEnter() const {
         logic->onEnter();
 }
 
-void FSMState::onExit() const {
-    if (IStateLogic* logic = getActiveLogic())
-        logic->onExit();
-}
-
-void FSMState::update(float dt) const {
-    if (IStateLogic* logic = getActiveLogic())
-        logic->update(dt);
-}
-
 FSMControler::FSMControler(const std::string& path, FSMComp* owner)
     : description_(FSMLibrary::instance().load(path)),
       // Takes the starting values alone from the declared parameters.
-      parameters_(description_->parameters().begin(), description_->parameters().end()) {
+      held_(startingValues(description_->parameters(), std::make_index_sequence<kHeldValues>())) {
+    const std::span<const FSMData> declared = description_->parameters();
+    if (declared.size() <= held_.size()) {
+        parameters_ = std::span(held_).first(declared.size());
+    } else {
+        spilled_.assign(declared.begin(), declared.end());
+        parameters_ = spilled_;
+    }
     states_.reserve(description_->states().size());
     for (const FSMDescription::State& state : description_->states()) {
         std::unique_ptr<IStateLogic> logic = FSMFactory::instance().createState(state.logic);
@@ -202,7 +209,7 @@ FSMControler::FSMControler(const std::string& path, FSMComp* owner)
 }
 
 void FSMControler::prefetchState() const {
-    __builtin_prefetch(CurrentState_);
+    __builtin_prefetch(logic_);
     // The values lie side by side, and the transitions may test any of them.
     prefetchBytes(parameters_.data(), parameters_.size() * sizeof(FSMValue));
 }
@@ -213,25 +220,34 @@ void FSMControler::prefetchStep() const {
     const auto end = reinterpret_cast<std::uintptr_t>(parameters_.data() + parameters_.size());
     __builtin_prefetch(parameters_.data());
     __builtin_prefetch(reinterpret_cast<const void*>(end - 1));
-    __builtin_prefetch(CurrentState_->getStateLogic());
+    __builtin_prefetch(logic_);
+}
+
+void FSMControler::play(FSMState& state) {
+    current_ = &state;
+    playing_ = &state.getDescription();
+    logic_ = state.getStateLogic();
 }
 
 void FSMControler::update(float dt) {
-    if (states_.empty())
-        return;
-    FSMState* next = &states_.front();
-    if (CurrentState_) {
+    FSMState* next = nullptr;
+    if (playing_) {
         prefetchStep();
-        const std::optional<std::size_t> number = nextStateOf(*CurrentState_, parameters_);
+        const std::optional<std::size_t> number = nextStateOf(*playing_, logic_, parameters_);
         next = number ? &states_[*number] : nullptr;
+    } else if (!states_.empty()) {
+        next = &states_.front();
+    } else {
+        return;
     }
     if (next) {
-        if (CurrentState_)
-            CurrentState_->onExit();
+        if (IStateLogic* leaving = FSMState::whileAttached(logic_))
+            leaving->onExit();
         next->onEnter();
-        CurrentState_ = next;
+        play(*next);
     }
-    CurrentState_->update(dt);
+    if (IStateLogic* logic = FSMState::whileAttached(logic_))
+        logic->update(dt);
 }
 
 } // namespace ferrowick

@@ -182,18 +182,17 @@ public:
     ~FSMState();
 
     const std::string& getName() const { return description_->name; }
+    const FSMDescription::State& getDescription() const { return *description_; }
     IStateLogic* getStateLogic() const { return logic_.get(); }
 
-    /// The ways out, in the order in which they are tried.
-    std::span<const FSMDescription::Transition> getTransitions() const { return description_->transitions; }
-
+    /// Runs the behaviour's entry hook; the machine, which keeps the behaviour at hand, runs the others.
     void onEnter() const;
-    void onExit() const;
-    void update(float dt) const;
 
     /// The behaviour while its hooks may run: null also once the machine has left its unit, which a hook may bring
     /// about in the middle of a step.
-    IStateLogic* getActiveLogic() const;
+    IStateLogic* getActiveLogic() const { return whileAttached(logic_.get()); }
+    /// The same for a behaviour, or null.
+    static IStateLogic* whileAttached(IStateLogic* logic);
 
 private:
     const FSMDescription::State* description_;
@@ -203,16 +202,23 @@ private:
 /// One running machine. It dies without calling an exit hook.
 class FSMControler {
 public:
+    /// The most values that a machine holds within itself, beside what its step reads first; a file that declares
+    /// more keeps them in a list of their own. No shipped file declares more.
+    static constexpr std::size_t kHeldValues = 8;
+
     /// A missing or malformed file gives a machine without states.
     FSMControler(const std::string& path, FSMComp* owner);
+    // It holds a view of its own values.
+    FSMControler(const FSMControler&) = delete;
+    FSMControler& operator=(const FSMControler&) = delete;
 
     /// Enters the first state or takes at most one transition, and then updates the current state.
     void update(float dt);
 
     /// Null before the first step.
-    PROPERTY(FSMState*, CurrentState);
+    FSMState* getCurrentState() const { return current_; }
 
-    /// Hints that the machine steps soon: its current state and its parameters. It stays in the source file: a walk
+    /// Hints that the machine steps soon: its current behaviour and its values. It stays in the source file: a walk
     /// ahead whose every call is taken in has no effect that the compiler keeps, and it drops the walk whole.
     void prefetchState() const;
 
@@ -229,20 +235,37 @@ public:
     }
 
 private:
-    /// Fetches what a step reads after the current state, so that the parameters that the transitions test and the
-    /// behaviour that runs after them arrive together with the state rather than one after another.
+    /// Fetches what a step reads after the machine itself, so that the parameters that the transitions test and the
+    /// behaviour that runs after them arrive together rather than one after another.
     void prefetchStep() const;
+
+    /// Makes the state the current one, and keeps at hand what the steps read of it.
+    void play(FSMState& state);
 
     FSMValue* find(std::size_t index) { return index == FSMDescription::kNone ? nullptr : &parameters_[index]; }
     const FSMValue* find(std::size_t index) const {
         return index == FSMDescription::kNone ? nullptr : &parameters_[index];
     }
 
+    // What a step reads lies at the front, up to where the values begin: the current state itself is read only when
+    // the machine leaves it.
+
+    /// The file's view of the current state, whose ways out a step tries.
+    const FSMDescription::State* playing_ = nullptr;
+    /// The current state's behaviour, or null if it has none.
+    IStateLogic* logic_ = nullptr;
     std::shared_ptr<const FSMDescription> description_;
-    /// In the order of the description's parameters. Without their names they take a line or two, which every step
-    /// reads; like the states, they live in the arena beside the units.
-    std::vector<FSMValue, engine::ArenaAllocator<FSMValue>> parameters_;
+    /// The values, in the order of the description's parameters. Without their names they take a line or two, which
+    /// every step reads, so that they lie in `held_`, right behind the rest of what it reads, unless there are too
+    /// many.
+    std::span<FSMValue> parameters_;
+    /// Its places beyond the declared parameters go unused.
+    std::array<FSMValue, kHeldValues> held_;
+    /// The values of a file that declares more than `held_` takes.
+    std::vector<FSMValue, engine::ArenaAllocator<FSMValue>> spilled_;
+    /// Like the values, they live in the arena beside the units.
     std::vector<FSMState, engine::ArenaAllocator<FSMState>> states_;
+    FSMState* current_ = nullptr;
 };
 
 } // namespace ferrowick

@@ -10,11 +10,11 @@ void FSMSystem::update(float dt) {
     // units to come link by link costs more than the waits that it saves.
     using Cursor = WalkList<GameObject>::BorrowingCursor;
     for (Cursor cursor = objects().backward().borrowed().begin(); cursor != WalkList<GameObject>::End{}; ++cursor) {
-        const FSMComp* fsm = (*cursor)->get<FSMComp>();
+        FSMComp* fsm = (*cursor)->get<FSMComp>();
         if (!fsm || fsm->getIsBreak())
             continue;
-        // Held for the step, since a behaviour may give its unit a new machine in the middle of it.
-        if (const auto machine = fsm->getFSMControler())
+        // Not held, since a machine that a behaviour replaces in the middle of its step lives on until the frame ends.
+        if (FSMControler* machine = fsm->peekFSMControler())
             machine->update(dt);
     }
 }

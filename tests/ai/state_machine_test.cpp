@@ -29,9 +29,18 @@ public:
     void update(float) override { journal += 'u' + unit()->getPrefabName(); }
 };
 
+/// Another journal writer, so that a journal shows whose hooks ran: "[", "l" and "]".
+class Lookout final : public IStateLogic {
+public:
+    void onEnter() override { Spy::journal += '['; }
+    void onExit() override { Spy::journal += ']'; }
+    void update(float) override { Spy::journal += 'l'; }
+};
+
 struct AiMachine : test::AiArena {
     AiMachine() {
         FSMFactory::instance().add<Spy>();
+        FSMFactory::instance().add<Lookout>();
         Spy::journal.clear();
         Spy::whenEntered = nullptr;
     }
@@ -64,6 +73,21 @@ TEST_F(AiMachine, TakesTheFirstTransitionThatHoldsAndOnlyOneInAStep) {
     EXPECT_EQ(stateOf(unit), "first");
     step();
     EXPECT_EQ(stateOf(unit), "second");
+}
+
+// Each step after a change of state runs the new state's behaviour and tries its ways out, not those of the last one.
+TEST_F(AiMachine, EachStateRunsItsOwnBehaviourAndTriesItsOwnWaysOut) {
+    const GameObjectPtr unit = makeObject();
+    giveMachineText(unit, R"({"states": [
+        {"name": "watch", "logic": "Spy", "transitions": [{"nextState": 1}]},
+        {"name": "look", "logic": "Lookout", "transitions": [{"nextState": 2}]},
+        {"name": "rest"}]})");
+    EXPECT_EQ(journalOfAStep(), "<u");
+    EXPECT_EQ(journalOfAStep(), ">[l");
+    EXPECT_EQ(stateOf(unit), "look");
+    EXPECT_EQ(journalOfAStep(), "]");
+    EXPECT_EQ(journalOfAStep(), "");
+    EXPECT_EQ(stateOf(unit), "rest");
 }
 
 TEST_F(AiMachine, WhatAFileGetsWrongNeverFiresAndTheRestLoads) {
@@ -115,6 +139,31 @@ TEST_F(AiMachine, EachMachineKeepsItsOwnValuesAndFindsEachParameterInItsOwnFile)
     EXPECT_FLOAT_EQ(number(toldElsewhere, "time"), 3);
     EXPECT_FALSE(flag(untold, "hasTarget"));
     EXPECT_EQ(machineOf(untold).getParam("undeclared"), nullptr);
+}
+
+// A machine holds the values of a small file within itself and those of a larger one apart: either way each value
+// starts as declared, and the last one is the one that its transition tests.
+TEST_F(AiMachine, EveryValueStartsAsDeclaredAndIsTestedWhereItLies) {
+    for (const std::size_t count : {FSMControler::kHeldValues, FSMControler::kHeldValues + 1}) {
+        std::string parameters;
+        for (std::size_t place = 0; place < count; ++place)
+            parameters +=
+                fmt::format(R"({}{{"name": "p{}", "type": 0, "value": {}}})", place ? ", " : "", place, place);
+        const GameObjectPtr unit = makeObject();
+        FSMComp& fsm = giveMachineText(unit, fmt::format(R"({{"paramaters": [{}], "states": [
+            {{"name": "wait", "logic": "Spy", "transitions": [{{"nextState": 1, "conditions": [
+                {{"operator": 0, "parameter1": {{"type": 3, "value": "p{}"}}, "parameter2": {{"type": 0, "value": 0}}}}]}}]}},
+            {{"name": "go", "logic": "Spy"}}]}})",
+                                                         parameters, count - 1));
+        runFor(2 * kFrame);
+        EXPECT_EQ(stateOf(unit), "wait") << count;
+        for (std::size_t place = 0; place < count; ++place)
+            EXPECT_FLOAT_EQ(number(unit, fmt::format("p{}", place)), static_cast<float>(place)) << count;
+
+        fsm.setParam(fmt::format("p{}", count - 1), 0);
+        step();
+        EXPECT_EQ(stateOf(unit), "go") << count;
+    }
 }
 
 // A machine works out once what each condition compares; it must come to what a trigger's condition finds, for every
@@ -204,6 +253,25 @@ TEST_F(AiMachine, StepsTheNewestFirstAndBearsRemovalsInMidStep) {
     };
     EXPECT_EQ(journalOfAStep(), "<ud<<ua");
     EXPECT_EQ(journalOfAStep(), "ud");
+}
+
+// The old machine finishes its step on memory of its own, which the machine made next does not take over.
+TEST_F(AiMachine, AMachineReplacedInMidStepFinishesItsStepAndLeavesTheNextOneAlone) {
+    const std::string spy = writeFile("spy.json", kOneSpy);
+    const GameObjectPtr older = makeObject();
+    const GameObjectPtr newer = makeObject();
+    older->setPrefabName("o");
+    newer->setPrefabName("n");
+    giveMachine(older, spy);
+    bool isReplaced = false;
+    Spy::whenEntered = [&](FSMComp& fsm) {
+        if (!std::exchange(isReplaced, true)) {
+            fsm.setFilePath(spy);
+            giveMachine(newer, spy);
+        }
+    };
+    EXPECT_EQ(journalOfAStep(), "<uo");
+    EXPECT_EQ(journalOfAStep(), "<un<uo");
 }
 
 } // namespace
