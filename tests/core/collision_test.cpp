@@ -204,5 +204,32 @@ TEST_F(CoreCollision, ABoxThatAListenerTakesOutOfItsSideIsMetByItsFormerSideInTh
     EXPECT_THAT(contactsOfAFrame(), ElementsAre(std::pair(shot, body), std::pair(dasher, body)));
 }
 
+TEST_F(CoreCollision, ABoxIsMetAsOneOfTheSideThatItJoinsWithOrChangesTo) {
+    static std::map<const GameObject*, int> sides;
+    static std::uint64_t changes = 0;
+    system.setSides({.of = [](const CollisionBoxComp& box) { return sides.at(box.peekGameObject()); },
+                     .changes = [] { return changes; }});
+    system.setIsHeard(
+        [](const CollisionBoxComp& first, const CollisionBoxComp& second, CollisionGroup, CollisionGroup) {
+            return sides.at(first.peekGameObject()) != sides.at(second.peekGameObject());
+        });
+    const auto addObjectOf = [this](int side, int mask) {
+        const GameObjectPtr object = makeObject();
+        sides[object.get()] = side;
+        addBox(object, mask);
+        return object;
+    };
+    const GameObjectPtr shot = addObjectOf(0, kShot);
+    const GameObjectPtr ally = addObjectOf(0, kBody);
+    EXPECT_THAT(contactsOfAFrame(), IsEmpty());
+
+    // A box that joins is of its side at once; no box has changed, so the count stays.
+    const GameObjectPtr enemy = addObjectOf(1, kBody);
+    EXPECT_THAT(contactsOfAFrame(), ElementsAre(std::pair(shot, enemy)));
+    sides[ally.get()] = 1;
+    ++changes;
+    EXPECT_THAT(contactsOfAFrame(), ElementsAre(std::pair(shot, ally), std::pair(shot, enemy)));
+}
+
 } // namespace
 } // namespace ferrowick

@@ -6,6 +6,7 @@
 #include "core/ecs/component.h"
 #include "core/geometry.h"
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -136,8 +137,22 @@ class TeamComp final : public RoleComponent<TeamComp, ComponentType::Team, IProj
 public:
     TeamComp() { setIsAllowMutiple(false); }
 
-    PROPERTY(Team, TeamId, Team::None);
+    Team getTeamId() const { return TeamId_; }
+    void setTeamId(Team team) {
+        if (team == TeamId_)
+            return;
+        TeamId_ = team;
+        ++idChanges_;
+    }
     DATA_FIELDS(AS_INT(TeamId));
+
+    /// A count that grows whenever any component's team is set to another: those who keep the teams that they have
+    /// read take them afresh once it, or the count of the type's changes, has grown.
+    static std::uint64_t idChanges() { return idChanges_; }
+
+private:
+    Team TeamId_ = Team::None;
+    static inline std::uint64_t idChanges_ = 0;
 };
 
 /// True when both objects have a team and it is the same one.

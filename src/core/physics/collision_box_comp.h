@@ -31,6 +31,9 @@ public:
 
     /// The drawn position at its last test; (0, 0) means that there was none.
     PROPERTY(Vec2, LastPosition, 0.0f);
+    /// The side of its object as the collision search last took it. The search reads the box in every frame, whereas
+    /// the side is read from another component of the object, so it is kept here until the sides may have changed.
+    PROPERTY(int, KeptSide);
 
     void setShape(const CollisionBoxShape& shape) { CollisionBoxShape::operator=(shape); }
     bool containMask(int bits) const { return (Mask_ & bits) == bits; }

@@ -57,8 +57,15 @@ CollisionSystem::CollisionSystem() {
     setIsComponentCached(true);
 }
 
+void CollisionSystem::setSides(SideRule rule) {
+    Sides_ = rule;
+    sidesKeptAt_ = {};
+}
+
 void CollisionSystem::attach(const ComponentPtr& component, const GameObjectPtr&) {
     const auto box = std::static_pointer_cast<CollisionBoxComp>(component);
+    // The groups that it joins may keep their sides, so it takes its own at once.
+    box->setKeptSide(sideOf(*box));
     for (std::size_t group = 0; group < kGroupCount; ++group) {
         if (box->containMask(static_cast<int>(kBitOfGroup[group])))
             groups_[group].push_back(box);
@@ -151,8 +158,10 @@ void CollisionSystem::checkCollision(Group firstGroup, Group secondGroup) {
     }
     seekers_.clear();
     contacts_.clear();
+    const bool areFirstSidesKept = areSidesKept(firstGroup);
     for (const auto& first : boxesOf(firstGroup))
-        seek(*first, firstGroup);
+        seek(*first, keptSideOf(*first, areFirstSidesKept), firstGroup);
+    noteSidesKept(firstGroup);
     for (std::size_t seeker = 0; seeker < seekers_.size(); ++seeker)
         findContacts(seeker, Unheard::Passed, 0);
     publishContacts(firstGroup, secondGroup);
@@ -163,16 +172,32 @@ void CollisionSystem::takeFootprints(Group group) {
     seconds_.clear();
     secondBoxes_.clear();
     std::size_t withEdges = 0;
+    const bool areSecondSidesKept = areSidesKept(group);
     for (const auto& second : seconds) {
-        const Footprint& footprint = seconds_.emplace_back(*second, sideOf(*second));
+        const Footprint& footprint = seconds_.emplace_back(*second, keptSideOf(*second, areSecondSidesKept));
         secondBoxes_.push_back(second.get());
         withEdges += std::isnan(footprint.rect.minX()) ? 0 : 1;
     }
+    noteSidesKept(group);
     takeExtents(sortBySideAndLeftEdge(group, withEdges));
     marks_.assign((seconds.size() + kMarksPerWord - 1) / kMarksPerWord, 0);
     footprintsOf_ = group;
     footprintsTakenOf_ = group;
     sidesOfFootprints_ = sideChanges();
+}
+
+bool CollisionSystem::areSidesKept(Group group) const {
+    return Sides_.changes && sidesKeptAt_[static_cast<std::size_t>(group)] == sideChanges();
+}
+
+int CollisionSystem::keptSideOf(CollisionBoxComp& box, bool areKept) const {
+    if (areKept)
+        return box.getKeptSide();
+    // Sides seldom change, and a box that is written must also be written back to memory.
+    const int side = sideOf(box);
+    if (side != box.getKeptSide())
+        box.setKeptSide(side);
+    return side;
 }
 
 bool CollisionSystem::doFootprintsHold(Group group) const {
@@ -270,8 +295,8 @@ void CollisionSystem::takeExtents(const std::vector<SortKey>& keys) {
     }
 }
 
-void CollisionSystem::seek(CollisionBoxComp& first, Group group) {
-    const Footprint self(first, sideOf(first));
+void CollisionSystem::seek(CollisionBoxComp& first, int side, Group group) {
+    const Footprint self(first, side);
     // Only the earliest box that it can meet is tested along the way; the rest are tested where it stands.
     const auto swept =
         std::ranges::find_if(seconds_, [&self](const Footprint& second) { return self.canMeet(second); });

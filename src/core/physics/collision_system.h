@@ -43,11 +43,13 @@ public:
         /// no side, and so every contact of it while it is of no side itself. Unset, no box is heard with enemies
         /// alone.
         bool (*hearsEnemiesOnly)(const CollisionBoxComp& box, CollisionGroup group) = nullptr;
-        /// A count that grows whenever a box may have changed its side or whether it hears enemies alone.
+        /// A count that grows whenever a box may have changed its side or whether it hears enemies alone. Until it
+        /// grows, the boxes keep the sides that they were found of. Unset, the sides are taken afresh in every frame.
         std::uint64_t (*changes)() = nullptr;
     };
     /// Unset, every box is of no side.
-    PROPERTY(SideRule, Sides);
+    const SideRule& getSides() const { return Sides_; }
+    void setSides(SideRule rule);
 
     void attach(const ComponentPtr& component, const GameObjectPtr& object) override;
     void detach(const ComponentPtr& component, const GameObjectPtr& object) override;
@@ -179,6 +181,11 @@ private:
 
     int sideOf(const CollisionBoxComp& box) const { return Sides_.of ? Sides_.of(box) : kNoSide; }
     std::uint64_t sideChanges() const { return Sides_.changes ? Sides_.changes() : 0; }
+    /// Whether the sides that the group's boxes keep are still those of the rule.
+    bool areSidesKept(CollisionGroup group) const;
+    /// The box's side, which it keeps or, if the sides are not kept, takes afresh and keeps.
+    int keptSideOf(CollisionBoxComp& box, bool areKept) const;
+    void noteSidesKept(CollisionGroup group) { sidesKeptAt_[static_cast<std::size_t>(group)] = sideChanges(); }
 
     void checkCollision(CollisionGroup firstGroup, CollisionGroup secondGroup);
     void takeFootprints(CollisionGroup group);
@@ -188,7 +195,7 @@ private:
     const std::vector<SortKey>& sortBySideAndLeftEdge(CollisionGroup group, std::size_t withEdges);
     /// Lays out the extents, their lanes and their reach in the order of the sort.
     void takeExtents(const std::vector<SortKey>& keys);
-    void seek(CollisionBoxComp& first, CollisionGroup group);
+    void seek(CollisionBoxComp& first, int side, CollisionGroup group);
     void findContacts(std::size_t seeker, Unheard unheard, std::size_t from);
     /// Sets the marks of the contacts, and tells whether there are any.
     bool markContacts(const Seeker& first, std::size_t from, Unheard unheard);
@@ -197,7 +204,11 @@ private:
     /// Replaces the contacts after the published one with all those that the sides passed by as well.
     void findUnheardContactsAfter(std::size_t published);
 
+    SideRule Sides_;
     std::array<Boxes, kGroupCount> groups_;
+    /// For each group, the count of the side rule's changes when its boxes last took their sides; unset until they
+    /// have.
+    std::array<std::optional<std::uint64_t>, kGroupCount> sidesKeptAt_;
     /// For each group, the order from which its next sort starts, taking the ranks afresh.
     std::array<LeftEdgeOrder, kGroupCount> byLeftEdge_;
     /// The group whose boxes the footprints show, as long as nothing can have moved them since they were taken.

@@ -72,10 +72,10 @@ public:
     void step(float dt);
 
     /// Hints that `step` comes soon. A frame's step of a waiting unit reads nothing but the component's fields from
-    /// the pause up to the file's name.
+    /// the pause up to the graph.
     void prefetch() const {
         const auto* first = reinterpret_cast<const char*>(&IsPause_);
-        prefetchBytes(first, static_cast<std::size_t>(reinterpret_cast<const char*>(&FileUrl_) - first));
+        prefetchBytes(first, static_cast<std::size_t>(reinterpret_cast<const char*>(&graph_) - first));
     }
     /// Hints that a parameter is set soon; the component itself must have arrived.
     void prefetchParameters() const { __builtin_prefetch(values_.data()); }
@@ -98,26 +98,31 @@ private:
     /// Whether a change of the parameter at that position has opened a way out of the closed state.
     bool opensRoute(std::size_t parameter) const;
 
-    std::shared_ptr<const AnimatorGraph> graph_;
-    /// The values of the graph's parameters, at the same positions. The walks write them for every unit in every
-    /// frame, so they are kept small and in the arena beside those of the other units.
-    std::vector<AnimateSlots, engine::ArenaAllocator<AnimateSlots>> values_;
-    std::vector<AnimateData> states_;
-    /// The state and finish for which no route was open. Routes test nothing else, so while these hold they need no
-    /// new look until a parameter changes in a way that opens one of them. Null when they must be tried.
-    const AnimateData* closedFor_ = nullptr;
+    // What the step of a waiting unit reads follows the pause and the current state without a gap, so that it mostly
+    // lies in one line of memory; what the animator reads only when it acts comes after it.
+
+    /// Whether the routes out of `closedFor_` were found shut once its animation had finished.
     bool closedWhenFinished_ = false;
     /// What `step` reads of the current state in every frame, as it was started, so that the state itself is fetched
     /// only when the animator acts.
     bool loops_ = false;
     float triggerTime_ = AnimateData::kNoTrigger;
-    /// The sprite on which this animator last started an animation of its own.
-    const engine::Sprite* playingOn_ = nullptr;
+    /// The state and finish for which no route was open. Routes test nothing else, so while these hold they need no
+    /// new look until a parameter changes in a way that opens one of them. Null when they must be tried.
+    const AnimateData* closedFor_ = nullptr;
     /// The count of armature changes at which the object was last found without one. Most units have none, and until
     /// an armature joins or leaves any object they need not look again, so that their steps read nothing of the
     /// objects.
     static constexpr std::uint64_t kNotLookedUp = std::numeric_limits<std::uint64_t>::max();
     std::uint64_t armatureMissingAt_ = kNotLookedUp;
+
+    std::shared_ptr<const AnimatorGraph> graph_;
+    /// The values of the graph's parameters, at the same positions. The walks write them for every unit in every
+    /// frame, so they are kept small and in the arena beside those of the other units.
+    std::vector<AnimateSlots, engine::ArenaAllocator<AnimateSlots>> values_;
+    std::vector<AnimateData> states_;
+    /// The sprite on which this animator last started an animation of its own.
+    const engine::Sprite* playingOn_ = nullptr;
 
 public:
     /// It is read only at attach, so it lies after the fields that the frames read.

@@ -51,8 +51,8 @@ int sideOf(const CollisionBoxComp& box) {
 
 /// What the sides and `hearsEnemiesOnly` read.
 std::uint64_t sideChanges() {
-    return GameObject::changesOf(ComponentType::Team) + GameObject::changesOf(ComponentType::Explosion) +
-           GameObject::changesOf(ComponentType::Trigger);
+    return GameObject::changesOf(ComponentType::Team) + TeamComp::idChanges() +
+           GameObject::changesOf(ComponentType::Explosion) + GameObject::changesOf(ComponentType::Trigger);
 }
 
 float baseDamageOf(const GameObject& attacker) {

@@ -189,7 +189,8 @@ TEST_F(EffectMove, AnAllyThatLeavesItsSideWhileEarlierContactsAreHeardIsHeardToo
     GameObjectPtr leaving;
     const std::function<void(GameObject&)> waysToLeave[] = {
         [](GameObject& ally) { ally.removeFirst<TeamComp>(); },
-        [](GameObject& ally) { ally.disableComponent(ComponentType::Team); }};
+        [](GameObject& ally) { ally.disableComponent(ComponentType::Team); },
+        [](GameObject& ally) { ally.get<TeamComp>()->setTeamId(Team::Enemy); }};
     for (const auto& leave : waysToLeave) {
         const auto enemy = addEnemy({0, 0, 0});
         leaving = addUnit({.position = kCentre});
