@@ -75,8 +75,12 @@ protected:
     /// The same without a share in it, for a step that neither attacks nor changes the AI's targets, so that the AI
     /// keeps the target for as long as the step looks at it.
     const GameObject* peekCheckedTarget() const {
-        const GameObjectPtr* target = checkedEntry();
-        return target ? target->get() : nullptr;
+        const auto* ai = own<AIComp>();
+        if (const GameObject* target = ai ? ai->peekTarget() : nullptr; target && !target->isRemoved())
+            return target;
+        if (ai)
+            reportTargetLost();
+        return nullptr;
     }
 
     void stand() const;

@@ -133,6 +133,8 @@ TEST_F(CombatStats, ShakingOffAttackersClearsTheirTargets) {
     }
     EXPECT_EQ(targetable->getNumMeleeAttacker(), 2);
     EXPECT_EQ(targetable->getAttackerAt(2), attackers[1]->getGameObject());
+    for (const AIComp* ai : attackers)
+        EXPECT_EQ(ai->peekTarget(), victim.get());
 
     attackers.back()->getGameObject()->selfRemove();
     attackers.pop_back();
@@ -142,8 +144,14 @@ TEST_F(CombatStats, ShakingOffAttackersClearsTheirTargets) {
     EXPECT_EQ(targetable->getNumAttacker(), 0);
     for (const AIComp* ai : attackers) {
         EXPECT_EQ(ai->getTarget(), nullptr);
+        EXPECT_EQ(ai->peekTarget(), nullptr);
         EXPECT_EQ(ai->getTargetTime(), -1);
     }
+    // A new target replaces the one held.
+    const auto other = addUnit({.team = Team::Enemy});
+    attackers.front()->setTarget(victim, false, false);
+    attackers.front()->setTarget(other, false, false);
+    EXPECT_EQ(attackers.front()->peekTarget(), other.get());
 }
 
 TEST_F(CombatStats, HealthAndEnergyClampAndReportTheChangeBeforeTheFloor) {

@@ -42,6 +42,7 @@ void AIComp::clearTarget() {
             if (auto* targetable = componentOf<TargetableComp>(target))
                 targetable->removeAttacker(getGameObject());
     targets_.clear();
+    firstTarget_ = nullptr;
     setTargetTime(kNoTargetTime);
 }
 

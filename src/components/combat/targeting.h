@@ -38,6 +38,9 @@ public:
 private:
     bool isRegisteredAttacker_ = false;
     std::optional<Vec3> movingTarget_;
+    /// The first of `targets_`, which holds it: the attack and chase states look at it in every frame, and the list
+    /// lies in a block of its own.
+    GameObject* firstTarget_ = nullptr;
 
 public:
     PROPERTY(std::shared_ptr<SkillComp>, ActivingSkill);
@@ -51,8 +54,13 @@ public:
     /// melee or ranged attackers until it lets go again.
     void setTarget(GameObjectPtr target, bool asAttacker, bool isMelee);
     void clearTarget();
-    void addTarget(GameObjectPtr target) { targets_.push_back(std::move(target)); }
+    void addTarget(GameObjectPtr target) {
+        targets_.push_back(std::move(target));
+        firstTarget_ = targets_.front().get();
+    }
     GameObjectPtr getTarget() const { return targets_.empty() ? nullptr : targets_.front(); }
+    /// The same without a share in it, or null.
+    GameObject* peekTarget() const { return firstTarget_; }
     int getNumTarget() const { return static_cast<int>(targets_.size()); }
     const GameObjectPtr& getTargetAt(int index) const { return targets_[static_cast<std::size_t>(index)]; }
 
