@@ -66,15 +66,15 @@ void move(const GameObject& object, PhysicsComp& body, TransformComp& transform,
 } // namespace
 
 void PhysicsSystem::update(float dt) {
-    // A move goes on through the render proxy to the drawable, so where the components' pointers lie is fetched a few
-    // objects ahead and the drawable, reached through the proxy, a little nearer.
+    // A move goes on through the render proxy to the node, so where the components' pointers lie is fetched a few
+    // objects ahead and the node, reached through the proxy, a little nearer.
     // A step changes nothing but the body and where the object is drawn, so the walk borrows the objects.
     for (auto cursor = objects().borrowed().begin(); cursor != WalkList<GameObject>::End{}; ++cursor) {
         if (const GameObject* coming = cursor.ahead(kBodyFetchAhead))
             coming->prefetchSlots<PhysicsComp, TransformComp, PhysicsMaterialComp, RenderComp>();
         if (const GameObject* near = cursor.ahead(kBodyFetchAhead / 4))
             if (const auto* render = near->get<RenderComp>())
-                __builtin_prefetch(render->getIRender());
+                __builtin_prefetch(render->getNode());
 
         const GameObject& object = **cursor;
         auto* body = object.get<PhysicsComp>();
