@@ -54,6 +54,9 @@ public:
     bool restsAt(const PhysicsInputs& inputs, Vec2 ground) const {
         return isResting_ && isSameBits(restedAt_, inputs) && isSameBits(ground + restDrift_, ground);
     }
+    /// Whether the last step left the body as it was, and nothing has changed it since: its next step most likely does
+    /// the same.
+    bool isAtRest() const { return isResting_; }
     /// Marks the body as left as it was, at its height, by a step that read `inputs` and drifted by `drift` on the
     /// ground.
     void rest(const PhysicsInputs& inputs, Vec2 drift) {

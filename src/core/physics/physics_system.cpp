@@ -1,6 +1,7 @@
 #include "core/physics/physics_system.h"
 
 #include "core/scene/render_comp.h"
+#include "engine/scene/node.h"
 
 namespace ferrowick {
 namespace {
@@ -27,6 +28,17 @@ PhysicsInputs inputsOf(float height, const PhysicsMaterialComp* material, float 
     if (!material)
         return {height, dt, nullptr, 0, 0};
     return {height, dt, material, material->getFriction(), material->getDamping()};
+}
+
+/// Hints that the object's node is placed soon, unless its body is at rest: most bodies are, and stay so, and their
+/// steps place nothing, so fetching their proxies would only take room in the cache.
+void prefetchPlacement(const GameObject& object) {
+    const auto* body = object.get<PhysicsComp>();
+    if (!body || body->isAtRest())
+        return;
+    if (const auto* render = object.get<RenderComp>())
+        if (const engine::Node* node = render->getNode())
+            node->prefetchPosition();
 }
 
 void move(const GameObject& object, PhysicsComp& body, TransformComp& transform, float dt) {
@@ -67,14 +79,13 @@ void move(const GameObject& object, PhysicsComp& body, TransformComp& transform,
 
 void PhysicsSystem::update(float dt) {
     // A move goes on through the render proxy to the node, so where the components' pointers lie is fetched a few
-    // objects ahead and the node, reached through the proxy, a little nearer.
+    // objects ahead and the node of a body that moves, reached through the proxy, a little nearer.
     // A step changes nothing but the body and where the object is drawn, so the walk borrows the objects.
     for (auto cursor = objects().borrowed().begin(); cursor != WalkList<GameObject>::End{}; ++cursor) {
         if (const GameObject* coming = cursor.ahead(kBodyFetchAhead))
             coming->prefetchSlots<PhysicsComp, TransformComp, PhysicsMaterialComp, RenderComp>();
         if (const GameObject* near = cursor.ahead(kBodyFetchAhead / 4))
-            if (const auto* render = near->get<RenderComp>())
-                __builtin_prefetch(render->getNode());
+            prefetchPlacement(*near);
 
         const GameObject& object = **cursor;
         auto* body = object.get<PhysicsComp>();
