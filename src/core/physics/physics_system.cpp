@@ -24,12 +24,6 @@ Vec3 slowDown(Vec3& velocity, Vec3 startVelocity, float drag, float dt) {
     return loss > 0 ? braking * (speed / loss) : braking;
 }
 
-PhysicsInputs inputsOf(float height, const PhysicsMaterialComp* material, float dt) {
-    if (!material)
-        return {height, dt, nullptr, 0, 0};
-    return {height, dt, material, material->getFriction(), material->getDamping()};
-}
-
 /// Hints that the object's node is placed soon, unless its body is at rest: most bodies are, and stay so, and their
 /// steps place nothing, so fetching their proxies would only take room in the cache.
 void prefetchPlacement(const GameObject& object) {
@@ -46,7 +40,7 @@ void move(const GameObject& object, PhysicsComp& body, TransformComp& transform,
     // last one read, of a body that it left as it was, would change nothing again.
     const auto* material = object.get<PhysicsMaterialComp>();
     const Vec3 start = transform.getPosition();
-    const PhysicsInputs inputs = inputsOf(start.z, material, dt);
+    const PhysicsInputs inputs{start.z, dt, material};
     if (body.restsAt(inputs, transform.get2dPosition()))
         return;
 
