@@ -253,6 +253,8 @@ private:
     /// as many, and units carry dozens: starting from none, each list would grow three times before it held that many.
     static constexpr std::size_t kFirstRoom = 8;
 
+    static constexpr std::size_t kCacheLineSize = 64;
+
     EntityId eid_;
     State state_ = State::Alive;
     engine::WeakRef<engine::Node> layer_;
@@ -269,8 +271,10 @@ private:
     static_assert(kMaxComponentTypes <= 256, "a type number must fit into one byte of types_");
     /// Grows whenever a component takes, leaves or changes its place in `components_`.
     std::uint64_t layout_ = 0;
-    /// The first enabled component of each type, at the type's `slotOf`.
-    std::array<GameComponent*, kMaxComponentTypes> firstEnabled_{};
+    /// The first enabled component of each type, at the type's `slotOf`. The slots start on a cache line, as the
+    /// arena's blocks of whole lines do, so that those of the eight types looked up most lie on one line: a walk that
+    /// reads no others reads one line of the object.
+    alignas(kCacheLineSize) std::array<GameComponent*, kMaxComponentTypes> firstEnabled_{};
 
     /// The types that the systems look up on nearly every unit of every frame, most looked up first.
     static constexpr std::array kLookedUpMost = {ComponentType::Transform,       ComponentType::Status,
