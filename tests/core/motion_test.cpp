@@ -210,5 +210,47 @@ TEST_F(CoreMotion, ARestingBodyMovesAgainAtAnyChangeOfWhatItsStepReads) {
     }
 }
 
+TEST_F(CoreMotion, ARestingBodyHearsOfEveryChangeOfItsMaterial) {
+    // Far from the origin a drift this small is lost, so without drag the body rests at once, until a drag stops it.
+    constexpr float kCrawl = 1.0f / (1 << 20);
+    auto& body = *object->add<PhysicsComp>();
+    const struct {
+        const char* what;
+        float height;
+        std::function<void(PhysicsMaterialComp&)> change;
+    } cases[] = {
+        {"rubbed on the ground", 0, [](PhysicsMaterialComp& material) { material.setFriction(4); }},
+        {"braked in the air", 50, [](PhysicsMaterialComp& material) { material.setDamping(4); }},
+        {"read from data", 0,
+         [](PhysicsMaterialComp& material) {
+             material.setData(0, {"Friction", 4.f});
+         }},
+        {"disabled while it changes", 0,
+         [&](PhysicsMaterialComp& material) {
+             body.setIsEnable(false);
+             material.setFriction(4);
+             body.setIsEnable(true);
+         }},
+        {"replaced", 0,
+         [&](PhysicsMaterialComp& material) {
+             material.removeFromObject();
+             object->add<PhysicsMaterialComp>([](PhysicsMaterialComp& added) { added.setFriction(4); });
+         }},
+    };
+    for (const auto& row : cases) {
+        object->removeAllComponents<PhysicsMaterialComp>();
+        auto& material = *object->add<PhysicsMaterialComp>();
+        transform.setPosition(Vec3(1000, 0, row.height));
+        body.setVelocity({kCrawl, 0, 0});
+        step(1);
+        step(1);
+        EXPECT_EQ(body.getVelocity(), Vec3(kCrawl, 0, 0)) << row.what;
+        EXPECT_TRUE(body.isAtRest()) << row.what;
+        row.change(material);
+        step(1);
+        EXPECT_EQ(body.getVelocity(), Vec3(0)) << row.what;
+    }
+}
+
 } // namespace
 } // namespace ferrowick

@@ -113,6 +113,18 @@ TEST_F(RenderDrawables, AnEmitterFollowsOnlyAUniformScale) {
     EXPECT_EQ(emitter->scale(), Vec2(2));
 }
 
+TEST_F(RenderDrawables, AnEmitterThatMovesItsSourceKeepsItsNodeWhereItWas) {
+    const GameObjectPtr object = world.makeObject({10, 20, 0});
+    auto* trail = object->add<ParticleComp>([](ParticleComp& added) { added.setIsSetSourcePosition(true); });
+    object->get<TransformComp>()->setPosition(Vec3(30, 40, 5));
+    EXPECT_EQ(trail->getEmitter()->sourcePosition(), Vec2(30, 45));
+    EXPECT_EQ(trail->getEmitter()->position(), Vec2(10, 20));
+
+    trail->setIsSetSourcePosition(false);
+    object->get<TransformComp>()->setPosition(Vec3(50, 60, 0));
+    EXPECT_EQ(trail->getEmitter()->position(), Vec2(50, 60));
+}
+
 TEST_F(RenderDrawables, ARidingEmitterKeepsNoFlipThatItsDataGives) {
     const GameObjectPtr object = makeSprite();
     auto* sparks = object->add<SubParticleComp>([](SubParticleComp& added) {

@@ -255,8 +255,10 @@ private:
     /// as many, and units carry dozens: starting from none, each list would grow three times before it held that many.
     static constexpr std::size_t kFirstRoom = 8;
 
-    // Adding and removing read the fields from here to the first slots of `firstEnabled_`, which lie side by side:
-    // a skill adds to and removes from hundreds of units in every frame, each time after the lines have gone cold.
+    static constexpr std::size_t kCacheLineSize = 64;
+
+    // Adding and removing read the fields from here on and the first line of slots in `firstEnabled_`: a skill adds to
+    // and removes from hundreds of units in every frame, each time after the lines have gone cold.
     EntityId eid_;
     State state_ = State::Alive;
     /// Grows whenever a component takes, leaves or changes its place in `components_`.
@@ -272,8 +274,9 @@ private:
     /// components, which lie each in a block of its own.
     std::vector<std::uint8_t> types_;
     static_assert(kMaxComponentTypes <= 256, "a type number must fit into one byte of types_");
-    /// The first enabled component of each type, at the type's `slotOf`.
-    std::array<GameComponent*, kMaxComponentTypes> firstEnabled_{};
+    /// The first enabled component of each type, at the type's `slotOf`. The slots start on a cache line, as the
+    /// arena's blocks of whole lines do, so that the first eight lie on one line.
+    alignas(kCacheLineSize) std::array<GameComponent*, kMaxComponentTypes> firstEnabled_{};
     engine::WeakRef<engine::Node> layer_;
     std::string prefabName_;
 

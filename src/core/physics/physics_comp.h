@@ -14,17 +14,16 @@ bool isSameBits(const T& one, const T& other) {
     return std::memcmp(&one, &other, sizeof one) == 0;
 }
 
-/// What a step of a body reads besides the body's own fields and where on the ground its object stands, which only
-/// the drift of the step is added to.
+/// What a step of a body reads besides the body's own fields, its material's and where on the ground its object
+/// stands, which only the drift of the step is added to. A material tells the bodies of its object of every change
+/// of its own, so that a step of a body at rest need not read it.
 struct PhysicsInputs {
     float height;
     float dt;
     /// Only compared, never followed: null when there is none.
     const PhysicsMaterialComp* material;
-    float friction;
-    float damping;
 };
-static_assert(sizeof(PhysicsInputs) == 24, "no padding, which a comparison to the bit would read");
+static_assert(sizeof(PhysicsInputs) == 16, "no padding, which a comparison to the bit would read");
 
 /// Lets an object fly and fall. z is up; nothing bounces.
 class PhysicsComp final : public Component<PhysicsComp, ComponentType::Physics> {
@@ -54,6 +53,11 @@ public:
     bool restsAt(const PhysicsInputs& inputs, Vec2 ground) const {
         return isResting_ && isSameBits(restedAt_, inputs) && isSameBits(ground + restDrift_, ground);
     }
+    /// Whether the last step left the body as it was, and nothing has changed it since: its next step most likely does
+    /// the same.
+    bool isAtRest() const { return isResting_; }
+    /// Has the next step read everything again, after a change that the body does not see, such as its material's.
+    void wake() { isResting_ = false; }
     /// Marks the body as left as it was, at its height, by a step that read `inputs` and drifted by `drift` on the
     /// ground.
     void rest(const PhysicsInputs& inputs, Vec2 drift) {
@@ -74,16 +78,45 @@ private:
     bool isResting_ = false;
 };
 
-/// Slows an object that has a `PhysicsComp`.
+/// Slows an object that has a `PhysicsComp`. Every change of what slows it, and its coming and going, wakes the
+/// object's bodies.
 class PhysicsMaterialComp final : public Component<PhysicsMaterialComp, ComponentType::PhysicsMaterial> {
 public:
     /// Speed lost per second at height 0.
-    PROPERTY(float, Friction);
+    READONLY_PROPERTY(float, Friction);
     /// Speed lost per second in the air.
-    PROPERTY(float, Damping);
+    READONLY_PROPERTY(float, Damping);
     /// Data files carry it; it has no effect.
     PROPERTY(float, Impulsion);
     DATA_FIELDS(Friction, Damping, Impulsion);
+
+    void setFriction(float friction) { change(Friction_, friction); }
+    void setDamping(float damping) { change(Damping_, damping); }
+
+private:
+    bool onAttach(const GameObjectPtr& object) override {
+        wakeBodiesOf(*object);
+        return true;
+    }
+    bool onDetach(const GameObjectPtr& object) override {
+        wakeBodiesOf(*object);
+        return true;
+    }
+
+    /// A value that is the same to the bit leaves the bodies at rest, as it would change none of their steps.
+    void change(float& field, float value) {
+        if (isSameBits(field, value))
+            return;
+        field = value;
+        if (const GameObject* object = peekGameObject())
+            wakeBodiesOf(*object);
+    }
+
+    /// Disabled bodies too, since they may be enabled again.
+    static void wakeBodiesOf(const GameObject& object) {
+        for (GameComponent* const body : object.cell(PhysicsComp::kType))
+            body->as<PhysicsComp>()->wake();
+    }
 };
 
 } // namespace ferrowick

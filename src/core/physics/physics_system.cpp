@@ -1,6 +1,7 @@
 #include "core/physics/physics_system.h"
 
 #include "core/scene/render_comp.h"
+#include "engine/scene/node.h"
 
 namespace ferrowick {
 namespace {
@@ -23,10 +24,15 @@ Vec3 slowDown(Vec3& velocity, Vec3 startVelocity, float drag, float dt) {
     return loss > 0 ? braking * (speed / loss) : braking;
 }
 
-PhysicsInputs inputsOf(float height, const PhysicsMaterialComp* material, float dt) {
-    if (!material)
-        return {height, dt, nullptr, 0, 0};
-    return {height, dt, material, material->getFriction(), material->getDamping()};
+/// Hints that the object's node is placed soon, unless its body is at rest: most bodies are, and stay so, and their
+/// steps place nothing, so fetching their proxies would only take room in the cache.
+void prefetchPlacement(const GameObject& object) {
+    const auto* body = object.get<PhysicsComp>();
+    if (!body || body->isAtRest())
+        return;
+    if (const auto* render = object.get<RenderComp>())
+        if (const engine::Node* node = render->getNode())
+            node->prefetchPosition();
 }
 
 void move(const GameObject& object, PhysicsComp& body, TransformComp& transform, float dt) {
@@ -34,7 +40,7 @@ void move(const GameObject& object, PhysicsComp& body, TransformComp& transform,
     // last one read, of a body that it left as it was, would change nothing again.
     const auto* material = object.get<PhysicsMaterialComp>();
     const Vec3 start = transform.getPosition();
-    const PhysicsInputs inputs = inputsOf(start.z, material, dt);
+    const PhysicsInputs inputs{start.z, dt, material};
     if (body.restsAt(inputs, transform.get2dPosition()))
         return;
 
@@ -66,15 +72,14 @@ void move(const GameObject& object, PhysicsComp& body, TransformComp& transform,
 } // namespace
 
 void PhysicsSystem::update(float dt) {
-    // A move goes on through the render proxy to the drawable, so where the components' pointers lie is fetched a few
-    // objects ahead and the drawable, reached through the proxy, a little nearer.
+    // A move goes on through the render proxy to the node, so where the components' pointers lie is fetched a few
+    // objects ahead and the node of a body that moves, reached through the proxy, a little nearer.
     // A step changes nothing but the body and where the object is drawn, so the walk borrows the objects.
     for (auto cursor = objects().borrowed().begin(); cursor != WalkList<GameObject>::End{}; ++cursor) {
         if (const GameObject* coming = cursor.ahead(kBodyFetchAhead))
             coming->prefetchSlots<PhysicsComp, TransformComp, PhysicsMaterialComp, RenderComp>();
         if (const GameObject* near = cursor.ahead(kBodyFetchAhead / 4))
-            if (const auto* render = near->get<RenderComp>())
-                __builtin_prefetch(render->getIRender());
+            prefetchPlacement(*near);
 
         const GameObject& object = **cursor;
         auto* body = object.get<PhysicsComp>();

@@ -56,12 +56,15 @@ void RenderComp::setIRender(IRender* drawable) {
         return;
     drawable_ = drawable;
     node_ = drawable ? drawable->getNode() : nullptr;
+    placedNode_ = drawable && drawable->placesOnlyItsNode() ? node_ : nullptr;
     setOpacity(Opacity_);
     setZOder(ZOder_);
 }
 
 void RenderComp::setPosition(Vec2 drawnPosition) {
-    if (drawable_)
+    if (placedNode_)
+        placedNode_->setPosition(drawnPosition);
+    else if (drawable_)
         drawable_->setPosition(drawnPosition);
 }
 
@@ -103,6 +106,7 @@ bool RenderComp::onDetach(const GameObjectPtr&) {
     // Drawables that go after this proxy no longer find it to unregister.
     drawable_ = nullptr;
     node_ = nullptr;
+    placedNode_ = nullptr;
     Sprite_ = nullptr;
     return true;
 }

@@ -19,6 +19,10 @@ public:
 
     virtual void setIsFlipped(bool isFlipped) = 0;
     virtual void setPosition(Vec2 drawnPosition);
+    /// Whether `setPosition` does nothing but place the node, so that the proxy may place it without going through the
+    /// drawable. Asked once, when the drawable registers: a drawable that overrides `setPosition` to do anything else
+    /// must answer false for as long as it lives.
+    virtual bool placesOnlyItsNode() const { return true; }
     virtual void setRotation(float degrees);
     virtual void setScale(Vec2 scale);
     virtual void setScale(float scale) { setScale(Vec2(scale)); }
@@ -72,6 +76,9 @@ private:
     /// The drawable's node, kept here so that those who only want the node need not go through the drawable, which
     /// lies elsewhere in memory.
     engine::Node* node_ = nullptr;
+    /// The same node when a move of the object places it and nothing else, which is so for nearly every drawable; null
+    /// when the moves must go through the drawable. Units move in every frame, and this spares each move the drawable.
+    engine::Node* placedNode_ = nullptr;
     std::shared_ptr<TransformComp> transform_;
 };
 

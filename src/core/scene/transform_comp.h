@@ -12,11 +12,17 @@ class TransformComp final : public Component<TransformComp, ComponentType::Trans
 public:
     TransformComp();
 
+private:
+    // Nearly every walk reads the position, and a move goes on to the proxy, so the two come first. The position then
+    // starts on a 16-byte boundary, as the block does, and never straddles two cache lines; the facing shares its line.
+    RenderComp* render_ = nullptr;
+
+public:
     READONLY_PROPERTY(Vec3, Position, 0.0f);
+    READONLY_PROPERTY(bool, IsFliped);
     /// Degrees, clockwise.
     READONLY_PROPERTY(float, Rotation);
     READONLY_PROPERTY(Vec2, Scale, 1.0f);
-    READONLY_PROPERTY(bool, IsFliped);
     DATA_FIELDS(Position, Rotation, Scale, IsFliped);
 
     void setPosition(Vec3 position);
@@ -36,9 +42,6 @@ public:
     /// The first proxy to register keeps the place until it is removed.
     void setRender(RenderComp* render);
     void removeRender(const RenderComp* render);
-
-private:
-    RenderComp* render_ = nullptr;
 };
 
 } // namespace ferrowick

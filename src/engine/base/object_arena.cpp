@@ -31,6 +31,9 @@ constexpr bool kIsInUse = true;
 #endif
 
 constexpr std::size_t kStep = 16;
+// Blocks of whole cache lines start on a line, so that an object laid out by lines, such as a game object's slots,
+// keeps to them.
+constexpr std::size_t kLine = 64;
 // Room for a game object, which keeps a slot for every component type, with its reference count.
 constexpr std::size_t kLargestBlock = 2048;
 constexpr std::size_t kClassCount = kLargestBlock / kStep;
@@ -244,13 +247,21 @@ private:
         const std::size_t size = (sizeClass + 1) * kStep;
         if (pool.next == pool.end) {
             const std::size_t runSize = size * ((pool.runSize + size - 1) / size);
-            if (static_cast<std::size_t>(end_ - next_) < runSize || !pool.keepsFreed())
+            // A run of blocks of whole lines begins on a line, and so does each of its blocks. The reserve itself
+            // begins on a large page, so its offsets tell where the lines are.
+            std::byte* const start = size % kLine == 0 ? begin_ + alignedUp(next_ - begin_, kLine) : next_;
+            if (end_ - start < static_cast<std::ptrdiff_t>(runSize) || !pool.keepsFreed())
                 return nullptr;
-            pool.next = std::exchange(next_, next_ + runSize);
+            pool.next = start;
+            next_ = start + runSize;
             pool.end = next_;
             pool.runSize = std::min(2 * pool.runSize, kRunSize);
         }
         return std::exchange(pool.next, pool.next + size);
+    }
+
+    static std::size_t alignedUp(std::ptrdiff_t offset, std::size_t alignment) {
+        return (static_cast<std::size_t>(offset) + alignment - 1) & ~(alignment - 1);
     }
 
     BlockLock lock_;
@@ -268,7 +279,7 @@ Reserve& reserve() {
 }
 
 bool fitsAClass(std::size_t size, std::size_t alignment) {
-    return size > 0 && size <= kLargestBlock && alignment <= kStep;
+    return size > 0 && size <= kLargestBlock && (alignment <= kStep || (alignment <= kLine && size % kLine == 0));
 }
 
 std::atomic<Kind> lastKind = kBySize;

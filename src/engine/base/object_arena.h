@@ -11,9 +11,11 @@ namespace engine {
 /// objects and components. Spread over the general heap they touch more pages than the processor can keep the addresses
 /// of; packed together on large pages they need few. The arena reserves one stretch of address space, carves blocks
 /// from it in 16-byte size classes, each class from runs of its own, and hands a freed block out again before fresh
-/// space, lowest address first, so the crowd stays dense and the objects of one kind stay among their own. A block too
-/// large for any class, or one asked for once the reserve is spent, comes from the general heap. Sanitizer builds use
-/// the general heap throughout, so that a use after free is still caught. Any thread may allocate and free.
+/// space, lowest address first, so the crowd stays dense and the objects of one kind stay among their own. Blocks of
+/// whole cache lines start on a line, and may be asked for with that alignment. A block too large for any class, or one
+/// asked for once the reserve is spent, or with a larger alignment than its class keeps, comes from the general heap.
+/// Sanitizer builds use the general heap throughout, so that a use after free is still caught. Any thread may allocate
+/// and free.
 namespace object_arena {
 
 /// Which runs a block is cut from. Blocks of the same size but of different classes would share runs, and a walk over

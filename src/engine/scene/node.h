@@ -88,6 +88,8 @@ public:
     void setPosition(float x, float y) { position_ = {x, y}; }
     void setPositionX(float x) { position_.x = x; }
     void setPositionY(float y) { position_.y = y; }
+    /// Hints that the position is written soon.
+    void prefetchPosition() const { __builtin_prefetch(&position_, 1); }
 
     /// The point that `position` places and that rotation and scale keep still, as a share of the
     /// content size.

@@ -26,6 +26,8 @@ public:
     engine::ParticleEmitter* getEmitter() const { return node(); }
 
     void setPosition(Vec2 drawnPosition) override;
+    /// The point of emission may take the moves in place of the node.
+    bool placesOnlyItsNode() const override { return false; }
     /// An emitter scales alike in both directions, and ignores a scale that is given by axis.
     void setScale(float scale) override { IRender::setScale(Vec2(scale)); }
     void setScale(Vec2 /*scale*/) override {}

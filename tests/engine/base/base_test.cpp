@@ -205,6 +205,29 @@ TEST_F(EngineArenaPlacement, FreshBlocksOfOneSizeLieTogether) {
     giveAllBack(others, kOtherSize);
 }
 
+TEST_F(EngineArenaPlacement, BlocksOfWholeLinesStartOnALineAndLieTogether) {
+    constexpr std::size_t kLine = 64;
+    constexpr std::size_t kSize = 3 * kLine;
+    constexpr std::size_t kCount = 8;
+    const object_arena::Kind kind = object_arena::newKind();
+    ASSERT_NE(kind, object_arena::kBySize);
+    std::vector<void*> blocks;
+    for (std::size_t count = 0; count < kCount; ++count)
+        blocks.push_back(object_arena::allocate(kSize, kLine, kind));
+    for (std::size_t index = 0; index < kCount; ++index)
+        EXPECT_EQ(reinterpret_cast<std::uintptr_t>(blocks[index]) % kLine, 0U) << index;
+    for (std::size_t index = 1; index < kCount; ++index)
+        EXPECT_EQ(static_cast<std::byte*>(blocks[index]) - static_cast<std::byte*>(blocks[index - 1]),
+                  static_cast<std::ptrdiff_t>(kSize))
+            << index;
+    // Blocks of the size grouped by size alone start on a line too, whatever alignment they are asked for with.
+    void* const bySize = take(kSize);
+    EXPECT_EQ(reinterpret_cast<std::uintptr_t>(bySize) % kLine, 0U);
+    giveBack(bySize, kSize);
+    for (void* block : blocks)
+        object_arena::deallocate(block, kSize, kLine, kind);
+}
+
 TEST_F(EngineArenaPlacement, KindsOfOneSizeKeepToRunsOfTheirOwn) {
     // Two classes of one size made in turn, as the components of one object are, and blocks of that size grouped by
     // size alone, which earlier tests left free.
