@@ -218,7 +218,10 @@ void Node::run(Action action, int tag) {
     scheduleIfNeeded();
 }
 
-void Node::stopActions(int tag) { actions_.stop(tag); }
+void Node::stopActions(int tag) {
+    actions_.stop(tag);
+    scheduler().noteActionsStopped(*this);
+}
 
 bool Node::replay(int tag, const Animate& animate) {
     if (!actions_.replay(tag, animate, scheduler().pass()))
@@ -230,10 +233,12 @@ bool Node::replay(int tag, const Animate& animate) {
 void Node::stopAllActions() {
     actionsPaused_ = false;
     actions_.stopAll();
+    scheduler().noteActionsStopped(*this);
 }
 
 void Node::setUpdateEnabled(bool enabled) {
     updateEnabled_ = enabled;
+    scheduler().noteUpdateFlags(*this);
     scheduleIfNeeded();
 }
 
@@ -242,9 +247,15 @@ void Node::scheduleIfNeeded() {
         scheduler().add(*this);
 }
 
-void Node::pause() { actionsPaused_ = updatePaused_ = true; }
+void Node::pause() {
+    actionsPaused_ = updatePaused_ = true;
+    scheduler().noteUpdateFlags(*this);
+}
 
-void Node::resume() { actionsPaused_ = updatePaused_ = false; }
+void Node::resume() {
+    actionsPaused_ = updatePaused_ = false;
+    scheduler().noteUpdateFlags(*this);
+}
 
 void Node::visit(Renderer& renderer, const DrawState& parentState) const {
     if (!visible_)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -16,6 +17,11 @@ class Scheduler {
 public:
     void add(Node& node);
     void remove(Node& node);
+    /// Takes up a change to whether `node` wants updates or has them paused; the node calls it on every such change.
+    void noteUpdateFlags(const Node& node);
+    /// Has the end of the tick look again at whether `node` still has anything to do, since some of its actions may
+    /// have been stopped; the node calls it whenever that may be so.
+    void noteActionsStopped(const Node& node);
 
     /// Advances all actions, then calls all updates.
     void tick(float dt);
@@ -31,10 +37,27 @@ public:
     void setFramesRunning(bool running) { framesRunning_ = running; }
 
 private:
-    void compact();
+    /// What the walks need to know of a node without reaching into it: a frame serves thousands of nodes, and most of
+    /// them only have their actions advanced.
+    struct Entry {
+        /// Null where the node has left. The slots of the others stay as they are, so that a node leaving costs no
+        /// more than its own slot, until enough have left to close the gaps.
+        Node* node;
+        /// Copies of the node's own flags.
+        bool updateEnabled;
+        bool updatePaused;
+    };
 
-    /// Null where a node has left since the last tick.
-    std::vector<Node*> nodes_;
+    void markMayLeave(std::size_t slot);
+    /// Lets go of each node that has nothing left to do.
+    void compact();
+    void closeGaps();
+
+    std::vector<Entry> entries_;
+    /// The slots of the nodes that may have nothing left to do. Every other node still has an action or wants
+    /// updates.
+    std::vector<std::size_t> mayLeave_;
+    std::size_t gaps_ = 0;
     std::vector<Ref<Node>> removed_;
     std::uint64_t pass_ = 0;
     bool halted_ = false;

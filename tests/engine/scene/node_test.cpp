@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "engine/actions/actions.h"
 #include "engine/scene/parallax_node.h"
 #include "support/stage_fixture.h"
 
@@ -101,6 +102,67 @@ TEST_F(EngineNode, RemovedNodeLivesToTheEndOfTheFrameAndThenItsWeakHandlesGoNull
     EXPECT_FALSE(second);
     EXPECT_EQ(kept->parent(), nullptr);
     EXPECT_FALSE(kept->isRunning());
+}
+
+TEST_F(EngineNode, ANodeLeftWithNothingToDoIsServedAgainBehindTheOthers) {
+    constexpr int kTag = 7;
+    const auto runUpdates = [](Witness& node) { node.run(act::forever(act::call([&node] { node.update(0); })), kTag); };
+    const struct {
+        const char* name;
+        std::function<void(Witness&)> busy;
+        std::function<void(Witness&)> idle;
+    } cases[] = {
+        {"actions stopped by tag", runUpdates, [](Witness& node) { node.stopActions(kTag); }},
+        {"all actions stopped", runUpdates, [](Witness& node) { node.stopAllActions(); }},
+        {"updates turned off", [](Witness& node) { node.setUpdateEnabled(true); },
+         [](Witness& node) { node.setUpdateEnabled(false); }},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.name);
+        std::string log;
+        auto* first = scene->add<Witness>(log, "a");
+        auto* second = scene->add<Witness>(log, "b");
+        test.busy(*first);
+        test.busy(*second);
+        // The first node is left idle after its turn in the frame, and busy again before the next.
+        second->onUpdate = [&] {
+            if (log == "a")
+                test.idle(*first);
+        };
+        step();
+        test.busy(*first);
+        step();
+        EXPECT_EQ(log, "abba");
+        scene->removeAllChildren();
+    }
+}
+
+TEST_F(EngineNode, NodesKeepTheirOrderAndCanStillLeaveWhenManyOthersHaveLeft) {
+    std::string log;
+    std::vector<Witness*> nodes;
+    for (const char* name : {"a", "b", "c", "d", "e", "f", "g", "h"}) {
+        nodes.push_back(scene->add<Witness>(log, name));
+        nodes.back()->setUpdateEnabled(true);
+    }
+    for (const int gone : {0, 2, 3, 5})
+        nodes[gone]->setUpdateEnabled(false);
+    step();
+    nodes[6]->removeFromParent();
+    nodes[0]->setUpdateEnabled(true);
+    step();
+    EXPECT_EQ(log, "beghbeha");
+}
+
+TEST_F(EngineNode, APausedNodeIsNotUpdatedTillItResumes) {
+    std::string log;
+    auto* first = scene->add<Witness>(log, "a");
+    scene->add<Witness>(log, "b")->setUpdateEnabled(true);
+    first->setUpdateEnabled(true);
+    first->pause();
+    step();
+    first->resume();
+    step();
+    EXPECT_EQ(log, "bba");
 }
 
 TEST(EngineRef, ObjectsOfEveryAlignmentAreMadeAlignedAndLetGo) {
