@@ -257,8 +257,8 @@ private:
 
     static constexpr std::size_t kCacheLineSize = 64;
 
-    // Adding and removing read the fields from here on and the first line of slots in `firstEnabled_`: a skill adds to
-    // and removes from hundreds of units in every frame, each time after the lines have gone cold.
+    // Adding and removing read the fields from here on and the slots of the types that come and go: a skill adds to and
+    // removes from hundreds of units in every frame, each time after the lines have gone cold.
     EntityId eid_;
     State state_ = State::Alive;
     /// Grows whenever a component takes, leaves or changes its place in `components_`.
@@ -296,9 +296,10 @@ private:
     /// one that the heal reaches.
     static constexpr std::array kComeAndGo = {ComponentType::BuffHealRegen, ComponentType::CreateObjectFollow,
                                               ComponentType::Heal};
-    /// The place of each type number in `firstEnabled_`. The types that come and go lie at its very front, in the line
-    /// that adding and removing read anyway; the types looked up most follow side by side, and the others by type
-    /// number. By type number alone, a unit's look-ups would reach into a line of the object for nearly every type.
+    /// The place of each type number in `firstEnabled_`. The types looked up most lie side by side at its front, the
+    /// first eight on one line, so that most walks read that line alone; the types that come and go follow them, and
+    /// the others follow by type number. By type number alone, a unit's look-ups would reach into a line of the object
+    /// for nearly every type.
     static constexpr std::array<std::uint8_t, kMaxComponentTypes> kSlots = [] {
         std::array<std::uint8_t, kMaxComponentTypes> slots{};
         std::array<bool, kMaxComponentTypes> isPlaced{};
@@ -308,9 +309,9 @@ private:
             if (!std::exchange(isPlaced[indexOf(type)], true))
                 slots[indexOf(type)] = static_cast<std::uint8_t>(next++);
         };
-        for (const ComponentType type : kComeAndGo)
-            place(type);
         for (const ComponentType type : kLookedUpMost)
+            place(type);
+        for (const ComponentType type : kComeAndGo)
             place(type);
         for (std::size_t index = 0; index < kMaxComponentTypes; ++index) {
             if (!isPlaced[index])
