@@ -37,16 +37,6 @@ void GameManager::removeGameObject(EntityId eid) {
     freeEids_.push_back(eid);
 }
 
-template <class Predicate>
-std::vector<GameObjectPtr> GameManager::collect(Predicate isWanted) const {
-    std::vector<GameObjectPtr> found;
-    for (EntityId eid = 0; eid < nextEid_; ++eid) {
-        if (objects_[eid] && isWanted(*objects_[eid]))
-            found.push_back(objects_[eid]);
-    }
-    return found;
-}
-
 std::vector<GameObjectPtr> GameManager::getAllGameObjects(const ComponentMask& mask) const {
     return collect([&mask](const GameObject& object) { return object.containComponentMask(mask); });
 }

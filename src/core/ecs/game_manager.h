@@ -38,6 +38,11 @@ public:
     std::vector<GameObjectPtr> getAllGameObjectsByTag(const TagSet& tags) const;
     std::vector<GameObjectPtr> getAllGameObjectsByTag(Tag tag) const { return getAllGameObjectsByTag(tagSetOf({tag})); }
 
+    /// The live objects that the predicate wants, by ascending id. Only those are shared, so a narrow question over the
+    /// whole field costs no share of the rest.
+    template <class Predicate>
+    std::vector<GameObjectPtr> collect(Predicate isWanted) const;
+
     /// Keeps a removed object or component alive for the code that is still working on it.
     void keepUntilFrameEnds(std::shared_ptr<void> removed) { removed_.push_back(std::move(removed)); }
 
@@ -47,13 +52,20 @@ public:
 private:
     EntityId generateNewEid();
 
-    template <class Predicate>
-    std::vector<GameObjectPtr> collect(Predicate isWanted) const;
-
     std::array<GameObjectPtr, kMaxEntities> objects_;
     EntityId nextEid_ = 0;
     std::deque<EntityId> freeEids_;
     std::vector<std::shared_ptr<void>> removed_;
 };
+
+template <class Predicate>
+std::vector<GameObjectPtr> GameManager::collect(Predicate isWanted) const {
+    std::vector<GameObjectPtr> found;
+    for (EntityId eid = 0; eid < nextEid_; ++eid) {
+        if (objects_[eid] && isWanted(*objects_[eid]))
+            found.push_back(objects_[eid]);
+    }
+    return found;
+}
 
 } // namespace ferrowick

@@ -39,8 +39,9 @@ bool bombOrOwner(bool (*relation)(const GameObject&, const GameObject&), const G
 }
 
 void hitAround(const GameObjectPtr& bomb, float radius) {
-    auto candidates = GameManager::instance().getAllGameObjects(maskOf<TeamComp>());
-    RadiusFilter{.radius = radius, .reachesUnplaced = true}.apply(*bomb, candidates);
+    const RadiusFilter blast{.radius = radius, .reachesUnplaced = true};
+    const auto candidates = GameManager::instance().collect(
+        [&](const GameObject& candidate) { return candidate.has<TeamComp>() && blast.reaches(*bomb, candidate); });
     for (const GameObjectPtr& candidate : candidates)
         if (bombOrOwner(areEnemies, *bomb, *candidate))
             publish(EffectExcutedEvent{.attacker = bomb, .target = candidate});
