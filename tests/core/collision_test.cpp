@@ -216,7 +216,7 @@ TEST_F(CoreCollision, ABoxIsMetAsOneOfTheSideThatItJoinsWithOrChangesTo) {
             return sides.at(first.peekGameObject()) != sides.at(second.peekGameObject());
         });
     const auto addObjectOf = [this](int side, int mask) {
-        const GameObjectPtr object = makeObject();
+        GameObjectPtr object = makeObject();
         sides[object.get()] = side;
         addBox(object, mask);
         return object;
