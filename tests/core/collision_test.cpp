@@ -195,11 +195,13 @@ TEST_F(CoreCollision, ABoxThatAListenerTakesOutOfItsSideIsMetByItsFormerSideInTh
     const GameObjectPtr dasher = makeObject();
     addBox(dasher, kDash);
     const GameObjectPtr body = makeObject();
-    addBox(body, kBody);
+    CollisionBoxComp& bodyBox = addBox(body, kBody);
     sides = {{shot.get(), 0}, {dasher.get(), 1}, {body.get(), 1}};
     listen<CollideEvent>([&](const CollideEvent& event) {
-        if (event.firstGroup == CollisionGroup::Shot && sides.erase(body.get()) > 0)
+        if (event.firstGroup == CollisionGroup::Shot && sides.erase(body.get()) > 0) {
+            bodyBox.forgetSide();
             ++changes;
+        }
     });
     EXPECT_THAT(contactsOfAFrame(), ElementsAre(std::pair(shot, body), std::pair(dasher, body)));
 }
@@ -214,7 +216,7 @@ TEST_F(CoreCollision, ABoxIsMetAsOneOfTheSideThatItJoinsWithOrChangesTo) {
             return sides.at(first.peekGameObject()) != sides.at(second.peekGameObject());
         });
     const auto addObjectOf = [this](int side, int mask) {
-        const GameObjectPtr object = makeObject();
+        GameObjectPtr object = makeObject();
         sides[object.get()] = side;
         addBox(object, mask);
         return object;
@@ -226,8 +228,10 @@ TEST_F(CoreCollision, ABoxIsMetAsOneOfTheSideThatItJoinsWithOrChangesTo) {
     // A box that joins is of its side at once; no box has changed, so the count stays.
     const GameObjectPtr enemy = addObjectOf(1, kBody);
     EXPECT_THAT(contactsOfAFrame(), ElementsAre(std::pair(shot, enemy)));
+    // A box keeps its side until it is told that it may have changed.
     sides[ally.get()] = 1;
     ++changes;
+    CollisionSystem::forgetSidesOf(*ally);
     EXPECT_THAT(contactsOfAFrame(), ElementsAre(std::pair(shot, ally), std::pair(shot, enemy)));
 }
 

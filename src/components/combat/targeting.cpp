@@ -123,6 +123,16 @@ SeekingWeightComp* SeekingWeightComp::find(const GameObject& unit, const std::st
     return nullptr;
 }
 
+bool TeamComp::onAttach(const GameObjectPtr& owner) {
+    owner->tellChangeOf(kType);
+    return RoleComponent::onAttach(owner);
+}
+
+bool TeamComp::onDetach(const GameObjectPtr& owner) {
+    owner->tellChangeOf(kType);
+    return RoleComponent::onDetach(owner);
+}
+
 bool areAllies(const GameObject& first, const GameObject& second) {
     const auto* one = first.get<TeamComp>();
     const auto* other = second.get<TeamComp>();

@@ -140,7 +140,8 @@ public:
     static SeekingWeightComp* find(const GameObject& unit, const std::string& name);
 };
 
-/// The side an object fights for. Objects of one side never hit each other.
+/// The side an object fights for. Objects of one side never hit each other. It tells its object's hook of its type
+/// whenever it joins, leaves or changes its team.
 class TeamComp final : public RoleComponent<TeamComp, ComponentType::Team, IProjectileAssign> {
 public:
     TeamComp() { setIsAllowMutiple(false); }
@@ -151,6 +152,8 @@ public:
             return;
         TeamId_ = team;
         ++idChanges_;
+        if (GameObject* const object = peekGameObject())
+            object->tellChangeOf(kType);
     }
     DATA_FIELDS(AS_INT(TeamId));
 
@@ -159,6 +162,9 @@ public:
     static std::uint64_t idChanges() { return idChanges_; }
 
 private:
+    bool onAttach(const GameObjectPtr& owner) override;
+    bool onDetach(const GameObjectPtr& owner) override;
+
     Team TeamId_ = Team::None;
     static inline std::uint64_t idChanges_ = 0;
 };

@@ -70,8 +70,10 @@ void GameComponent::removeFromObject() {
 
 void GameComponent::setIsEnable(bool isEnable) {
     isEnable_ = isEnable;
-    if (object_)
+    if (object_) {
         object_->refreshCell(getStaticIndex());
+        object_->tellChangeOf(getStaticIndex());
+    }
     if (auto* logic = as<ILogic>())
         logic->setIsLogicEnabled(isEnable);
 }

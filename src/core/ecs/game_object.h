@@ -86,6 +86,18 @@ public:
     /// it grows, every object's look-up of the type gives the same component.
     static std::uint64_t changesOf(ComponentType type) { return changes_[indexOf(type)]; }
 
+    /// Called with an object whenever a component of the type tells it that what the object's look-up of the type
+    /// finds may have changed. Whoever keeps a copy of what a type's components hold, so as not to read them, learns
+    /// here which object's copy to take afresh. One for each type; null for none.
+    using ChangeHook = void (*)(GameObject& object);
+    static void setChangeHook(ComponentType type, ChangeHook hook) { changeHooks_[indexOf(type)] = hook; }
+    /// Turning a component on or off tells for any class. Adding, removing and what a component holds cost nothing
+    /// for the many classes that no one keeps copies of, so a class that has a hook tells of those itself.
+    void tellChangeOf(ComponentType type) {
+        if (const ChangeHook hook = changeHooks_[indexOf(type)])
+            hook(*this);
+    }
+
     /// Whether it carries a component of the class, enabled or not.
     template <class T>
     bool has() const {
@@ -322,6 +334,7 @@ private:
     static constexpr std::size_t slotOf(ComponentType type) { return kSlots[indexOf(type)]; }
 
     static inline std::array<std::uint64_t, kMaxComponentTypes> changes_{};
+    static inline std::array<ChangeHook, kMaxComponentTypes> changeHooks_{};
 };
 
 /// Visits objects in order. Objects lie scattered in memory, so those to come are fetched in two stages, the places

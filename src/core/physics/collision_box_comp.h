@@ -4,6 +4,8 @@
 #include "core/physics/collision_groups.h"
 #include "core/scene/transform_comp.h"
 
+#include <limits>
+
 namespace ferrowick {
 
 /// The values that describe a collision box.
@@ -31,9 +33,13 @@ public:
 
     /// The drawn position at its last test; (0, 0) means that there was none.
     PROPERTY(Vec2, LastPosition, 0.0f);
-    /// The side of its object as the collision search last took it. The search reads the box in every frame, whereas
-    /// the side is read from another component of the object, so it is kept here until the sides may have changed.
-    PROPERTY(int, KeptSide);
+    /// The side of its object as the collision search last took it, or `kNoSideTaken`. The search reads the box in
+    /// every frame, whereas the side is read from another component of the object, so it is kept here until whatever
+    /// changes the side tells the box to forget it.
+    static constexpr int kNoSideTaken = std::numeric_limits<int>::min();
+    PROPERTY(int, KeptSide, kNoSideTaken);
+    bool isSideKept() const { return KeptSide_ != kNoSideTaken; }
+    void forgetSide() { KeptSide_ = kNoSideTaken; }
 
     void setShape(const CollisionBoxShape& shape) { CollisionBoxShape::operator=(shape); }
     bool containMask(int bits) const { return (Mask_ & bits) == bits; }

@@ -59,13 +59,21 @@ CollisionSystem::CollisionSystem() {
 
 void CollisionSystem::setSides(SideRule rule) {
     Sides_ = rule;
-    sidesKeptAt_ = {};
+    for (const Boxes& boxes : groups_) {
+        for (const auto& box : boxes)
+            box->forgetSide();
+    }
+}
+
+void CollisionSystem::forgetSidesOf(GameObject& object) {
+    for (GameComponent* const box : object.cell(CollisionBoxComp::kType))
+        static_cast<CollisionBoxComp*>(box)->forgetSide();
 }
 
 void CollisionSystem::attach(const ComponentPtr& component, const GameObjectPtr&) {
     const auto box = std::static_pointer_cast<CollisionBoxComp>(component);
-    // The groups that it joins may keep their sides, so it takes its own at once.
-    box->setKeptSide(sideOf(*box));
+    // Whatever changed its object's side while it was away had no way to tell it.
+    box->forgetSide();
     for (std::size_t group = 0; group < kGroupCount; ++group) {
         if (box->containMask(static_cast<int>(kBitOfGroup[group])))
             groups_[group].push_back(box);
@@ -158,10 +166,8 @@ void CollisionSystem::checkCollision(Group firstGroup, Group secondGroup) {
     }
     seekers_.clear();
     contacts_.clear();
-    const bool areFirstSidesKept = areSidesKept(firstGroup);
     for (const auto& first : boxesOf(firstGroup))
-        seek(*first, keptSideOf(*first, areFirstSidesKept), firstGroup);
-    noteSidesKept(firstGroup);
+        seek(*first, keptSideOf(*first), firstGroup);
     for (std::size_t seeker = 0; seeker < seekers_.size(); ++seeker)
         findContacts(seeker, Unheard::Passed, 0);
     publishContacts(firstGroup, secondGroup);
@@ -172,13 +178,11 @@ void CollisionSystem::takeFootprints(Group group) {
     seconds_.clear();
     secondBoxes_.clear();
     std::size_t withEdges = 0;
-    const bool areSecondSidesKept = areSidesKept(group);
     for (const auto& second : seconds) {
-        const Footprint& footprint = seconds_.emplace_back(*second, keptSideOf(*second, areSecondSidesKept));
+        const Footprint& footprint = seconds_.emplace_back(*second, keptSideOf(*second));
         secondBoxes_.push_back(second.get());
         withEdges += std::isnan(footprint.rect.minX()) ? 0 : 1;
     }
-    noteSidesKept(group);
     takeExtents(sortBySideAndLeftEdge(group, withEdges));
     marks_.assign((seconds.size() + kMarksPerWord - 1) / kMarksPerWord, 0);
     footprintsOf_ = group;
@@ -186,18 +190,12 @@ void CollisionSystem::takeFootprints(Group group) {
     sidesOfFootprints_ = sideChanges();
 }
 
-bool CollisionSystem::areSidesKept(Group group) const {
-    return Sides_.changes && sidesKeptAt_[static_cast<std::size_t>(group)] == sideChanges();
-}
-
-int CollisionSystem::keptSideOf(CollisionBoxComp& box, bool areKept) const {
-    if (areKept)
-        return box.getKeptSide();
-    // Sides seldom change, and a box that is written must also be written back to memory.
-    const int side = sideOf(box);
-    if (side != box.getKeptSide())
-        box.setKeptSide(side);
-    return side;
+int CollisionSystem::keptSideOf(CollisionBoxComp& box) const {
+    if (!Sides_.changes)
+        return sideOf(box);
+    if (!box.isSideKept())
+        box.setKeptSide(sideOf(box));
+    return box.getKeptSide();
 }
 
 bool CollisionSystem::doFootprintsHold(Group group) const {

@@ -43,13 +43,17 @@ public:
         /// no side, and so every contact of it while it is of no side itself. Unset, no box is heard with enemies
         /// alone.
         bool (*hearsEnemiesOnly)(const CollisionBoxComp& box, CollisionGroup group) = nullptr;
-        /// A count that grows whenever a box may have changed its side or whether it hears enemies alone. Until it
-        /// grows, the boxes keep the sides that they were found of. Unset, the sides are taken afresh in every frame.
+        /// A count that grows whenever a box may have changed its side or whether it hears enemies alone, so that the
+        /// search sees what the listeners of its contacts change. Set, each box keeps the side that it was found of
+        /// until it is told to forget it, which whatever changes its side must do (see `forgetSidesOf`); unset, the
+        /// sides are taken afresh in every frame.
         std::uint64_t (*changes)() = nullptr;
     };
     /// Unset, every box is of no side.
     const SideRule& getSides() const { return Sides_; }
     void setSides(SideRule rule);
+    /// Tells every box of the object that its side may have changed, so that the search takes it afresh.
+    static void forgetSidesOf(GameObject& object);
 
     void attach(const ComponentPtr& component, const GameObjectPtr& object) override;
     void detach(const ComponentPtr& component, const GameObjectPtr& object) override;
@@ -181,11 +185,8 @@ private:
 
     int sideOf(const CollisionBoxComp& box) const { return Sides_.of ? Sides_.of(box) : kNoSide; }
     std::uint64_t sideChanges() const { return Sides_.changes ? Sides_.changes() : 0; }
-    /// Whether the sides that the group's boxes keep are still those of the rule.
-    bool areSidesKept(CollisionGroup group) const;
-    /// The box's side, which it keeps or, if the sides are not kept, takes afresh and keeps.
-    int keptSideOf(CollisionBoxComp& box, bool areKept) const;
-    void noteSidesKept(CollisionGroup group) { sidesKeptAt_[static_cast<std::size_t>(group)] = sideChanges(); }
+    /// The box's side, which it keeps or, if it has forgotten it, takes afresh and keeps.
+    int keptSideOf(CollisionBoxComp& box) const;
 
     void checkCollision(CollisionGroup firstGroup, CollisionGroup secondGroup);
     void takeFootprints(CollisionGroup group);
@@ -206,9 +207,6 @@ private:
 
     SideRule Sides_;
     std::array<Boxes, kGroupCount> groups_;
-    /// For each group, the count of the side rule's changes when its boxes last took their sides; unset until they
-    /// have.
-    std::array<std::optional<std::uint64_t>, kGroupCount> sidesKeptAt_;
     /// For each group, the order from which its next sort starts, taking the ranks afresh.
     std::array<LeftEdgeOrder, kGroupCount> byLeftEdge_;
     /// The group whose boxes the footprints show, as long as nothing can have moved them since they were taken.

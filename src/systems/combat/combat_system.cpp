@@ -86,6 +86,8 @@ void CombatSystem::onStart() {
     if (auto* collisions = SystemManager::instance().getSystem<CollisionSystem>()) {
         collisions->setIsHeard(isContactHeard);
         collisions->setSides({.of = sideOf, .hearsEnemiesOnly = hearsEnemiesOnly, .changes = sideChanges});
+        // The sides are the teams, and every change of an object's team comes through its hook.
+        GameObject::setChangeHook(ComponentType::Team, CollisionSystem::forgetSidesOf);
     }
 }
 

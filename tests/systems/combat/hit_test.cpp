@@ -5,6 +5,7 @@
 #include "components/effects/ownership.h"
 #include "components/effects/status.h"
 #include "core/physics/collision_box_comp.h"
+#include "core/physics/collision_system.h"
 #include "support/allocation_counter.h"
 #include "support/arena.h"
 
@@ -120,6 +121,50 @@ TEST_F(CombatHit, AHitAllocatesNothing) {
     publish(EffectExcutedEvent{.attacker = attacker, .target = target});
     EXPECT_EQ(allocationCount(), before);
     EXPECT_EQ(hpOf(target), 400);
+}
+
+// The collision search keeps the side of each box, so that it need not read the team in every frame: every way in
+// which an object's team changes must make its boxes forget theirs.
+TEST_F(CombatHit, EveryChangeOfATeamReachesTheBoxesOfItsObject) {
+    using Change = void (*)(GameObject & unit);
+    struct Case {
+        const char* name;
+        Change before;
+        Change change;
+    };
+    const auto join = [](GameObject& unit) { unit.add<TeamComp>([](TeamComp& team) { team.setTeamId(Team::Enemy); }); };
+    const auto leave = [](GameObject& unit) { unit.removeFirst<TeamComp>(); };
+    const auto turnOff = [](GameObject& unit) { unit.disableComponent(TeamComp::kType); };
+    const auto keep = [](GameObject&) {};
+    const Case cases[] = {
+        {"a team joins", leave, join},
+        {"the team leaves", keep, leave},
+        {"the team is set to another", keep, [](GameObject& unit) { unit.get<TeamComp>()->setTeamId(Team::Player); }},
+        {"the team is turned off", keep, turnOff},
+        {"the team is turned on", turnOff, [](GameObject& unit) { unit.enableComponent(TeamComp::kType); }},
+    };
+    const auto sideOf = [](const GameObject& unit) {
+        const auto* team = unit.get<TeamComp>();
+        return team ? static_cast<int>(team->getTeamId()) : CollisionSystem::kNoSide;
+    };
+    // The shot makes the search take the sides of the bodies.
+    makeObject()->add<CollisionBoxComp>(
+        [](CollisionBoxComp& box) { box.setMask(static_cast<int>(CollisionBit::Shot)); });
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        const GameObjectPtr unit = makeObject();
+        join(*unit);
+        auto& box = *unit->add<CollisionBoxComp>(
+            [](CollisionBoxComp& body) { body.setMask(static_cast<int>(CollisionBit::Body)); });
+        test.before(*unit);
+        step();
+        ASSERT_TRUE(box.isSideKept());
+        ASSERT_EQ(box.getKeptSide(), sideOf(*unit));
+        test.change(*unit);
+        EXPECT_TRUE(!box.isSideKept() || box.getKeptSide() == sideOf(*unit));
+        step();
+        EXPECT_EQ(box.getKeptSide(), sideOf(*unit));
+    }
 }
 
 TEST_F(CombatHit, AnOrdinaryProjectileIsSpentByItsHit) {
