@@ -13,9 +13,9 @@ void FSMComp::setFilePath(std::string path) {
     if (GameManager* const manager = GameManager::existingInstance(); manager && machine_)
         manager->keepUntilFrameEnds(std::move(machine_));
     machine_ = engine::makeInArena<FSMControler>(FilePath_, this);
-    declared_.reset();
+    declared_ = 0;
     for (const FSMParamName name : fsm_param::kAll)
-        declared_[name.number] = machine_->declares(name);
+        declared_ |= static_cast<std::uint16_t>(machine_->declares(name) ? 1U << name.number : 0U);
 }
 
 void FSMComp::setParam(std::string_view name, int value) { forward(name, value); }

@@ -4,7 +4,7 @@
 #include "components/combat/state_machine.h"
 #include "core/ecs/component.h"
 
-#include <bitset>
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -12,6 +12,15 @@ namespace ferrowick {
 
 /// Gives its object a state machine of its own, built from a file.
 class FSMComp final : public Component<FSMComp, ComponentType::FSM>, public IStateMachine {
+    // What the walk of every unit and the reports of its behaviours read lies right behind the flag that holds the
+    // machine still, so that the three share a line; the path, which only a change of machine reads, lies behind.
+
+    /// The game's parameters that the machine declares, one bit for each by its number, held here since the AI asks
+    /// for every unit in every frame. Two bytes fit into the room that the flag leaves.
+    std::uint16_t declared_ = 0;
+    static_assert(fsm_param::kAll.size() <= 16, "a bit of declared_ for each parameter");
+    std::shared_ptr<FSMControler> machine_;
+
 public:
     READONLY_PROPERTY(std::string, FilePath);
     DATA_FIELDS(IsBreak, FilePath);
@@ -49,7 +58,7 @@ public:
     }
 
     /// Whether the machine's file declares the parameter, so that it is worth working out.
-    bool declares(FSMParamName name) const { return declared_[name.number]; }
+    bool declares(FSMParamName name) const { return (declared_ >> name.number & 1U) != 0; }
 
 private:
     template <class Name, class T>
@@ -57,10 +66,6 @@ private:
         if (machine_)
             machine_->setParam(name, value);
     }
-
-    std::shared_ptr<FSMControler> machine_;
-    /// The game's parameters that the machine declares, held here since the AI asks for every unit in every frame.
-    std::bitset<fsm_param::kAll.size()> declared_;
 };
 
 } // namespace ferrowick

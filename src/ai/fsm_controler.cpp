@@ -30,11 +30,17 @@ std::optional<std::size_t> nextStateOf(const FSMDescription::State& state, IStat
     return std::nullopt;
 }
 
+/// A machine lives in one block with its reference counts, which lie in front of it.
+constexpr std::size_t kLineSize = 64;
+constexpr std::size_t kCountsSize = 2 * sizeof(int) + sizeof(void*);
+static_assert((kCountsSize + sizeof(FSMControler)) % kLineSize == 0,
+              "a machine's block takes whole lines, so that it starts on a line");
+
 /// The starting values of the declared parameters, as far as they go, and values of no use after them.
 template <std::size_t... kPlace>
 std::array<FSMValue, sizeof...(kPlace)> startingValues(std::span<const FSMData> declared,
                                                        std::index_sequence<kPlace...> /*places*/) {
-    return {(kPlace < declared.size() ? FSMValue(declared[kPlace]) : FSMValue(TriggerDataType::Int))...};
+    return {(kPlace < declared.size() ? FSMValue(declared[kPlace]) : FSMValue())...};
 }
 
 } // namespace
@@ -187,15 +193,17 @@ void FSMState::onEnter() const {
 }
 
 FSMControler::FSMControler(const std::string& path, FSMComp* owner)
-    : description_(FSMLibrary::instance().load(path)),
+    : FSMControler(FSMLibrary::instance().load(path), path, owner) {}
+
+FSMControler::FSMControler(std::shared_ptr<const FSMDescription> description, const std::string& path, FSMComp* owner)
+    : description_(description.get()),
       // Takes the starting values alone from the declared parameters.
-      held_(startingValues(description_->parameters(), std::make_index_sequence<kHeldValues>())) {
-    const std::span<const FSMData> declared = description_->parameters();
-    if (declared.size() <= held_.size()) {
-        parameters_ = std::span(held_).first(declared.size());
-    } else {
-        spilled_.assign(declared.begin(), declared.end());
-        parameters_ = spilled_;
+      held_(startingValues(description->parameters(), std::make_index_sequence<kHeldValues>())),
+      sharedDescription_(std::move(description)) {
+    if (isSpilled()) {
+        spilled_.reserve(countOfValues());
+        for (const FSMData& declared : description_->parameters())
+            spilled_.emplace_back(declared);
     }
     states_.reserve(description_->states().size());
     for (const FSMDescription::State& state : description_->states()) {
@@ -208,20 +216,14 @@ FSMControler::FSMControler(const std::string& path, FSMComp* owner)
     }
 }
 
-void FSMControler::prefetchState() const {
+void FSMControler::prefetchStep() const {
+    // The values that the machine holds lie on its first two lines. Those of a file that declares more lie elsewhere,
+    // and are left to arrive when they are read.
+    __builtin_prefetch(&held_.back());
     __builtin_prefetch(logic_);
-    // The values lie side by side, and the transitions may test any of them.
-    prefetchBytes(parameters_.data(), parameters_.size() * sizeof(FSMValue));
 }
 
-void FSMControler::prefetchStep() const {
-    // The values lie in a line or two, of which the first and the last are fetched: a loop over the lines would be
-    // dropped, since it has no effect that the compiler keeps.
-    const auto end = reinterpret_cast<std::uintptr_t>(parameters_.data() + parameters_.size());
-    __builtin_prefetch(parameters_.data());
-    __builtin_prefetch(reinterpret_cast<const void*>(end - 1));
-    __builtin_prefetch(logic_);
-}
+void FSMControler::prefetchState() const { prefetchStep(); }
 
 void FSMControler::play(FSMState& state) {
     current_ = &state;
@@ -233,7 +235,7 @@ void FSMControler::update(float dt) {
     FSMState* next = nullptr;
     if (playing_) {
         prefetchStep();
-        const std::optional<std::size_t> number = nextStateOf(*playing_, logic_, parameters_);
+        const std::optional<std::size_t> number = nextStateOf(*playing_, logic_, values());
         next = number ? &states_[*number] : nullptr;
     } else if (!states_.empty()) {
         next = &states_.front();

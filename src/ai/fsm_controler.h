@@ -30,8 +30,34 @@ class FSMComp;
 class IStateLogic;
 
 using FSMData = TriggerData;
-/// What a running machine keeps of a parameter; its name stays with the description.
-using FSMValue = TriggerValue;
+
+/// What a running machine keeps of a parameter: the number both whole and with decimals, as a trigger's parameter holds
+/// it. Its name and kind stay with the description, whose conditions have taken the kind in already, so that a
+/// machine's values take two words each, and the few that a step tests share the line of the rest of what it reads.
+class FSMValue {
+public:
+    FSMValue() = default;
+    explicit FSMValue(const FSMData& start) : whole_(start.getWhole()), decimal_(start.getDecimal()) {}
+
+    int getWhole() const { return whole_; }
+    float getDecimal() const { return decimal_; }
+    bool isTrue() const { return whole_ != 0; }
+
+    /// Takes a whole number, a decimal one or a flag as a trigger's parameter does, which leaves the decimal value of
+    /// a flag as it is.
+    template <class T>
+    void setData(T value) {
+        TriggerValue written(TriggerDataType::Float);
+        written.setData(decimal_);
+        written.setData(value);
+        whole_ = written.getWhole();
+        decimal_ = written.getDecimal();
+    }
+
+private:
+    int whole_ = 0;
+    float decimal_ = 0;
+};
 
 /// What a file says of a machine: its parameters, its states and the ways between them.
 ///
@@ -152,9 +178,10 @@ private:
     using Test = FSMDescription::Condition::Test;
 
     static bool passes(const FSMDescription::Condition& condition, std::span<const FSMValue> parameters) {
-        // For an operand that the file gives.
-        const auto valueOf = [parameters](const FSMDescription::Operand& operand) -> const FSMValue& {
-            return operand.parameter == FSMDescription::kNone ? *operand.literal : parameters[operand.parameter];
+        // For an operand that the file gives: a literal of the description or a value of the machine.
+        const auto valueOf = [parameters](const FSMDescription::Operand& operand) {
+            return operand.parameter == FSMDescription::kNone ? FSMValue(*operand.literal)
+                                                              : parameters[operand.parameter];
         };
         switch (condition.test) {
         case Test::Never: return false;
@@ -203,12 +230,13 @@ private:
 class FSMControler {
 public:
     /// The most values that a machine holds within itself, beside what its step reads first; a file that declares
-    /// more keeps them in a list of their own. No shipped file declares more.
-    static constexpr std::size_t kHeldValues = 8;
+    /// more keeps them in a list of their own. No shipped file declares more. Ten fill the machine's block to whole
+    /// lines, so that the block starts on a line and what a step reads first lies on that one line.
+    static constexpr std::size_t kHeldValues = 10;
 
     /// A missing or malformed file gives a machine without states.
     FSMControler(const std::string& path, FSMComp* owner);
-    // It holds a view of its own values.
+    // Its behaviours and its current state are its own.
     FSMControler(const FSMControler&) = delete;
     FSMControler& operator=(const FSMControler&) = delete;
 
@@ -218,8 +246,7 @@ public:
     /// Null before the first step.
     FSMState* getCurrentState() const { return current_; }
 
-    /// Hints that the machine steps soon: its current behaviour and its values. It stays in the source file: a walk
-    /// ahead whose every call is taken in has no effect that the compiler keeps, and it drops the walk whole.
+    /// Hints that the machine steps soon: its current behaviour and its values, as its own step does.
     void prefetchState() const;
 
     /// Null for a name that the file does not declare.
@@ -235,32 +262,40 @@ public:
     }
 
 private:
-    /// Fetches what a step reads after the machine itself, so that the parameters that the transitions test and the
+    FSMControler(std::shared_ptr<const FSMDescription> description, const std::string& path, FSMComp* owner);
+
+    /// The values, in the order of the description's parameters. The description alone tells where they lie, so that
+    /// a step reads nothing of the machine beyond its first line to find those held within it.
+    std::span<FSMValue> values() { return {isSpilled() ? spilled_.data() : held_.data(), countOfValues()}; }
+    std::span<const FSMValue> values() const { return {isSpilled() ? spilled_.data() : held_.data(), countOfValues()}; }
+    std::size_t countOfValues() const { return description_->parameters().size(); }
+    bool isSpilled() const { return countOfValues() > kHeldValues; }
+
+    /// Fetches what a step reads beyond the machine's first line, so that the values that the transitions test and the
     /// behaviour that runs after them arrive together rather than one after another.
     void prefetchStep() const;
 
     /// Makes the state the current one, and keeps at hand what the steps read of it.
     void play(FSMState& state);
 
-    FSMValue* find(std::size_t index) { return index == FSMDescription::kNone ? nullptr : &parameters_[index]; }
+    FSMValue* find(std::size_t index) { return index == FSMDescription::kNone ? nullptr : &values()[index]; }
     const FSMValue* find(std::size_t index) const {
-        return index == FSMDescription::kNone ? nullptr : &parameters_[index];
+        return index == FSMDescription::kNone ? nullptr : &values()[index];
     }
 
-    // What a step reads lies at the front, up to where the values begin: the current state itself is read only when
+    // What a step reads lies at the front, up to where the values begin, so that it shares the block's first line with
+    // the first three values, which are all that most steps test and write: the current state itself is read only when
     // the machine leaves it.
 
     /// The file's view of the current state, whose ways out a step tries.
     const FSMDescription::State* playing_ = nullptr;
     /// The current state's behaviour, or null if it has none.
     IStateLogic* logic_ = nullptr;
-    std::shared_ptr<const FSMDescription> description_;
-    /// The values, in the order of the description's parameters. Without their names they take a line or two, which
-    /// every step reads, so that they lie in `held_`, right behind the rest of what it reads, unless there are too
-    /// many.
-    std::span<FSMValue> parameters_;
-    /// Its places beyond the declared parameters go unused.
+    /// What `sharedDescription_` keeps, as the steps read it.
+    const FSMDescription* description_;
+    /// The values, unless there are more than it takes. Its places beyond the declared parameters go unused.
     std::array<FSMValue, kHeldValues> held_;
+    std::shared_ptr<const FSMDescription> sharedDescription_;
     /// The values of a file that declares more than `held_` takes.
     std::vector<FSMValue, engine::ArenaAllocator<FSMValue>> spilled_;
     /// Like the values, they live in the arena beside the units.

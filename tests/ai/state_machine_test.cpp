@@ -141,6 +141,24 @@ TEST_F(AiMachine, EachMachineKeepsItsOwnValuesAndFindsEachParameterInItsOwnFile)
     EXPECT_EQ(machineOf(untold).getParam("undeclared"), nullptr);
 }
 
+// The component drops a parameter that its machine does not declare before it reaches the machine, so it must know
+// every parameter by its number, and learn them anew when a file replaces the machine.
+TEST_F(AiMachine, EveryParameterThatTheGameWritesReachesAMachineThatDeclaresItAlone) {
+    const auto declaring = [this](FSMParamName name) {
+        return writeFile(fmt::format("only_{}.json", name.name),
+                         fmt::format(R"({{"paramaters": [{{"name": "{}", "type": 1, "value": -1}}],
+                                          "states": [{{"name": "wait", "logic": "Spy"}}]}})",
+                                     name.name));
+    };
+    const GameObjectPtr unit = makeObject();
+    FSMComp& fsm = giveMachine(unit, declaring(fsm_param::kAll.back()));
+    for (const FSMParamName name : fsm_param::kAll) {
+        fsm.setFilePath(declaring(name));
+        fsm.setParam(name, 5.0f);
+        EXPECT_FLOAT_EQ(number(unit, name), 5) << name.name;
+    }
+}
+
 // A machine holds the values of a small file within itself and those of a larger one apart: either way each value
 // starts as declared, and the last one is the one that its transition tests.
 TEST_F(AiMachine, EveryValueStartsAsDeclaredAndIsTestedWhereItLies) {
