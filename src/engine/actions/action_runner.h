@@ -55,17 +55,22 @@ public:
     }
 
 private:
+    /// What a frame reads of every run comes first, since in most frames a run only counts the time.
     struct Run {
-        Action action;
-        int tag;
-        std::uint64_t startPass;
-        /// A step's length never changes, so it is read once.
-        double duration;
+        Run(Action started, int startedTag, std::uint64_t pass)
+            : duration(started.step().duration()), action(std::move(started)), tag(startedTag), startPass(pass) {}
+
         double elapsed = 0;
         /// Until then the step shows the same, so a frame only counts the time; see `ActionStep::seek`.
         double stillUntil = ActionStep::kSeekAgain;
+        /// A step's length never changes, so it is read once.
+        double duration;
         bool begun = false;
         bool stopped = false;
+        Action action;
+        int tag;
+        /// Only a run that has not begun may have been started in the pass being played.
+        std::uint64_t startPass;
     };
 
     void dropStopped();
