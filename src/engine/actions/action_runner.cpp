@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <limits>
 
 #include "engine/actions/actions.h"
 
@@ -53,6 +54,26 @@ void ActionRunner::wake() {
     for (std::vector<Run>* list : {&runs_, &arrivals_})
         for (Run& run : *list)
             run.stillUntil = ActionStep::kSeekAgain;
+}
+
+void ActionRunner::countTime(std::span<const float> times) {
+    for (Run& run : runs_) {
+        if (!run.begun || run.stopped)
+            continue;
+        for (const float dt : times)
+            run.elapsed += dt;
+    }
+}
+
+double ActionRunner::quietFor() const {
+    // What arrived during the advance has joined the runs by now, and has yet to begin.
+    double quiet = std::numeric_limits<double>::infinity();
+    for (const Run& run : runs_) {
+        if (!run.begun || run.stopped)
+            return ActionStep::kSeekAgain;
+        quiet = std::min(quiet, std::min(run.stillUntil, run.duration) - run.elapsed);
+    }
+    return quiet;
 }
 
 void ActionRunner::advance(Node& node, float dt, std::uint64_t pass) {

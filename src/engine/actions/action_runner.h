@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "engine/actions/action.h"
@@ -29,9 +30,17 @@ public:
     int count() const;
     bool has(int tag) const;
     bool empty() const { return runs_.empty() && arrivals_.empty(); }
+    /// True while a step is being called by `advance`.
+    bool advancing() const { return advancing_; }
 
     /// Has every step seek in its next frame, since what it shows was changed from outside.
     void wake();
+    /// Counts `times`, one frame after the other, for every run that has begun: frames in which the runs were left
+    /// alone, since they would have done no more. A run that has yet to begin counts no time.
+    void countTime(std::span<const float> times);
+    /// How much more time the runs may count, after an `advance`, before one of them must begin, seek or end.
+    /// `ActionStep::kSeekAgain` when one is due in the next frame.
+    double quietFor() const;
     /// Hints that `advance` comes soon: the runner itself, which may lie across two cache lines of its node.
     void prefetch() const {
         __builtin_prefetch(this, 1);
