@@ -1,5 +1,7 @@
 #include "engine/scene/scheduler.h"
 
+#include <algorithm>
+#include <bit>
 #include <limits>
 #include <span>
 #include <utility>
@@ -23,6 +25,7 @@ constexpr std::size_t kGapsToClose = 4;
 constexpr double kQuietMargin = 1e-5;
 /// An entry's `quietUntil` that has it served in the next frame.
 constexpr double kServeNext = -std::numeric_limits<double>::infinity();
+constexpr std::size_t kSlotsPerWord = 64;
 
 } // namespace
 
@@ -33,12 +36,14 @@ void Scheduler::add(Node& node) {
     // It had no part in the frames whose times are kept.
     node.timesCounted_ = static_cast<std::uint8_t>(timed_);
     entries_.push_back({&node, kServeNext, node.updateEnabled_, node.updatePaused_});
+    markUpdating(entries_.size() - 1, node.updateEnabled_);
 }
 
 void Scheduler::remove(Node& node) {
     if (node.schedulerSlot_ == Node::kUnscheduled)
         return;
     countTimes(node, timesDue(node.schedulerSlot_));
+    markUpdating(node.schedulerSlot_, false);
     entries_[node.schedulerSlot_].node = nullptr;
     node.schedulerSlot_ = Node::kUnscheduled;
     ++gaps_;
@@ -50,6 +55,7 @@ void Scheduler::noteUpdateFlags(const Node& node) {
     Entry& entry = entries_[node.schedulerSlot_];
     entry.updateEnabled = node.updateEnabled_;
     entry.updatePaused = node.updatePaused_;
+    markUpdating(node.schedulerSlot_, entry.updateEnabled);
     if (!entry.updateEnabled)
         markMayLeave(node.schedulerSlot_);
 }
@@ -80,13 +86,33 @@ void Scheduler::tick(float dt) {
     const std::size_t count = entries_.size();
     if (!halted_)
         advanceActions(dt, count);
-    // Only the entries are read here, so the many nodes that want no updates stay where they are in memory. An
-    // update may add entries, so none is held across one.
-    for (std::size_t i = 0; i < count && !halted_; ++i) {
-        if (const Entry& entry = entries_[i]; entry.node && entry.updateEnabled && !entry.updatePaused)
-            entry.node->update(dt);
-    }
+    callUpdates(dt, count);
     compact();
+}
+
+void Scheduler::callUpdates(float dt, std::size_t count) {
+    // Only the entries are read here, so the many nodes that want no updates stay where they are in memory. An
+    // update may add entries and turn the updates of others on or off, so neither an entry nor the bits are held
+    // across one.
+    for (std::size_t word = 0; word < updating_.size() && word * kSlotsPerWord < count; ++word) {
+        for (std::uint64_t bits = updating_[word]; bits != 0 && !halted_;) {
+            const std::size_t slot = word * kSlotsPerWord + static_cast<std::size_t>(std::countr_zero(bits));
+            if (slot >= count)
+                return;
+            if (const Entry& entry = entries_[slot]; entry.node && entry.updateEnabled && !entry.updatePaused)
+                entry.node->update(dt);
+            // The bits of the slots behind this one.
+            bits = updating_[word] & ~((std::uint64_t{2} << (slot % kSlotsPerWord)) - 1);
+        }
+    }
+}
+
+void Scheduler::markUpdating(std::size_t slot, bool wants) {
+    const std::size_t word = slot / kSlotsPerWord;
+    if (word >= updating_.size())
+        updating_.resize(word + 1);
+    const std::uint64_t bit = std::uint64_t{1} << (slot % kSlotsPerWord);
+    updating_[word] = wants ? updating_[word] | bit : updating_[word] & ~bit;
 }
 
 inline void Scheduler::serve(std::size_t slot, Node& node, float dt) {
@@ -185,6 +211,7 @@ void Scheduler::compact() {
 }
 
 void Scheduler::closeGaps() {
+    std::ranges::fill(updating_, 0);
     std::size_t kept = 0;
     for (std::size_t i = 0; i < entries_.size(); ++i) {
         const Entry entry = entries_[i];
@@ -194,6 +221,7 @@ void Scheduler::closeGaps() {
             entry.node->schedulerSlot_ = static_cast<int>(kept);
             entries_[kept] = entry;
         }
+        markUpdating(kept, entry.updateEnabled);
         ++kept;
     }
     entries_.resize(kept);

@@ -72,6 +72,9 @@ private:
 
     /// Advances the actions of the first `count` nodes, short of those left alone.
     void advanceActions(float dt, std::size_t count);
+    /// Updates those of the first `count` nodes that want it.
+    void callUpdates(float dt, std::size_t count);
+    void markUpdating(std::size_t slot, bool wants);
     /// Advances the actions of the node at `slot` and finds out until when they are quiet.
     void serve(std::size_t slot, Node& node, float dt);
     /// How many of the kept times the actions at `slot` should have counted by now.
@@ -92,6 +95,9 @@ private:
     /// updates.
     std::vector<std::size_t> mayLeave_;
     std::size_t gaps_ = 0;
+    /// A bit for each slot whose node wants updates, so that the walk of the updates reads the entries of only those:
+    /// by then the frame's systems have pushed the entries out of the caches.
+    std::vector<std::uint64_t> updating_;
     /// The time of each frame since every node last counted them all.
     std::array<float, kTimesKept> times_{};
     std::size_t timed_ = 0;

@@ -153,6 +153,25 @@ TEST_F(EngineNode, NodesKeepTheirOrderAndCanStillLeaveWhenManyOthersHaveLeft) {
     EXPECT_EQ(log, "beghbeha");
 }
 
+TEST_F(EngineNode, UpdatesKeepTheirOrderOnceGapsAreClosedAndReachNodesTurnedOnBehindTheOneUpdated) {
+    std::string log;
+    std::vector<Witness*> nodes;
+    for (const char* name : {"a", "b", "c", "d", "e", "f", "g", "h"}) {
+        nodes.push_back(scene->add<Witness>(log, name));
+        nodes.back()->setUpdateEnabled(true);
+    }
+    // Enough leave for their gaps to be closed at the end of the frame.
+    for (const int gone : {1, 2, 4})
+        nodes[gone]->removeFromParent();
+    nodes[7]->setUpdateEnabled(false);
+    nodes[0]->onUpdate = [&] {
+        nodes[7]->setUpdateEnabled(true);
+        nodes[5]->setUpdateEnabled(false);
+    };
+    step(2);
+    EXPECT_EQ(log, "adghadgh");
+}
+
 TEST_F(EngineNode, APausedNodeIsNotUpdatedTillItResumes) {
     std::string log;
     auto* first = scene->add<Witness>(log, "a");
