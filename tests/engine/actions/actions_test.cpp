@@ -16,6 +16,14 @@ protected:
         return call([this, letter] { log += letter; });
     }
 
+    /// An animation of a second for each frame, named by a letter.
+    static Animate framesOf(std::string_view names) {
+        FrameAnimation animation{.secondsPerFrame = 1};
+        for (const char name : names)
+            animation.frames.push_back(makeSpriteFrame(std::string(1, name), std::make_shared<Texture>(8, 8)));
+        return Animate(std::make_shared<const FrameAnimation>(std::move(animation)));
+    }
+
     Node* node = scene->add<Node>();
     std::string log;
 };
@@ -253,12 +261,6 @@ TEST_F(EngineActions, AFrameAnimationLeftAloneCountsTheTimeOfExactlyTheFramesItR
 
 TEST_F(EngineActions, AnAnimationStartedOrReplayedBetweenTheChangesOfAnotherShowsInTheNextFrame) {
     constexpr int kTag = 2;
-    const auto framesOf = [](std::string_view names) {
-        FrameAnimation animation{.secondsPerFrame = 1};
-        for (const char name : names)
-            animation.frames.push_back(makeSpriteFrame(std::string(1, name), std::make_shared<Texture>(8, 8)));
-        return Animate(std::make_shared<const FrameAnimation>(std::move(animation)));
-    };
     const Animate next = framesOf("xy");
     const struct {
         const char* name;
@@ -283,12 +285,6 @@ TEST_F(EngineActions, AnAnimationStartedOrReplayedBetweenTheChangesOfAnotherShow
 TEST_F(EngineActions, AReplayedFrameAnimationStartsAnewBehindTheOthersAndKeepsItsCallback) {
     constexpr int kTag = 4;
     constexpr int kOther = 5;
-    const auto framesOf = [](std::string_view names) {
-        FrameAnimation animation{.secondsPerFrame = 1};
-        for (const char name : names)
-            animation.frames.push_back(makeSpriteFrame(std::string(1, name), std::make_shared<Texture>(8, 8)));
-        return Animate(std::make_shared<const FrameAnimation>(std::move(animation)));
-    };
     auto* sprite = scene->add<Sprite>();
     sprite->run(framesOf("ab").then([this] { log += '.'; }), kTag);
     sprite->run(sequence(delay(5), note('n')));
