@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <limits>
 
 #include "engine/actions/actions.h"
 
@@ -18,8 +19,7 @@ ActionRunner::ActionRunner() = default;
 ActionRunner::~ActionRunner() = default;
 
 void ActionRunner::start(Action action, int tag, std::uint64_t pass) {
-    const double duration = action.step().duration();
-    (advancing_ ? arrivals_ : runs_).push_back(Run{std::move(action), tag, pass, duration});
+    (advancing_ ? arrivals_ : runs_).emplace_back(std::move(action), tag, pass);
 }
 
 void ActionRunner::stop(int tag) {
@@ -44,8 +44,7 @@ bool ActionRunner::replay(int tag, const Animate& animate, std::uint64_t pass) {
     if (run == runs_.end() || std::ranges::any_of(std::next(run), runs_.end(), tagged) ||
         !animate.replaceIn(run->action.step()))
         return false;
-    const double duration = run->action.step().duration();
-    *run = Run{std::move(run->action), tag, pass, duration};
+    *run = Run(std::move(run->action), tag, pass);
     // A started action goes last, behind those that were already running.
     std::rotate(run, std::next(run), runs_.end());
     return true;
@@ -57,30 +56,59 @@ void ActionRunner::wake() {
             run.stillUntil = ActionStep::kSeekAgain;
 }
 
+void ActionRunner::countTime(std::span<const float> times) {
+    for (Run& run : runs_) {
+        if (!run.begun || run.stopped)
+            continue;
+        for (const float dt : times)
+            run.elapsed += dt;
+    }
+}
+
+double ActionRunner::quietFor() const {
+    // What arrived during the advance has joined the runs by now, and has yet to begin.
+    double quiet = std::numeric_limits<double>::infinity();
+    for (const Run& run : runs_) {
+        if (!run.begun || run.stopped)
+            return ActionStep::kSeekAgain;
+        quiet = std::min(quiet, std::min(run.stillUntil, run.duration) - run.elapsed);
+    }
+    return quiet;
+}
+
 void ActionRunner::advance(Node& node, float dt, std::uint64_t pass) {
     // What a step answers holds for later times only.
     if (dt < 0)
         wake();
-    advancing_ = true;
+    // Only a step can start or stop actions, so the runner takes note of that only once it calls one. In most frames
+    // no run calls its step, and then neither the flag nor the arrivals are touched.
+    bool played = false;
+    const auto play = [&] { played = advancing_ = true; };
     for (Run& run : runs_) {
-        if (run.stopped || run.startPass == pass)
+        if (run.stopped || (!run.begun && run.startPass == pass))
             continue;
         const Playback playback{node, run.stopped};
         ActionStep& step = run.action.step();
         if (!run.begun) {
+            play();
             run.begun = true;
             run.elapsed = kTimeSlack;
             step.begin(playback);
         }
         run.elapsed += dt;
         if (run.elapsed < run.duration) {
-            if (run.elapsed > run.stillUntil)
+            if (run.elapsed > run.stillUntil) {
+                play();
                 run.stillUntil = step.seek(playback, run.elapsed);
+            }
         } else {
+            play();
             step.finish(playback);
             run.stopped = true;
         }
     }
+    if (!played)
+        return;
     advancing_ = false;
     if (!arrivals_.empty()) {
         runs_.insert(runs_.end(), std::make_move_iterator(arrivals_.begin()), std::make_move_iterator(arrivals_.end()));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "engine/actions/action.h"
@@ -29,9 +30,17 @@ public:
     int count() const;
     bool has(int tag) const;
     bool empty() const { return runs_.empty() && arrivals_.empty(); }
+    /// True while a step is being called by `advance`.
+    bool advancing() const { return advancing_; }
 
     /// Has every step seek in its next frame, since what it shows was changed from outside.
     void wake();
+    /// Counts `times`, one frame after the other, for every run that has begun: frames in which the runs were left
+    /// alone, since they would have done no more. A run that has yet to begin counts no time.
+    void countTime(std::span<const float> times);
+    /// How much more time the runs may count, after an `advance`, before one of them must begin, seek or end.
+    /// `ActionStep::kSeekAgain` when one is due in the next frame.
+    double quietFor() const;
     /// Hints that `advance` comes soon: the runner itself, which may lie across two cache lines of its node.
     void prefetch() const {
         __builtin_prefetch(this, 1);
@@ -55,17 +64,22 @@ public:
     }
 
 private:
+    /// What a frame reads of every run comes first, since in most frames a run only counts the time.
     struct Run {
-        Action action;
-        int tag;
-        std::uint64_t startPass;
-        /// A step's length never changes, so it is read once.
-        double duration;
+        Run(Action started, int startedTag, std::uint64_t pass)
+            : duration(started.step().duration()), action(std::move(started)), tag(startedTag), startPass(pass) {}
+
         double elapsed = 0;
         /// Until then the step shows the same, so a frame only counts the time; see `ActionStep::seek`.
         double stillUntil = ActionStep::kSeekAgain;
+        /// A step's length never changes, so it is read once.
+        double duration;
         bool begun = false;
         bool stopped = false;
+        Action action;
+        int tag;
+        /// Only a run that has not begun may have been started in the pass being played.
+        std::uint64_t startPass;
     };
 
     void dropStopped();

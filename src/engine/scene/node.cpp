@@ -215,6 +215,7 @@ void Node::setCameraMask(unsigned mask) {
 
 void Node::run(Action action, int tag) {
     actions_.start(std::move(action), tag, scheduler().pass());
+    scheduler().noteActionsChanged(*this);
     scheduleIfNeeded();
 }
 
@@ -226,6 +227,7 @@ void Node::stopActions(int tag) {
 bool Node::replay(int tag, const Animate& animate) {
     if (!actions_.replay(tag, animate, scheduler().pass()))
         return false;
+    scheduler().noteActionsChanged(*this);
     scheduleIfNeeded();
     return true;
 }
@@ -247,7 +249,20 @@ void Node::scheduleIfNeeded() {
         scheduler().add(*this);
 }
 
+void Node::pauseActions() {
+    scheduler().noteActionsPausing(*this);
+    actionsPaused_ = true;
+}
+
+void Node::wakeActions() {
+    // While they are being advanced, the scheduler looks at what is due once they are done.
+    if (!actions_.advancing())
+        scheduler().noteActionsChanged(*this);
+    actions_.wake();
+}
+
 void Node::pause() {
+    scheduler().noteActionsPausing(*this);
     actionsPaused_ = updatePaused_ = true;
     scheduler().noteUpdateFlags(*this);
 }

@@ -169,7 +169,7 @@ public:
     void stopAllActions();
     int actionCount() const { return actions_.count(); }
     bool hasAction(int tag) const { return actions_.has(tag); }
-    void pauseActions() { actionsPaused_ = true; }
+    void pauseActions();
     void resumeActions() { actionsPaused_ = false; }
 
     /// Has `update` called in every frame in which the node is running.
@@ -197,7 +197,7 @@ protected:
     virtual Vec2 childOffset(const Node& child) const;
     void setOffsetsChildren(bool offsets) { offsetsChildren_ = offsets; }
     /// Has the actions show their state again in their next frame, since something that they show has changed.
-    void wakeActions() { actions_.wake(); }
+    void wakeActions();
 
 private:
     friend class Scheduler;
@@ -244,6 +244,8 @@ private:
     bool updateEnabled_ = false;
     bool updatePaused_ = false;
     bool actionsPaused_ = false;
+    /// How many of the frame times that the scheduler keeps the actions have counted.
+    std::uint8_t timesCounted_ = 0;
     ActionRunner actions_;
     std::string name_;
 };

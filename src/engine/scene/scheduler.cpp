@@ -1,5 +1,9 @@
 #include "engine/scene/scheduler.h"
 
+#include <algorithm>
+#include <bit>
+#include <limits>
+#include <span>
 #include <utility>
 
 #include "engine/scene/node.h"
@@ -16,6 +20,12 @@ constexpr std::size_t kFetchStepsAhead = kFetchRunsAhead / 2;
 /// The gaps left by nodes that have gone are closed once they make up this share of the slots: a walk skips a gap
 /// cheaply, and closing the gaps moves every node behind the first one.
 constexpr std::size_t kGapsToClose = 4;
+/// How far short of the time that its actions may count with nothing due a node is served again. The clock and the
+/// runs sum the same frame times from different starts, which rounds them apart by far less.
+constexpr double kQuietMargin = 1e-5;
+/// An entry's `quietUntil` that has it served in the next frame.
+constexpr double kServeNext = -std::numeric_limits<double>::infinity();
+constexpr std::size_t kSlotsPerWord = 64;
 
 } // namespace
 
@@ -23,12 +33,17 @@ void Scheduler::add(Node& node) {
     if (node.schedulerSlot_ != Node::kUnscheduled)
         return;
     node.schedulerSlot_ = static_cast<int>(entries_.size());
-    entries_.push_back({&node, node.updateEnabled_, node.updatePaused_});
+    // It had no part in the frames whose times are kept.
+    node.timesCounted_ = static_cast<std::uint8_t>(timed_);
+    entries_.push_back({&node, kServeNext, node.updateEnabled_, node.updatePaused_});
+    markUpdating(entries_.size() - 1, node.updateEnabled_);
 }
 
 void Scheduler::remove(Node& node) {
     if (node.schedulerSlot_ == Node::kUnscheduled)
         return;
+    countTimes(node, timesDue(node.schedulerSlot_));
+    markUpdating(node.schedulerSlot_, false);
     entries_[node.schedulerSlot_].node = nullptr;
     node.schedulerSlot_ = Node::kUnscheduled;
     ++gaps_;
@@ -40,6 +55,7 @@ void Scheduler::noteUpdateFlags(const Node& node) {
     Entry& entry = entries_[node.schedulerSlot_];
     entry.updateEnabled = node.updateEnabled_;
     entry.updatePaused = node.updatePaused_;
+    markUpdating(node.schedulerSlot_, entry.updateEnabled);
     if (!entry.updateEnabled)
         markMayLeave(node.schedulerSlot_);
 }
@@ -49,33 +65,131 @@ void Scheduler::noteActionsStopped(const Node& node) {
         markMayLeave(node.schedulerSlot_);
 }
 
+void Scheduler::noteActionsChanged(const Node& node) {
+    // The frames that the runs missed are counted when they are served: what has changed makes no difference to
+    // them, since a new or replayed run counts no time before it begins.
+    if (node.schedulerSlot_ != Node::kUnscheduled)
+        entries_[node.schedulerSlot_].quietUntil = kServeNext;
+}
+
+void Scheduler::noteActionsPausing(Node& node) {
+    if (node.schedulerSlot_ == Node::kUnscheduled)
+        return;
+    countTimes(node, timesDue(node.schedulerSlot_));
+    entries_[node.schedulerSlot_].quietUntil = kServeNext;
+}
+
 void Scheduler::markMayLeave(std::size_t slot) { mayLeave_.push_back(slot); }
 
 void Scheduler::tick(float dt) {
     ++pass_;
     const std::size_t count = entries_.size();
-    for (std::size_t i = 0; i < count && !halted_; ++i) {
-        if (const Node* coming = i + kFetchNodeAhead < count ? entries_[i + kFetchNodeAhead].node : nullptr) {
+    if (!halted_)
+        advanceActions(dt, count);
+    callUpdates(dt, count);
+    compact();
+}
+
+void Scheduler::callUpdates(float dt, std::size_t count) {
+    // Only the entries are read here, so the many nodes that want no updates stay where they are in memory. An
+    // update may add entries and turn the updates of others on or off, so neither an entry nor the bits are held
+    // across one.
+    for (std::size_t word = 0; word < updating_.size() && word * kSlotsPerWord < count; ++word) {
+        for (std::uint64_t bits = updating_[word]; bits != 0 && !halted_;) {
+            const std::size_t slot = word * kSlotsPerWord + static_cast<std::size_t>(std::countr_zero(bits));
+            if (slot >= count)
+                return;
+            if (const Entry& entry = entries_[slot]; entry.node && entry.updateEnabled && !entry.updatePaused)
+                entry.node->update(dt);
+            // The bits of the slots behind this one.
+            bits = updating_[word] & ~((std::uint64_t{2} << (slot % kSlotsPerWord)) - 1);
+        }
+    }
+}
+
+void Scheduler::markUpdating(std::size_t slot, bool wants) {
+    const std::size_t word = slot / kSlotsPerWord;
+    if (word >= updating_.size())
+        updating_.resize(word + 1);
+    const std::uint64_t bit = std::uint64_t{1} << (slot % kSlotsPerWord);
+    updating_[word] = wants ? updating_[word] | bit : updating_[word] & ~bit;
+}
+
+inline void Scheduler::serve(std::size_t slot, Node& node, float dt) {
+    if (node.actionsPaused_) {
+        node.timesCounted_ = static_cast<std::uint8_t>(timed_);
+        return;
+    }
+    countTimes(node, timed_ - 1);
+    node.timesCounted_ = static_cast<std::uint8_t>(timed_);
+    node.actions_.advance(node, dt, pass_);
+    // The actions may have added entries, which moves them all. Actions paused meanwhile are served in every frame
+    // again, so that they count none of the frames in which they are paused.
+    Entry& entry = entries_[slot];
+    entry.quietUntil = node.actionsPaused_ ? kServeNext : clock_ + node.actions_.quietFor() - kQuietMargin;
+    if (node.actions_.empty() && !entry.updateEnabled)
+        markMayLeave(slot);
+}
+
+void Scheduler::advanceActions(float dt, std::size_t count) {
+    if (timed_ == times_.size())
+        countAllTimes();
+    times_[timed_++] = dt;
+    clock_ += dt;
+    // What a step answers holds for later times only, so a frame that goes back serves every node.
+    const double quietAbove = dt < 0 ? std::numeric_limits<double>::infinity() : clock_;
+    const auto due = [&](std::size_t slot) -> Node* {
+        if (slot >= count)
+            return nullptr;
+        const Entry& entry = entries_[slot];
+        return entry.quietUntil > quietAbove ? nullptr : entry.node;
+    };
+    for (walked_ = 0; walked_ < count && !halted_; ++walked_) {
+        if (const Node* coming = due(walked_ + kFetchNodeAhead)) {
             __builtin_prefetch(&coming->actionsPaused_);
             coming->actions_.prefetch();
         }
-        if (const Node* near = i + kFetchRunsAhead < count ? entries_[i + kFetchRunsAhead].node : nullptr)
+        if (const Node* near = due(walked_ + kFetchRunsAhead))
             near->actions_.prefetchRuns();
-        if (const Node* next = i + kFetchStepsAhead < count ? entries_[i + kFetchStepsAhead].node : nullptr)
+        if (const Node* next = due(walked_ + kFetchStepsAhead))
             next->actions_.prefetchDue(dt);
-        if (Node* node = entries_[i].node; node && !node->actionsPaused_) {
-            node->actions_.advance(*node, dt, pass_);
-            if (node->actions_.empty() && !entries_[i].updateEnabled)
-                markMayLeave(i);
+        if (Node* node = due(walked_))
+            serve(walked_, *node, dt);
+    }
+    if (walked_ < count)
+        leaveOutFrom(walked_, count);
+    walked_ = kWalkDone;
+}
+
+std::size_t Scheduler::timesDue(std::size_t slot) const {
+    // A node that the walk has yet to reach has no part in the time of its frame so far.
+    return slot < walked_ ? timed_ : timed_ - 1;
+}
+
+void Scheduler::countTimes(Node& node, std::size_t due) const {
+    if (node.timesCounted_ >= due)
+        return;
+    node.actions_.countTime(std::span(times_).subspan(node.timesCounted_, due - node.timesCounted_));
+    node.timesCounted_ = static_cast<std::uint8_t>(due);
+}
+
+void Scheduler::countAllTimes() {
+    for (const Entry& entry : entries_) {
+        if (entry.node) {
+            countTimes(*entry.node, timed_);
+            entry.node->timesCounted_ = 0;
         }
     }
-    // Only the entries are read here, so the many nodes that want no updates stay where they are in memory. An
-    // update may add entries, so none is held across one.
-    for (std::size_t i = 0; i < count && !halted_; ++i) {
-        if (const Entry& entry = entries_[i]; entry.node && entry.updateEnabled && !entry.updatePaused)
-            entry.node->update(dt);
+    timed_ = 0;
+}
+
+void Scheduler::leaveOutFrom(std::size_t slot, std::size_t count) {
+    for (; slot < count; ++slot) {
+        if (Node* node = entries_[slot].node) {
+            countTimes(*node, timed_ - 1);
+            node->timesCounted_ = static_cast<std::uint8_t>(timed_);
+        }
     }
-    compact();
 }
 
 void Scheduler::compact() {
@@ -97,6 +211,7 @@ void Scheduler::compact() {
 }
 
 void Scheduler::closeGaps() {
+    std::ranges::fill(updating_, 0);
     std::size_t kept = 0;
     for (std::size_t i = 0; i < entries_.size(); ++i) {
         const Entry entry = entries_[i];
@@ -106,6 +221,7 @@ void Scheduler::closeGaps() {
             entry.node->schedulerSlot_ = static_cast<int>(kept);
             entries_[kept] = entry;
         }
+        markUpdating(kept, entry.updateEnabled);
         ++kept;
     }
     entries_.resize(kept);

@@ -16,6 +16,14 @@ protected:
         return call([this, letter] { log += letter; });
     }
 
+    /// An animation of a second for each frame, named by a letter.
+    static Animate framesOf(std::string_view names) {
+        FrameAnimation animation{.secondsPerFrame = 1};
+        for (const char name : names)
+            animation.frames.push_back(makeSpriteFrame(std::string(1, name), std::make_shared<Texture>(8, 8)));
+        return Animate(std::make_shared<const FrameAnimation>(std::move(animation)));
+    }
+
     Node* node = scene->add<Node>();
     std::string log;
 };
@@ -214,16 +222,69 @@ TEST_F(EngineActions, FrameAnimationPutsBackItsFrameWhenAnotherIsSetBetweenItsCh
     EXPECT_EQ(log, "other00");
 }
 
+// Between its changes of frame an animation is left alone; it must still count the time of every frame in which it
+// runs, and of no other.
+TEST_F(EngineActions, AFrameAnimationLeftAloneCountsTheTimeOfExactlyTheFramesItRunsIn) {
+    FrameAnimation walk{.secondsPerFrame = 1};
+    for (const char* name : {"0", "1", "2"})
+        walk.frames.push_back(makeSpriteFrame(name, std::make_shared<Texture>(8, 8)));
+    const auto frames = std::make_shared<const FrameAnimation>(walk);
+    const auto none = [](Sprite&) {};
+    const struct {
+        const char* name;
+        std::function<void(Sprite&)> leave;
+        std::function<void(Sprite&)> back;
+        const char* shown;
+    } cases[] = {
+        // Far more frames than there are between two changes, as the scheduler keeps only so many frame times.
+        {"running", none, none, "111222"},
+        {"paused", &Node::pause, &Node::resume, "000111"},
+        {"actions paused", &Node::pauseActions, &Node::resumeActions, "000111"},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.name);
+        log.clear();
+        auto* sprite = scene->add<Sprite>();
+        sprite->run(Animate(frames));
+        step(6, 0.1f);
+        row.leave(*sprite);
+        step(200, 0.005f);
+        row.back(*sprite);
+        for (int frame = 0; frame < 6; ++frame) {
+            step(1, 0.1f);
+            log += sprite->frame()->name;
+        }
+        EXPECT_EQ(log, row.shown);
+        sprite->removeFromParent();
+    }
+}
+
+TEST_F(EngineActions, AnAnimationStartedOrReplayedBetweenTheChangesOfAnotherShowsInTheNextFrame) {
+    constexpr int kTag = 2;
+    const Animate next = framesOf("xy");
+    const struct {
+        const char* name;
+        std::function<void(Sprite&)> change;
+    } cases[] = {
+        {"started", [&](Sprite& sprite) { sprite.run(next); }},
+        {"replayed", [&](Sprite& sprite) { ASSERT_TRUE(sprite.replay(kTag, next)); }},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.name);
+        auto* sprite = scene->add<Sprite>();
+        sprite->run(framesOf("ab"), kTag);
+        step(3, 0.1f);
+        row.change(*sprite);
+        step(1, 0.1f);
+        EXPECT_EQ(sprite->frame()->name, "x");
+        sprite->removeFromParent();
+    }
+}
+
 // A state machine changes the animation of its sprite all the time; the new one must play as a freshly started one.
 TEST_F(EngineActions, AReplayedFrameAnimationStartsAnewBehindTheOthersAndKeepsItsCallback) {
     constexpr int kTag = 4;
     constexpr int kOther = 5;
-    const auto framesOf = [](std::string_view names) {
-        FrameAnimation animation{.secondsPerFrame = 1};
-        for (const char name : names)
-            animation.frames.push_back(makeSpriteFrame(std::string(1, name), std::make_shared<Texture>(8, 8)));
-        return Animate(std::make_shared<const FrameAnimation>(std::move(animation)));
-    };
     auto* sprite = scene->add<Sprite>();
     sprite->run(framesOf("ab").then([this] { log += '.'; }), kTag);
     sprite->run(sequence(delay(5), note('n')));

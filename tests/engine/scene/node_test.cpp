@@ -34,6 +34,16 @@ private:
     std::string& log_;
 };
 
+/// Eight witnesses, "a" to "h", that want updates.
+std::vector<Witness*> updatingWitnesses(Node& parent, std::string& log) {
+    std::vector<Witness*> nodes;
+    for (const char* name : {"a", "b", "c", "d", "e", "f", "g", "h"}) {
+        nodes.push_back(parent.add<Witness>(log, name));
+        nodes.back()->setUpdateEnabled(true);
+    }
+    return nodes;
+}
+
 void expectNear(Vec2 actual, Vec2 expected) {
     EXPECT_NEAR(actual.x, expected.x, 1e-3);
     EXPECT_NEAR(actual.y, expected.y, 1e-3);
@@ -139,11 +149,7 @@ TEST_F(EngineNode, ANodeLeftWithNothingToDoIsServedAgainBehindTheOthers) {
 
 TEST_F(EngineNode, NodesKeepTheirOrderAndCanStillLeaveWhenManyOthersHaveLeft) {
     std::string log;
-    std::vector<Witness*> nodes;
-    for (const char* name : {"a", "b", "c", "d", "e", "f", "g", "h"}) {
-        nodes.push_back(scene->add<Witness>(log, name));
-        nodes.back()->setUpdateEnabled(true);
-    }
+    const std::vector<Witness*> nodes = updatingWitnesses(*scene, log);
     for (const int gone : {0, 2, 3, 5})
         nodes[gone]->setUpdateEnabled(false);
     step();
@@ -151,6 +157,21 @@ TEST_F(EngineNode, NodesKeepTheirOrderAndCanStillLeaveWhenManyOthersHaveLeft) {
     nodes[0]->setUpdateEnabled(true);
     step();
     EXPECT_EQ(log, "beghbeha");
+}
+
+TEST_F(EngineNode, UpdatesKeepTheirOrderOnceGapsAreClosedAndReachNodesTurnedOnBehindTheOneUpdated) {
+    std::string log;
+    const std::vector<Witness*> nodes = updatingWitnesses(*scene, log);
+    // Enough leave for their gaps to be closed at the end of the frame.
+    for (const int gone : {1, 2, 4})
+        nodes[gone]->removeFromParent();
+    nodes[7]->setUpdateEnabled(false);
+    nodes[0]->onUpdate = [&] {
+        nodes[7]->setUpdateEnabled(true);
+        nodes[5]->setUpdateEnabled(false);
+    };
+    step(2);
+    EXPECT_EQ(log, "adghadgh");
 }
 
 TEST_F(EngineNode, APausedNodeIsNotUpdatedTillItResumes) {
