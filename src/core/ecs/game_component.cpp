@@ -74,6 +74,7 @@ void GameComponent::setIsEnable(bool isEnable) {
         object_->refreshCell(getStaticIndex());
     if (auto* logic = as<ILogic>())
         logic->setIsLogicEnabled(isEnable);
+    onEnableChanged();
 }
 
 void GameComponent::removeReference() {
