@@ -124,18 +124,17 @@ bool looksForSkill(const AIComp& ai) { return ai.getAutoActiveSkill() && !ai.get
 
 void takeUpSkill(FSMComp& fsm, AIComp& ai) {
     const auto* skills = looksForSkill(ai) ? ai.sibling<SkillManagerComp>() : nullptr;
-    if (const auto skill = skills ? skills->getActivableSkill() : nullptr) {
+    if (const auto skill = skills && ai.mayUseSkill(ai.sibling<StatusComp>()) ? skills->getReadySkill() : nullptr) {
         ai.setActivingSkill(skill);
         fsm.setParam(fsm_param::kIsSkillReady, true);
         fsm.setParam(fsm_param::kSkillId, skill->getSkillId());
     }
 }
 
-void steer(const AIComp& ai) {
-    const auto* status = ai.sibling<StatusComp>();
+void steer(AIComp& ai) {
     const auto* transform = ai.sibling<TransformComp>();
     auto* movement = ai.sibling<MovementComp>();
-    if (!status || !transform || !movement || !status->isAllowControl())
+    if (!transform || !movement || !ai.maySteer(ai.sibling<StatusComp>()))
         return;
     const Vec3* goal = ai.getMovingTarget();
     movement->setDirection(goal ? engine::unit(*goal - transform->getPosition()) : Vec3(0));

@@ -3,6 +3,7 @@
 #include "components/combat/skill.h"
 #include "components/combat/skill_manager.h"
 #include "components/combat/stat_modifiers.h"
+#include "components/effects/crowd_control.h"
 #include "components/effects/lifetime.h"
 #include "components/effects/markers.h"
 #include "components/effects/movement.h"
@@ -10,6 +11,8 @@
 #include "core/physics/physics_comp.h"
 #include "core/tween/action_comp.h"
 #include "support/ai_arena.h"
+
+#include <functional>
 
 namespace ferrowick {
 namespace {
@@ -270,6 +273,85 @@ TEST_F(AiBehaviour, ASkillIsTakenUpAimedUsedAndLetGoWhenSpent) {
     skill->setIsChanneling(false);
     step();
     EXPECT_FALSE(flag(unit, "isSkillReady"));
+}
+
+TEST_F(AiBehaviour, TheUnitIsSteeredWhileItsFirstStatusAllowsItHoweverThatStatusChanges) {
+    const auto unit = addThinker();
+    aiOf(unit).setMovingTarget({900, 200, 0});
+    auto& movement = *unit->get<MovementComp>();
+    StatusComp* first = unit->get<StatusComp>();
+    StatusComp* second = nullptr;
+    GameComponent* fear = nullptr;
+    const auto awayFromAI = [&](const std::function<void()>& meanwhile) {
+        const ComponentPtr ai = unit->getComponent(ComponentType::AI)->shared_from_this();
+        unit->removeComponent(ai);
+        meanwhile();
+        unit->addComponent(ai);
+    };
+    const auto resting = [&](const std::function<void()>& meanwhile) {
+        auto& ai = *SystemManager::instance().getSystem<AISystem>();
+        ai.setIsEnable(false);
+        meanwhile();
+        ai.setIsEnable(true);
+    };
+    // The control lets go of the status too, and a frame ends, so that the new status may take the old one's memory.
+    const auto replaceStatus = [&](GameComponent& control) {
+        unit->removeAllComponents<StatusComp>();
+        control.removeFromObject();
+        step();
+        unit->add<StatusComp>();
+    };
+    // Each change is made on top of those before it.
+    const struct {
+        const char* change;
+        std::function<void()> make;
+        bool isSteered;
+    } cases[] = {
+        {"free", [] {}, true},
+        {"frightened", [&] { fear = unit->add<TakeFearComp>(); }, false},
+        {"stunned too", [&] { unit->add<TakeStunComp>(); }, false},
+        {"no longer frightened", [&] { fear->removeFromObject(); }, true},
+        {"frightened, then cleared", [&] { unit->add<TakeFearComp>(), first->removeAllCrowdControl(); }, true},
+        {"frightened, then the fears ended",
+         [&] { unit->add<TakeFearComp>(), first->removeAllCrowdControl(CrowdControlType::Fear); }, true},
+        {"its status turned off", [&] { unit->disableComponent(ComponentType::Status); }, false},
+        {"a second status, frightened", [&] { second = unit->add<StatusComp>(), unit->add<TakeFearComp>(); }, false},
+        {"the first one back on", [&] { unit->enableComponent(ComponentType::Status); }, true},
+        {"the first one gone", [&] { unit->removeComponent(first); }, false},
+        {"the second one cleared", [&] { second->removeAllCrowdControl(); }, true},
+        {"no status", [&] { unit->removeAllComponents<StatusComp>(); }, false},
+        {"a fresh status", [&] { unit->add<StatusComp>(); }, true},
+        {"its AI away while it was frightened", [&] { awayFromAI([&] { fear = unit->add<TakeFearComp>(); }); }, false},
+        {"its frightened status replaced while the AI rested", [&] { resting([&] { replaceStatus(*fear); }); }, true},
+    };
+    for (const auto& c : cases) {
+        c.make();
+        movement.setDirection({0, 1, 0});
+        step();
+        EXPECT_EQ(movement.getDirection() == Vec3(1, 0, 0), c.isSteered) << c.change;
+    }
+}
+
+TEST_F(AiBehaviour, ASkillIsTakenUpOnlyWhileTheStatusAllowsSkills) {
+    const auto unit = addActor("AIIdle");
+    aiOf(unit).setAutoActiveSkill(true);
+    const auto skill = std::make_shared<SkillComp>();
+    skill->setSkillType(SkillComp::SkillType::Active);
+    skill->setCurrentChargeNumber(1);
+    unit->add<SkillManagerComp>()->addSkill(skill);
+    const auto takesUp = [&] {
+        aiOf(unit).setActivingSkill(nullptr);
+        step();
+        return aiOf(unit).getActivingSkill() == skill;
+    };
+    unit->add<TakeStunComp>();
+    EXPECT_FALSE(takesUp());
+    unit->get<StatusComp>()->removeAllCrowdControl(CrowdControlType::Stun);
+    EXPECT_TRUE(takesUp());
+    unit->add<SkillBlockedComp>();
+    EXPECT_FALSE(takesUp());
+    unit->removeAllComponents<StatusComp>();
+    EXPECT_TRUE(takesUp());
 }
 
 TEST_F(AiBehaviour, AChannellingPriestGrowsAnAllyEveryTwoSeconds) {

@@ -10,6 +10,9 @@
 #include "components/effects/status.h"
 #include "support/arena.h"
 
+#include <array>
+#include <functional>
+
 namespace ferrowick::test {
 namespace {
 
@@ -88,6 +91,46 @@ TEST_F(CombatStats, TheCurrentAttackFollowsTheIndexAndTheListAndAloneCoolsDown) 
     EXPECT_EQ(attacks->getAttack(), nullptr);
     const IAttack* third = addMelee(unit);
     EXPECT_EQ(attacks->getAttack(), third);
+}
+
+TEST_F(CombatStats, ACoolDownRunsOnlyForTheCurrentAttackOfAListThatIsOnAndInPlay) {
+    const auto unit = addUnit({});
+    const auto other = addUnit({});
+    MeleeAttackComp* first = addMelee(unit);
+    MeleeAttackComp* second = addMelee(unit);
+    MeleeAttackComp* third = addMelee(other);
+    // Held on to after they have gone, so that their cool-downs can still be read.
+    const std::array<std::shared_ptr<IAttack>, 3> attacks{share(*first), share(*second), share(*third)};
+    auto* list = unit->get<AttackComp>();
+    // Each change is made on top of those before it.
+    const struct {
+        const char* change;
+        std::function<void()> make;
+        std::array<bool, 3> running;
+    } cases[] = {
+        {"none", [] {}, {true, false, true}},
+        {"the list turned off", [&] { unit->disableComponent(ComponentType::Attack); }, {false, false, true}},
+        {"the list turned on", [&] { unit->enableComponent(ComponentType::Attack); }, {true, false, true}},
+        {"the second made current", [&] { list->setCurrentAttackIndex(1); }, {false, true, true}},
+        {"the list turned off and on itself",
+         [&] { list->setIsEnable(false), list->setIsEnable(true); },
+         {false, true, true}},
+        {"no attack at the index", [&] { list->setCurrentAttackIndex(2); }, {false, false, true}},
+        {"the first made current", [&] { list->setCurrentAttackIndex(0); }, {true, false, true}},
+        {"the first gone", [&] { first->removeFromObject(); }, {false, true, true}},
+        {"the list gone", [&] { unit->removeFirst<AttackComp>(); }, {false, false, true}},
+        {"the other unit's list turned off",
+         [&] { other->disableComponent(ComponentType::Attack); },
+         {false, false, false}},
+    };
+    for (const auto& c : cases) {
+        c.make();
+        for (const auto& attack : attacks)
+            attack->setCurrentCoolDown(1);
+        step(0.5f);
+        for (std::size_t i = 0; i < attacks.size(); ++i)
+            EXPECT_EQ(attacks[i]->getCurrentCoolDown(), c.running[i] ? 0.5f : 1) << c.change << ", attack " << i;
+    }
 }
 
 TEST_F(CombatStats, WithoutAttackSpeedAUnitHoldsItsFireAndRecoversAfterwards) {

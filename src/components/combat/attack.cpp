@@ -80,9 +80,16 @@ void AttackComp::removeAttack(IAttack* attack) {
     setCurrentAttackIndex(std::max(getCurrentAttackIndex(), 0));
 }
 
+void AttackComp::onEnableChanged() {
+    if (coolDowns_)
+        coolDowns_->refresh(*this);
+}
+
 void AttackComp::refreshCurrent() {
     const auto index = static_cast<std::size_t>(getCurrentAttackIndex());
     current_ = index < attacks_.size() ? attacks_[index] : nullptr;
+    if (coolDowns_)
+        coolDowns_->refresh(*this);
 }
 
 void AttackComp::addIAttackSpeed(const IAttackSpeed* modifier) {
@@ -98,11 +105,6 @@ void AttackComp::removeIAttackSpeed(const IAttackSpeed* modifier) {
 void AttackComp::reloadAttackSpeed() {
     if (IAttack* current = getAttack())
         current->reloadAttackSpeed();
-}
-
-void AttackComp::updateCoolDown(float dt) {
-    if (current_)
-        current_->setCurrentCoolDown(current_->getCurrentCoolDown() - dt);
 }
 
 void AttackComp::attack(const GameObjectPtr& target) {
@@ -121,6 +123,41 @@ void AttackComp::removeProjectileAssign(const GameComponent& component) {
     if (found != ProjectileAssignComps_.end())
         ProjectileAssignComps_.erase(found);
 }
+
+void CoolDowns::join(AttackComp& attacks) {
+    if (attacks.coolDowns_)
+        attacks.coolDowns_->leave(attacks);
+    attacks.coolDowns_ = this;
+    attacks.coolDownPlace_ = lists_.size();
+    lists_.push_back(&attacks);
+    running_.push_back(attacks.running());
+}
+
+void CoolDowns::leave(AttackComp& attacks) {
+    if (attacks.coolDowns_ != this)
+        return;
+    // The last list takes the place, since the cool-downs run apart and in any order.
+    const std::size_t place = attacks.coolDownPlace_;
+    lists_[place] = lists_.back();
+    running_[place] = running_.back();
+    lists_[place]->coolDownPlace_ = place;
+    lists_.pop_back();
+    running_.pop_back();
+    attacks.coolDowns_ = nullptr;
+}
+
+void CoolDowns::run(float dt) const {
+    // The attacks lie scattered in memory, so those to come are fetched a few steps ahead, so that the waits overlap.
+    constexpr std::size_t kFetchAhead = 8;
+    for (std::size_t place = 0; place < running_.size(); ++place) {
+        if (const IAttack* coming = place + kFetchAhead < running_.size() ? running_[place + kFetchAhead] : nullptr)
+            coming->prefetchCoolDown();
+        if (IAttack* const attack = running_[place])
+            attack->setCurrentCoolDown(attack->getCurrentCoolDown() - dt);
+    }
+}
+
+void CoolDowns::refresh(const AttackComp& attacks) { running_[attacks.coolDownPlace_] = attacks.running(); }
 
 IAttack* currentAttackOf(const GameObject& unit) {
     const auto* attacks = unit.get<AttackComp>();

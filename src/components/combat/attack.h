@@ -5,6 +5,7 @@
 #include "components/combat/targeting.h"
 #include "core/ecs/component.h"
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,6 +14,8 @@
 // animation reaches its trigger time the attack system calls onAttack, and the blow lands or the shot leaves.
 
 namespace ferrowick {
+
+class AttackComp;
 
 /// The animator's triggers that start an attack, and the names of the states that land it.
 inline const std::string kMeleeAttackAnimation = "attack";
@@ -52,6 +55,8 @@ public:
     void removeIAttackSpeed(const IAttackSpeed* modifier) { modifiers_.remove(modifier); }
     float getCalculatedAttackSpeed() const { return modifiers_.addedTo(getBaseAttackSpeed()); }
 
+    /// Hints that the cool-down is counted down soon.
+    void prefetchCoolDown() const { __builtin_prefetch(&CurrentCoolDown_, 1); }
     /// True when the cool-down is over and the unit has any attack speed left.
     bool isReady() const { return getCurrentCoolDown() <= 0 && getCalculatedAttackSpeed() > 0; }
     void resetCoolDown();
@@ -72,11 +77,35 @@ private:
     ComponentRef<SeekingWeightComp> seekingWeight_;
 };
 
+/// The cool-downs that run: those of the current attack of each enabled attack list that has joined. Each list keeps
+/// its entry up to date, so that counting them down reads nothing of the lists, which lie each in a block of its own.
+/// Its owner lets every list leave before it goes.
+class CoolDowns {
+public:
+    CoolDowns() = default;
+    CoolDowns(const CoolDowns&) = delete;
+    CoolDowns& operator=(const CoolDowns&) = delete;
+
+    void join(AttackComp& attacks);
+    void leave(AttackComp& attacks);
+    /// Counts each running cool-down down by `dt`.
+    void run(float dt) const;
+
+private:
+    friend class AttackComp;
+
+    /// Follows a change of the list's current attack or of its enabled flag.
+    void refresh(const AttackComp& attacks);
+
+    /// The running attack of each list, or null, and the lists, place by place.
+    std::vector<IAttack*> running_;
+    std::vector<AttackComp*> lists_;
+};
+
 /// Lists a unit's attacks in the order they were attached, knows which one is current, and keeps the components that
 /// ride on the unit's projectiles.
 class AttackComp final : public Component<AttackComp, ComponentType::Attack> {
-    // Kept apart from the list so that the cool-down, which runs every frame, reaches the attack in one step. It comes
-    // first, where it shares a line with the enabled flag that the same walk reads.
+    // Kept apart from the list, so that a look at the current attack reaches it in one step.
     IAttack* current_ = nullptr;
 
 public:
@@ -97,10 +126,6 @@ public:
     void removeIAttackSpeed(const IAttackSpeed* modifier);
     void reloadAttackSpeed();
 
-    void updateCoolDown(float dt);
-    /// Hints that the cool-downs' walk comes to it soon. It reads the enabled flag and the current attack, which share
-    /// the line of `current_`.
-    void prefetchCoolDown() const { __builtin_prefetch(&current_); }
     /// Points the unit's TargetComp at `target`, if there is one, and begins the current attack.
     void attack(const GameObjectPtr& target);
 
@@ -108,11 +133,19 @@ public:
     void removeProjectileAssign(const GameComponent& component);
 
 private:
+    friend class CoolDowns;
+
     bool onDetach(const GameObjectPtr& owner) override;
+    void onEnableChanged() override;
     /// Finds the current attack again after a change of the list or of the index.
     void refreshCurrent();
+    /// The attack whose cool-down runs, or null.
+    IAttack* running() const { return getIsEnable() ? current_ : nullptr; }
 
     std::vector<IAttack*> attacks_;
+    /// The cool-downs that it has joined, and its place among them.
+    CoolDowns* coolDowns_ = nullptr;
+    std::size_t coolDownPlace_ = 0;
 };
 
 /// Null for a unit that has no attack, or whose index names none.

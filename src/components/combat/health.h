@@ -5,21 +5,60 @@
 #include "core/ecs/component.h"
 #include "core/geometry.h"
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 namespace ferrowick {
 
+class HealComp;
+
+/// The units that the health pass has something to do for, in the order in which they joined it. A unit that has hit
+/// points, does not regenerate and whose bar shows them has nothing to be done until one of these changes, which its
+/// health reports here, so that the pass looks at the few that are due rather than at the whole crowd. Its owner lets
+/// every unit leave before it goes.
+class HealthDues {
+public:
+    HealthDues() = default;
+    HealthDues(const HealthDues&) = delete;
+    HealthDues& operator=(const HealthDues&) = delete;
+
+    /// A unit that joins is due at once, and comes after all that joined before it.
+    void join(HealComp& health);
+    void leave(HealComp& health);
+    /// Makes a unit that has joined due, if it is not yet. One that the pass has reached already waits for the next.
+    void call(HealComp& health);
+    /// Takes off the next unit of the pass, the first to have joined of those that are due. Null ends the pass.
+    HealComp* takeNext();
+
+private:
+    struct Due {
+        std::uint64_t turn;
+        HealComp* health;
+    };
+
+    std::uint64_t joined_ = 0;
+    /// The turn of the unit at hand while a pass is under way, otherwise 0.
+    std::uint64_t atTurn_ = 0;
+    /// The units of the pass under way by turn, the last first, so that the next one is at the back.
+    std::vector<Due> pass_;
+    /// The units for the next pass, in the order in which they were called.
+    std::vector<Due> next_;
+};
+
 /// A unit's hit points, their own regeneration, who hit it last, and the bar above its head.
 class HealComp final : public Component<HealComp, ComponentType::Heal> {
-    // The health system's pass reads the regeneration, the hit points and the bar's last figure of every unit in every
-    // frame, so these come first and lie within 16 bytes, which a block mostly holds in one line. What the pass reads
-    // seldom or never follows them.
+    // The health system's pass reads the regeneration, the hit points and the bar's last figure of a unit that is due,
+    // so these come first and lie within 16 bytes, which a block mostly holds in one line. What the pass reads seldom
+    // or never follows them.
 public:
     PROPERTY(float, HealRegenCurrentInterval);
     /// Hit points gained per tick; only a positive amount ticks.
-    PROPERTY(float, HealRegen);
+    READONLY_PROPERTY(float, HealRegen);
+    void setHealRegen(float amount);
     /// Lowering it leaves CurrentHP alone until that is next set.
-    PROPERTY(float, MaxHP);
+    READONLY_PROPERTY(float, MaxHP);
+    void setMaxHP(float amount);
 
 private:
     float currentHp_ = 0;
@@ -57,20 +96,28 @@ public:
 
     Vec2 getHealBarOffset() const { return barOffset_; }
     void setHealBarOffset(Vec2 offset);
-    void setHpBarPercent(float percent) { bar_.setPercent(percent); }
-    UnitBar& getHealBar() { return bar_; }
+    /// Shows the hit points on the bar.
+    void showHitPoints();
+    void setHealBarVisible(bool isVisible) { bar_.setVisible(isVisible); }
+    const UnitBar& getHealBar() const { return bar_; }
 
-    /// Hints that the health system's pass comes to it soon: the first and the last of what it reads at the front.
-    void prefetchPass() const {
-        __builtin_prefetch(&HealRegen_);
-        __builtin_prefetch(&bar_);
-    }
+    /// Whether the health pass would leave it as it is: it has hit points, does not regenerate, and its bar shows them.
+    bool isSettled() const;
 
 private:
+    friend class HealthDues;
+
     bool onAttach(const GameObjectPtr& owner) override;
     void storeCurrentHP(float value);
+    /// Sets one of the figures that the pass reads, and makes the unit due if it has changed.
+    void setFigure(float& figure, float value);
 
     Vec2 barOffset_{};
+    /// The pass that it has joined, which it tells of every change; null while it is in none.
+    HealthDues* dues_ = nullptr;
+    /// Its place in that pass's order.
+    std::uint64_t turn_ = 0;
+    bool isDue_ = false;
 };
 
 /// False for an object without hit points.

@@ -1,7 +1,6 @@
 #include "components/combat/skill_manager.h"
 
 #include "components/combat/skill.h"
-#include "components/effects/status.h"
 #include "core/ecs/game_object.h"
 
 #include <algorithm>
@@ -14,9 +13,7 @@ void SkillManagerComp::removeSkill(const SkillComp& skill) {
         SkillComps_.erase(found);
 }
 
-std::shared_ptr<SkillComp> SkillManagerComp::getActivableSkill() const {
-    if (const auto* status = sibling<StatusComp>(); status && !status->isAllowUseSkill())
-        return nullptr;
+std::shared_ptr<SkillComp> SkillManagerComp::getReadySkill() const {
     for (const auto& skill : SkillComps_)
         if (skill->getSkillType() == SkillComp::SkillType::Active && skill->isReady())
             return skill;

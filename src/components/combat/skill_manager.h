@@ -22,9 +22,9 @@ public:
 
     void addSkill(std::shared_ptr<SkillComp> skill) { SkillComps_.push_back(std::move(skill)); }
     void removeSkill(const SkillComp& skill);
-    /// The first active skill that is ready, as long as the unit may use skills; otherwise empty.
-    std::shared_ptr<SkillComp> getActivableSkill() const;
-    /// Hints that `getActivableSkill` runs soon, in two calls some time apart, since the second reads what the first
+    /// The first active skill that is ready, or empty. Whether the unit may use skills is the caller's to ask.
+    std::shared_ptr<SkillComp> getReadySkill() const;
+    /// Hints that `getReadySkill` runs soon, in two calls some time apart, since the second reads what the first
     /// fetches: the list, then the skills on it.
     void prefetchList() const { __builtin_prefetch(SkillComps_.data()); }
     void prefetchSkills() const;

@@ -1,5 +1,6 @@
 #include "components/combat/targeting.h"
 
+#include "components/effects/status.h"
 #include "core/ecs/game_object.h"
 #include "core/scene/transform_comp.h"
 
@@ -18,7 +19,15 @@ void addOnce(std::vector<GameObjectPtr>& units, const GameObjectPtr& unit) {
 
 bool AIComp::onDetach(const GameObjectPtr&) {
     clearTarget();
+    // Its unit's status no longer tells it of changes.
+    noteStatus(nullptr);
     return true;
+}
+
+void AIComp::noteStatus(const StatusComp* status) {
+    seenStatus_ = status;
+    maySteer_ = status && status->isAllowControl();
+    mayUseSkill_ = !status || status->isAllowUseSkill();
 }
 
 void AIComp::setTarget(GameObjectPtr target, bool asAttacker, bool isMelee) {

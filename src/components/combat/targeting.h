@@ -16,6 +16,7 @@
 namespace ferrowick {
 
 class SkillComp;
+class StatusComp;
 
 /// The AI's working data: whom the unit is after and for how long, where it wants to go and where it belongs.
 class AIComp final : public Component<AIComp, ComponentType::AI> {
@@ -35,12 +36,37 @@ public:
     void setMovingTarget(Vec3 position) { movingTarget_ = position; }
     void removeMovingTarget() { movingTarget_.reset(); }
 
+    /// Whether `status`, the unit's first enabled one or null, lets the AI steer the unit, and lets it take up a
+    /// skill. A unit without a status is steered by nobody and may use its skills.
+    bool maySteer(const StatusComp* status) {
+        seeStatus(status);
+        return maySteer_;
+    }
+    bool mayUseSkill(const StatusComp* status) {
+        seeStatus(status);
+        return mayUseSkill_;
+    }
+    /// Takes what `status` allows now. A status calls it whenever its list has changed, and with null as it leaves.
+    void noteStatus(const StatusComp* status);
+
 private:
+    /// The AI's step asks what every unit may do in every frame, and the status lies in a block of its own that seldom
+    /// changes: its answers are kept here, beside what the step reads anyway, together with the status that gave them.
+    /// A status other than that one, such as one that has been added or turned on since, is asked afresh.
+    void seeStatus(const StatusComp* status) {
+        if (status != seenStatus_)
+            noteStatus(status);
+    }
+
     bool isRegisteredAttacker_ = false;
+    bool maySteer_ = false;
+    bool mayUseSkill_ = true;
     std::optional<Vec3> movingTarget_;
     /// The first of `targets_`, which holds it: the attack and chase states look at it in every frame, and the list
     /// lies in a block of its own.
     GameObject* firstTarget_ = nullptr;
+    /// The status that the answers above are for; null gives those for a unit without one.
+    const StatusComp* seenStatus_ = nullptr;
 
 public:
     PROPERTY(std::shared_ptr<SkillComp>, ActivingSkill);

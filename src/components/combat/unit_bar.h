@@ -33,6 +33,8 @@ public:
     void setPercent(float percent);
     void setFillFrame(std::string_view frame);
 
+    /// What it was last told; a bar that has been built with its fill starts full.
+    float getPercent() const { return percent_; }
     engine::Sprite* getBackground() const { return background_; }
     engine::ProgressIndicator* getFill() const { return fill_; }
 

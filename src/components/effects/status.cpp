@@ -1,5 +1,6 @@
 #include "components/effects/status.h"
 
+#include "components/combat/targeting.h"
 #include "core/ecs/game_object.h"
 #include "render/animation/animator_comp.h"
 
@@ -36,7 +37,7 @@ std::vector<Resistance> resistancesUpTo(Resistance last) {
 
 void StatusComp::addICrowdControl(ICrowdControl* control) {
     controls_.push_back(control);
-    handleAnimWhenChangeStatus();
+    changed();
     if (!control->isAllowUseSkill())
         removeAllCrowdControl(CrowdControlType::Channelling);
 }
@@ -44,20 +45,20 @@ void StatusComp::addICrowdControl(ICrowdControl* control) {
 void StatusComp::removeICrowdControl(const ICrowdControl* control) {
     if (const auto found = std::ranges::find(controls_, control); found != controls_.end())
         controls_.erase(found);
-    handleAnimWhenChangeStatus();
+    changed();
 }
 
 void StatusComp::removeAllCrowdControl(CrowdControlType type) {
     const auto next = [&] { return std::ranges::find(controls_, type, &ICrowdControl::getCrowdControlType); };
     for (auto found = next(); found != controls_.end(); found = next())
         interrupt(*found);
-    handleAnimWhenChangeStatus();
+    changed();
 }
 
 void StatusComp::removeAllCrowdControl() {
     while (!controls_.empty())
         interrupt(controls_.front());
-    handleAnimWhenChangeStatus();
+    changed();
 }
 
 void StatusComp::handleAnimWhenChangeStatus() {
@@ -72,6 +73,23 @@ void StatusComp::handleAnimWhenChangeStatus() {
 }
 
 bool StatusComp::eachListedAllows(Question question) const { return std::ranges::all_of(controls_, question); }
+
+void StatusComp::changed() {
+    handleAnimWhenChangeStatus();
+    tellAI(this);
+}
+
+void StatusComp::tellAI(const StatusComp* status) const {
+    if (const GameObject* unit = peekGameObject()) {
+        for (GameComponent* const ai : unit->cell(AIComp::kType))
+            ai->as<AIComp>()->noteStatus(status);
+    }
+}
+
+bool StatusComp::onDetach(const GameObjectPtr&) {
+    tellAI(nullptr);
+    return true;
+}
 
 void StatusComp::interrupt(ICrowdControl* control) {
     control->onInteruptedCrowdControl();

@@ -41,7 +41,8 @@ ResistanceCrowdControlComp* grantResistance(GameObject& unit, std::vector<Resist
 std::vector<Resistance> resistancesUpTo(Resistance last);
 
 /// The crowd controls that are on a unit now, in order of arrival. Movement, attacks, skills and the AI ask it what is
-/// allowed and never look at single controls. It also holds the animation still during a stun or a freeze.
+/// allowed and never look at single controls. It also holds the animation still during a stun or a freeze, and tells
+/// the unit's AI, which keeps what it is allowed, of every change.
 class StatusComp final : public Component<StatusComp, ComponentType::Status> {
 public:
     /// A control that forbids skills also breaks off any channelling.
@@ -64,6 +65,12 @@ private:
     bool allAllow(Question question) const { return controls_.empty() || eachListedAllows(question); }
     bool eachListedAllows(Question question) const;
     void interrupt(ICrowdControl* control);
+    /// Follows a change of the list.
+    void changed();
+    /// Hands each AI of the unit, enabled or not, what `status` allows.
+    void tellAI(const StatusComp* status) const;
+
+    bool onDetach(const GameObjectPtr& owner) override;
 
     std::vector<ICrowdControl*> controls_;
 };

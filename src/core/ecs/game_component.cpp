@@ -76,6 +76,7 @@ void GameComponent::setIsEnable(bool isEnable) {
     }
     if (auto* logic = as<ILogic>())
         logic->setIsLogicEnabled(isEnable);
+    onEnableChanged();
 }
 
 void GameComponent::removeReference() {

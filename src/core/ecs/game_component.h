@@ -120,6 +120,9 @@ protected:
     /// It also runs when a component is removed from an object that it has left already.
     virtual bool onDetach(const GameObjectPtr& object);
 
+    /// Runs after the component has been turned on or off, once look-ups follow.
+    virtual void onEnableChanged() {}
+
 private:
     friend class GameObject;
 

@@ -9,19 +9,9 @@ constexpr const char* kAttackSound = "attack";
 
 } // namespace
 
-void AttackSystem::update(float dt) {
-    // Walks the units' attack lists rather than the units, since a cool-down needs nothing else of them. The lists,
-    // and then their current attacks, are fetched a few steps ahead so that the waits for memory overlap.
-    constexpr std::size_t kFetchAhead = 8;
-    const auto walk = components().borrowed();
-    for (auto cursor = walk.begin(); cursor != walk.end(); ++cursor) {
-        if (const AttackComp* coming = cursor.ahead(kFetchAhead))
-            coming->prefetchCoolDown();
-        if (const AttackComp* next = cursor.ahead(kFetchAhead / 2); next && next->getAttack())
-            __builtin_prefetch(next->getAttack());
-        if (AttackComp* const attacks = *cursor; attacks->getIsEnable())
-            attacks->updateCoolDown(dt);
-    }
+AttackSystem::~AttackSystem() {
+    for (AttackComp* const attacks : components().borrowed())
+        coolDowns_.leave(*attacks);
 }
 
 void AttackSystem::onAttack(const AnimateTriggerEvent& trigger) {

@@ -1,6 +1,5 @@
 #include "systems/combat/heal_system.h"
 
-#include "components/combat/amount.h"
 #include "components/combat/targeting.h"
 #include "components/effects/following.h"
 #include "components/effects/lifetime.h"
@@ -67,7 +66,7 @@ void fall(HealComp& health, const GameObjectPtr& unit) {
     } else {
         die(health, unit);
     }
-    health.getHealBar().setVisible(false);
+    health.setHealBarVisible(false);
     if (health.getIsRemoveWhenDead())
         showFall(*unit);
 }
@@ -86,32 +85,43 @@ void sendBeatenFollowerHome(GameObject& unit) {
         transform->setIsFliped(true);
 }
 
+void passOver(HealComp& health, float dt) {
+    // Only a unit without hit points is needed here, so the others are spared a copy of its pointer. Nothing in the
+    // pass takes hit points away, so a unit that ends it with none began it with none.
+    GameObjectPtr unit;
+    if (health.getCurrentHP() <= 0) {
+        unit = health.getGameObject();
+        publish(ImmortalEvent{.object = unit});
+        if (health.getCurrentHP() <= 0 && !health.getIsDead()) {
+            fall(health, unit);
+            return;
+        }
+    }
+
+    health.regenerate(dt);
+    health.showHitPoints();
+    if (health.getCurrentHP() == 0 && unit)
+        sendBeatenFollowerHome(*unit);
+}
+
 } // namespace
 
-void HealSystem::update(float dt) {
-    // The pass does little for each unit, so it waits mostly on memory: the parts of the components to come that it
-    // reads are fetched as far ahead as their entries.
-    constexpr std::size_t kFetchAhead = 8;
-    for (auto cursor = components().growing().borrowed().begin(); cursor != WalkList<HealComp>::End{}; ++cursor) {
-        if (const HealComp* coming = cursor.ahead(kFetchAhead))
-            coming->prefetchPass();
-        HealComp* const health = *cursor;
-        // Only a unit without hit points is needed here, so the others are spared a copy of its pointer. Nothing in
-        // the pass takes hit points away, so a unit that ends it with none began it with none.
-        GameObjectPtr unit;
-        if (health->getCurrentHP() <= 0) {
-            unit = health->getGameObject();
-            publish(ImmortalEvent{.object = unit});
-            if (health->getCurrentHP() <= 0 && !health->getIsDead()) {
-                fall(*health, unit);
-                continue;
-            }
-        }
+HealSystem::~HealSystem() {
+    for (HealComp* const health : components().borrowed())
+        dues_.leave(*health);
+}
 
-        health->regenerate(dt);
-        health->setHpBarPercent(percentage(health->getCurrentHP(), health->getMaxHP()));
-        if (health->getCurrentHP() == 0 && unit)
-            sendBeatenFollowerHome(*unit);
+void HealSystem::onAdded(HealComp& health, const GameObjectPtr&) { dues_.join(health); }
+
+void HealSystem::onRemoved(HealComp& health, const GameObjectPtr&) { dues_.leave(health); }
+
+void HealSystem::update(float dt) {
+    // Only the units that are due have anything to be done, in the order in which they joined, as a walk of them all
+    // would find them: one that becomes due or joins in the pass is reached in it if it comes after the one at hand.
+    while (HealComp* const health = dues_.takeNext()) {
+        passOver(*health, dt);
+        if (!health->isSettled())
+            dues_.call(*health);
     }
 }
 

@@ -16,11 +16,17 @@ public:
     /// small tags.
     static constexpr int kDeathFadeTag = 100;
 
+    ~HealSystem() override;
+
     void onStart() override { subscribe(&HealSystem::onHit); }
     void update(float dt) override;
 
 private:
+    void onAdded(HealComp& health, const GameObjectPtr& object) override;
+    void onRemoved(HealComp& health, const GameObjectPtr& object) override;
     void onHit(const HitEvent& hit);
+
+    HealthDues dues_;
 };
 
 } // namespace ferrowick

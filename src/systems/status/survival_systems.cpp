@@ -19,7 +19,7 @@ void showRising(const GameObject& unit) {
 
     setAnimatorTrigger(unit, kReviveTrigger);
     if (auto* health = unit.get<HealComp>())
-        health->getHealBar().setVisible(true);
+        health->setHealBarVisible(true);
     if (engine::Node* node = nodeOf(unit)) {
         node->stopActions(HealSystem::kDeathFadeTag);
         node->run(sequence(delay(kRisingTime), fadeIn(kFadeInTime)));

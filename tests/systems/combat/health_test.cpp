@@ -168,6 +168,62 @@ TEST_F(CombatHealth, RegenerationTicksAtMostOnceAFrameAndDropsTheOvershoot) {
     EXPECT_EQ(energy->getCurrentEnergy(), 2 * 10 + 3);
 }
 
+TEST_F(CombatHealth, ThePassLooksAgainAtAUnitAfterEveryChangeOfWhatItReads) {
+    const struct {
+        const char* change;
+        float startingHp;
+        void (*make)(HealComp&);
+        float hp, shown;
+    } cases[] = {
+        {"none", 100, [](HealComp&) {}, 100, 100},
+        {"its hit points", 100, [](HealComp& unit) { unit.setCurrentHP(40); }, 40, 40},
+        {"its maximum", 100, [](HealComp& unit) { unit.setMaxHP(200); }, 100, 50},
+        {"its regeneration", 50,
+         [](HealComp& unit) {
+             unit.setHealRegenInterval(1);
+             unit.setHealRegen(5);
+         },
+         55, 55},
+    };
+    for (const auto& c : cases) {
+        auto& unitHealth = *addUnit({.position = {600, 200, 0}, .hp = 100})->get<HealComp>();
+        step();
+        EXPECT_EQ(unitHealth.getHealBar().getPercent(), 100) << "A unit is looked at as soon as it joins.";
+        unitHealth.setCurrentHP(c.startingHp);
+        step();
+        c.make(unitHealth);
+        step(2);
+        EXPECT_EQ(unitHealth.getCurrentHP(), c.hp) << c.change;
+        EXPECT_EQ(unitHealth.getHealBar().getPercent(), c.shown) << c.change;
+    }
+}
+
+TEST_F(CombatHealth, UnitsFallInTheOrderInWhichTheyJoinedAndThoseBehindInTheSamePass) {
+    const auto& deaths = record<DeadEvent>();
+    std::vector<GameObjectPtr> units;
+    for (int i = 0; i < 4; ++i)
+        units.push_back(addUnit({.team = Team::Enemy, .position = {600, 200, 0}, .hp = 100}));
+    step();
+    // The second to fall brings down the first and the last, which the pass has passed and has yet to reach.
+    Subscriptions listeners;
+    listeners.add<DeadEvent>([&](const DeadEvent& death) {
+        if (death.object == units[1]) {
+            units[0]->get<HealComp>()->setCurrentHP(0);
+            units[3]->get<HealComp>()->setCurrentHP(0);
+        }
+    });
+    units[2]->get<HealComp>()->setCurrentHP(0);
+    units[1]->get<HealComp>()->setCurrentHP(0);
+    step();
+    std::vector<GameObjectPtr> fallen;
+    for (const DeadEvent& death : deaths)
+        fallen.push_back(death.object);
+    EXPECT_EQ(fallen, (std::vector{units[1], units[2], units[3]}));
+    step();
+    ASSERT_EQ(deaths.size(), 4u);
+    EXPECT_EQ(deaths.back().object, units[0]);
+}
+
 TEST_F(CombatHealth, ALifetimeDrainsAllHealthAndFasterInOvertime) {
     auto* life = victim->add<LifeTimeComp>();
     struct Case {
