@@ -57,6 +57,8 @@ void RenderComp::setIRender(IRender* drawable) {
     drawable_ = drawable;
     node_ = drawable ? drawable->getNode() : nullptr;
     placedNode_ = drawable && drawable->placesOnlyItsNode() ? node_ : nullptr;
+    if (transform_)
+        transform_->followRender(*this);
     setOpacity(Opacity_);
     setZOder(ZOder_);
 }

@@ -2,6 +2,10 @@
 
 #include "core/ecs/component.h"
 
+namespace engine {
+class Node;
+}
+
 namespace ferrowick {
 
 class RenderComp;
@@ -13,9 +17,15 @@ public:
     TransformComp();
 
 private:
-    // Nearly every walk reads the position, and a move goes on to the proxy, so the two come first. The position then
-    // starts on a 16-byte boundary, as the block does, and never straddles two cache lines; the facing shares its line.
+    // Nearly every walk reads the position, and a move goes on to the proxy's node, so these come first. With them the
+    // block fills two cache lines, and so starts on one: the counts and the part that all components share take the
+    // first, and these fields, the position and the facing lie on the second.
     RenderComp* render_ = nullptr;
+    /// The proxy's node and the node that its moves place directly, or null: copies of the proxy's own, which tells the
+    /// transform of every change, so that a move and the walks that hold the transform need not read the proxy, which
+    /// lies elsewhere in memory.
+    engine::Node* drawnNode_ = nullptr;
+    engine::Node* placedNode_ = nullptr;
 
 public:
     READONLY_PROPERTY(Vec3, Position, 0.0f);
@@ -42,6 +52,12 @@ public:
     /// The first proxy to register keeps the place until it is removed.
     void setRender(RenderComp* render);
     void removeRender(const RenderComp* render);
+    /// Takes the nodes that `render` has now, if it is the registered proxy. The proxy calls it whenever they change.
+    void followRender(const RenderComp& render);
+
+    /// Whether `render` is the registered proxy, whose node `getDrawnNode` gives.
+    bool isRenderedBy(const RenderComp& render) const { return &render == render_; }
+    engine::Node* getDrawnNode() const { return drawnNode_; }
 };
 
 } // namespace ferrowick

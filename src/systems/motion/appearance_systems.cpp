@@ -25,9 +25,9 @@ void ShadowSystem::update(float) {
 }
 
 void ZOrderSystem::update(float) {
-    // The order is read from the transform and written through the render proxy to its node, each a block of its own,
-    // so these are fetched a few units ahead, stage after stage, as the walk does with the watched ones. Nothing but
-    // the nodes changes, so the walk borrows the units.
+    // The order is read from the transform and written to the node, which the transform knows, each a block of its
+    // own, so these are fetched a few units ahead, stage after stage, as the walk does with the watched ones. Nothing
+    // but the nodes changes, so the walk borrows the units.
     for (auto cursor = objects().borrowed().begin(); cursor != WalkList<GameObject>::End{}; ++cursor) {
         if (const GameObject* coming = cursor.ahead(kOrderFetchAhead))
             coming->prefetchSlots<ZOrderComp, TransformComp, RenderComp>();
@@ -35,17 +35,18 @@ void ZOrderSystem::update(float) {
             next->prefetchComponents<TransformComp>();
             if (const auto* order = next->get<ZOrderComp>())
                 order->prefetch();
-            if (const auto* render = next->get<RenderComp>())
-                render->prefetch();
         }
         if (const GameObject* near = cursor.ahead(kOrderFetchAhead / 4))
-            if (const engine::Node* node = nodeOf(*near))
-                node->prefetchLocalZ();
+            if (const auto* transform = near->get<TransformComp>())
+                if (const engine::Node* node = nodeOf(*near, *transform))
+                    node->prefetchLocalZ();
 
         const GameObject& object = **cursor;
         const auto* order = object.get<ZOrderComp>();
         const auto* transform = object.get<TransformComp>();
-        if (engine::Node* node = nodeOf(object); order && node && transform)
+        if (!order || !transform)
+            continue;
+        if (engine::Node* node = nodeOf(object, *transform))
             node->setLocalZ(static_cast<int>(kFrontOrder - kOrderPerDepth * transform->getPosition().y +
                                              static_cast<float>(order->getZOrderOffset())));
     }
