@@ -43,6 +43,8 @@ void RenderComp::setZOder(int z) {
     ZOder_ = z;
     if (engine::Node* node = getNode())
         node->setLocalZ(z);
+    if (transform_)
+        transform_->unsettleOrder();
 }
 
 void RenderComp::setOpacity(int opacity) {

@@ -77,7 +77,7 @@ private:
     engine::Node* node_ = nullptr;
     /// The same node when a move of the object places it and nothing else, which is so for nearly every drawable; null
     /// when the moves must go through the drawable. Units move in every frame, and this spares each move the drawable.
-    /// The transform keeps a copy of both nodes, which every change of them passes on to.
+    /// The transform keeps a copy of the node and of whether it is placed directly, which every change passes on to.
     engine::Node* placedNode_ = nullptr;
     std::shared_ptr<TransformComp> transform_;
 };

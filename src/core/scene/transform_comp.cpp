@@ -12,8 +12,8 @@ TransformComp::TransformComp() {
 
 void TransformComp::setPosition(Vec3 position) {
     Position_ = position;
-    if (placedNode_)
-        placedNode_->setPosition(getRenderedPosition());
+    if (placesDrawnNode_)
+        drawnNode_->setPosition(getRenderedPosition());
     else if (render_)
         render_->setPosition(getRenderedPosition());
 }
@@ -58,14 +58,17 @@ void TransformComp::removeRender(const RenderComp* render) {
     if (render_ != render)
         return;
     render_ = nullptr;
-    drawnNode_ = placedNode_ = nullptr;
+    drawnNode_ = nullptr;
+    placesDrawnNode_ = false;
+    unsettleOrder();
 }
 
 void TransformComp::followRender(const RenderComp& render) {
     if (!isRenderedBy(render))
         return;
     drawnNode_ = render.getNode();
-    placedNode_ = render.getPlacedNode();
+    placesDrawnNode_ = render.getPlacedNode() != nullptr;
+    unsettleOrder();
 }
 
 } // namespace ferrowick

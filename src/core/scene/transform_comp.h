@@ -21,18 +21,30 @@ private:
     // block fills two cache lines, and so starts on one: the counts and the part that all components share take the
     // first, and these fields, the position and the facing lie on the second.
     RenderComp* render_ = nullptr;
-    /// The proxy's node and the node that its moves place directly, or null: copies of the proxy's own, which tells the
-    /// transform of every change, so that a move and the walks that hold the transform need not read the proxy, which
-    /// lies elsewhere in memory.
+    /// The proxy's node, or null: a copy of the proxy's own, which tells the transform of every change, so that a move
+    /// and the walks that hold the transform need not read the proxy, which lies elsewhere in memory.
     engine::Node* drawnNode_ = nullptr;
-    engine::Node* placedNode_ = nullptr;
+    /// The component whose offset the node's drawing order was last worked out with, while that order still holds.
+    const GameComponent* orderSource_ = nullptr;
 
 public:
     READONLY_PROPERTY(Vec3, Position, 0.0f);
     READONLY_PROPERTY(bool, IsFliped);
+
+private:
+    /// Whether a move places the node and nothing else, as the proxy would.
+    bool placesDrawnNode_ = false;
+
+public:
     /// Degrees, clockwise.
     READONLY_PROPERTY(float, Rotation);
     READONLY_PROPERTY(Vec2, Scale, 1.0f);
+
+private:
+    /// The depth on the ground that the order was worked out at.
+    float orderDepth_ = 0;
+
+public:
     DATA_FIELDS(Position, Rotation, Scale, IsFliped);
 
     void setPosition(Vec3 position);
@@ -58,6 +70,19 @@ public:
     /// Whether `render` is the registered proxy, whose node `getDrawnNode` gives.
     bool isRenderedBy(const RenderComp& render) const { return &render == render_; }
     engine::Node* getDrawnNode() const { return drawnNode_; }
+
+    /// The drawing order of the node follows from the depth on the ground and an offset that another component gives.
+    /// Most units stand still in depth for many frames, so the walk that sets the order marks it settled, and sets it
+    /// again only once it is not: the order is settled for as long as that same component gives the offset and the
+    /// object stays at that depth, until a change of the offset, of the node or of the node's order unsettles it.
+    bool isOrderSettledBy(const GameComponent& source) const {
+        return &source == orderSource_ && Position_.y == orderDepth_;
+    }
+    void settleOrder(const GameComponent& source) {
+        orderSource_ = &source;
+        orderDepth_ = Position_.y;
+    }
+    void unsettleOrder() { orderSource_ = nullptr; }
 };
 
 } // namespace ferrowick
