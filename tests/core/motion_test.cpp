@@ -61,6 +61,59 @@ TEST_F(CoreMotion, TheFirstDrawableFollowsTheTransformWithTheHeightFoldedIn) {
     EXPECT_TRUE(object->removeComponent(&transform));
 }
 
+TEST_F(CoreMotion, MovesReachTheNodeThatTheProxyHasNowHoweverItCameByIt) {
+    struct Drawable final : IRender {
+        explicit Drawable(bool onlyPlaces) : placesOnly(onlyPlaces) {}
+        engine::Node* getNode() const override { return node; }
+        void setIsFlipped(bool) override {}
+        void setPosition(Vec2 drawnPosition) override {
+            drawnPositions.push_back(drawnPosition);
+            IRender::setPosition(drawnPosition);
+        }
+        bool placesOnlyItsNode() const override { return placesOnly; }
+        bool placesOnly;
+        std::vector<Vec2> drawnPositions;
+        engine::Ref<engine::Node> node = engine::makeRef<engine::Node>();
+    } placing(true), drawing(false);
+    const auto proxy = engine::makeInArena<RenderComp>();
+    const auto moveTo = [&](float x) {
+        placing.drawnPositions.clear();
+        drawing.drawnPositions.clear();
+        transform.setPosition(Vec3(x, 0, 0));
+    };
+    // Each walk that holds the transform finds the proxy's node through the transform's copy.
+    const auto expectCopyInStep = [&](const char* when) {
+        EXPECT_EQ(nodeOf(*object, transform), nodeOf(*object)) << when;
+    };
+
+    proxy->setIRender(&placing);
+    object->addComponent(proxy);
+    expectCopyInStep("registered before the proxy joined");
+    moveTo(1);
+    EXPECT_EQ(placing.node->position().x, 1);
+    EXPECT_THAT(placing.drawnPositions, testing::IsEmpty());
+
+    proxy->setIRender(nullptr);
+    expectCopyInStep("freed");
+    moveTo(2);
+    EXPECT_EQ(placing.node->position().x, 1);
+
+    proxy->setIRender(&drawing);
+    expectCopyInStep("registered after the proxy joined");
+    moveTo(3);
+    EXPECT_THAT(drawing.drawnPositions, ElementsAre(Vec2(3, 0)));
+    EXPECT_EQ(drawing.node->position().x, 3);
+
+    object->disableComponent(ComponentType::Render);
+    expectCopyInStep("disabled");
+    object->enableComponent(ComponentType::Render);
+    proxy->removeFromObject();
+    expectCopyInStep("removed");
+    moveTo(4);
+    EXPECT_THAT(drawing.drawnPositions, testing::IsEmpty());
+    EXPECT_EQ(drawing.node->position().x, 3);
+}
+
 TEST_F(CoreMotion, ActionsPlayInTurnAndMakeExactlyTheirChange) {
     addAction(1, {80, 0, 0});
     addAction(0, {5, 0, 0});

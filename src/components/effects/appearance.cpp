@@ -23,6 +23,12 @@ constexpr int kBehindParent = -1;
 
 float shareLeft(float height, float limit) { return (limit - height) / limit; }
 
+/// Has the drawing order of the object worked out again. Disabled transforms too, since they may be enabled again.
+void unsettleOrderOf(const GameObject& object) {
+    for (GameComponent* const transform : object.cell(TransformComp::kType))
+        transform->as<TransformComp>()->unsettleOrder();
+}
+
 } // namespace
 
 bool ShadowComp::onAttach(const GameObjectPtr& owner) {
@@ -72,6 +78,18 @@ void ShadowComp::applyPitch() {
         return;
     sprite_->setPosition(getOffset() - Vec2{0, pitch_});
     sprite_->setScale(scale_ * shareLeft(pitch_, kVanishingHeight));
+}
+
+void ZOrderComp::setZOrderOffset(int offset) {
+    ZOrderOffset_ = offset;
+    if (const GameObject* object = peekGameObject())
+        unsettleOrderOf(*object);
+}
+
+bool ZOrderComp::onAttach(const GameObjectPtr& owner) {
+    // A component that takes the place of one that has gone may also take its address, which a settled order names.
+    unsettleOrderOf(*owner);
+    return true;
 }
 
 bool ChangeSubSpriteAnimComp::onAttach(const GameObjectPtr& owner) {

@@ -44,11 +44,17 @@ private:
 class ZOrderComp final : public Component<ZOrderComp, ComponentType::ZOrder> {
 public:
     /// Positive is in front of others at the same depth.
-    PROPERTY(int, ZOrderOffset);
+    READONLY_PROPERTY(int, ZOrderOffset);
     DATA_FIELDS(ZOrderOffset);
+
+    /// Unsettles the drawing order of the object's transforms, so that the order is worked out again.
+    void setZOrderOffset(int offset);
 
     /// Hints that the offset is read soon. It follows the part that all components share, often on the next line.
     void prefetch() const { __builtin_prefetch(&ZOrderOffset_); }
+
+private:
+    bool onAttach(const GameObjectPtr& owner) override;
 };
 
 /// Switches the animation of its object's sub-sprite. It acts while being added.

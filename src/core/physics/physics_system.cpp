@@ -25,13 +25,13 @@ Vec3 slowDown(Vec3& velocity, Vec3 startVelocity, float drag, float dt) {
 }
 
 /// Hints that the object's node is placed soon, unless its body is at rest: most bodies are, and stay so, and their
-/// steps place nothing, so fetching their proxies would only take room in the cache.
+/// steps place nothing, so fetching their nodes would only take room in the cache.
 void prefetchPlacement(const GameObject& object) {
     const auto* body = object.get<PhysicsComp>();
     if (!body || body->isAtRest())
         return;
-    if (const auto* render = object.get<RenderComp>())
-        if (const engine::Node* node = render->getNode())
+    if (const auto* transform = object.get<TransformComp>())
+        if (const engine::Node* node = nodeOf(object, *transform))
             node->prefetchPosition();
 }
 
@@ -72,8 +72,8 @@ void move(const GameObject& object, PhysicsComp& body, TransformComp& transform,
 } // namespace
 
 void PhysicsSystem::update(float dt) {
-    // A move goes on through the render proxy to the node, so where the components' pointers lie is fetched a few
-    // objects ahead and the node of a body that moves, reached through the proxy, a little nearer.
+    // A move goes on through the transform to the node, so where the components' pointers lie is fetched a few objects
+    // ahead and the node of a body that moves, which the transform knows, a little nearer.
     // A step changes nothing but the body and where the object is drawn, so the walk borrows the objects.
     for (auto cursor = objects().borrowed().begin(); cursor != WalkList<GameObject>::End{}; ++cursor) {
         if (const GameObject* coming = cursor.ahead(kBodyFetchAhead))

@@ -43,6 +43,8 @@ void RenderComp::setZOder(int z) {
     ZOder_ = z;
     if (engine::Node* node = getNode())
         node->setLocalZ(z);
+    if (transform_)
+        transform_->unsettleOrder();
 }
 
 void RenderComp::setOpacity(int opacity) {
@@ -57,6 +59,8 @@ void RenderComp::setIRender(IRender* drawable) {
     drawable_ = drawable;
     node_ = drawable ? drawable->getNode() : nullptr;
     placedNode_ = drawable && drawable->placesOnlyItsNode() ? node_ : nullptr;
+    if (transform_)
+        transform_->followRender(*this);
     setOpacity(Opacity_);
     setZOder(ZOder_);
 }

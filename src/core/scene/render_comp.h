@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/ecs/component.h"
+#include "core/scene/transform_comp.h"
 
 namespace engine {
 class Node;
@@ -8,8 +9,6 @@ class Sprite;
 } // namespace engine
 
 namespace ferrowick {
-
-class TransformComp;
 
 /// The second base of the components that draw an object. By default everything goes straight to the node.
 class IRender {
@@ -59,8 +58,8 @@ public:
 
     /// The registered drawable's node, or null.
     engine::Node* getNode() const { return node_; }
-    /// Hints that `getNode` comes soon.
-    void prefetch() const { __builtin_prefetch(&node_); }
+    /// The same node when a move places it and nothing else, or null when the moves go through the drawable.
+    engine::Node* getPlacedNode() const { return placedNode_; }
 
     void setPosition(Vec2 drawnPosition);
     void setRotation(float degrees);
@@ -78,6 +77,7 @@ private:
     engine::Node* node_ = nullptr;
     /// The same node when a move of the object places it and nothing else, which is so for nearly every drawable; null
     /// when the moves must go through the drawable. Units move in every frame, and this spares each move the drawable.
+    /// The transform keeps a copy of the node and of whether it is placed directly, which every change passes on to.
     engine::Node* placedNode_ = nullptr;
     std::shared_ptr<TransformComp> transform_;
 };
@@ -86,6 +86,15 @@ private:
 inline engine::Node* nodeOf(const GameObject& object) {
     const auto* render = object.get<RenderComp>();
     return render ? render->getNode() : nullptr;
+}
+
+/// The same for a walk that holds the object's transform already, which keeps a copy of its proxy's node: the walk
+/// need not read the proxy.
+inline engine::Node* nodeOf(const GameObject& object, const TransformComp& transform) {
+    const auto* render = object.get<RenderComp>();
+    if (!render)
+        return nullptr;
+    return transform.isRenderedBy(*render) ? transform.getDrawnNode() : render->getNode();
 }
 
 } // namespace ferrowick

@@ -1,6 +1,7 @@
 #include "core/scene/transform_comp.h"
 
 #include "core/scene/render_comp.h"
+#include "engine/scene/node.h"
 
 namespace ferrowick {
 
@@ -11,7 +12,9 @@ TransformComp::TransformComp() {
 
 void TransformComp::setPosition(Vec3 position) {
     Position_ = position;
-    if (render_)
+    if (placesDrawnNode_)
+        drawnNode_->setPosition(getRenderedPosition());
+    else if (render_)
         render_->setPosition(getRenderedPosition());
 }
 
@@ -44,13 +47,28 @@ void TransformComp::setIsFliped(bool isFlipped) {
 }
 
 void TransformComp::setRender(RenderComp* render) {
-    if (!render_)
-        render_ = render;
+    if (render_)
+        return;
+    render_ = render;
+    if (render_)
+        followRender(*render_);
 }
 
 void TransformComp::removeRender(const RenderComp* render) {
-    if (render_ == render)
-        render_ = nullptr;
+    if (render_ != render)
+        return;
+    render_ = nullptr;
+    drawnNode_ = nullptr;
+    placesDrawnNode_ = false;
+    unsettleOrder();
+}
+
+void TransformComp::followRender(const RenderComp& render) {
+    if (!isRenderedBy(render))
+        return;
+    drawnNode_ = render.getNode();
+    placesDrawnNode_ = render.getPlacedNode() != nullptr;
+    unsettleOrder();
 }
 
 } // namespace ferrowick

@@ -2,6 +2,10 @@
 
 #include "core/ecs/component.h"
 
+namespace engine {
+class Node;
+}
+
 namespace ferrowick {
 
 class RenderComp;
@@ -13,16 +17,34 @@ public:
     TransformComp();
 
 private:
-    // Nearly every walk reads the position, and a move goes on to the proxy, so the two come first. The position then
-    // starts on a 16-byte boundary, as the block does, and never straddles two cache lines; the facing shares its line.
+    // Nearly every walk reads the position, and a move goes on to the proxy's node, so these come first. With them the
+    // block fills two cache lines, and so starts on one: the counts and the part that all components share take the
+    // first, and these fields, the position and the facing lie on the second.
     RenderComp* render_ = nullptr;
+    /// The proxy's node, or null: a copy of the proxy's own, which tells the transform of every change, so that a move
+    /// and the walks that hold the transform need not read the proxy, which lies elsewhere in memory.
+    engine::Node* drawnNode_ = nullptr;
+    /// The component whose offset the node's drawing order was last worked out with, while that order still holds.
+    const GameComponent* orderSource_ = nullptr;
 
 public:
     READONLY_PROPERTY(Vec3, Position, 0.0f);
     READONLY_PROPERTY(bool, IsFliped);
+
+private:
+    /// Whether a move places the node and nothing else, as the proxy would.
+    bool placesDrawnNode_ = false;
+
+public:
     /// Degrees, clockwise.
     READONLY_PROPERTY(float, Rotation);
     READONLY_PROPERTY(Vec2, Scale, 1.0f);
+
+private:
+    /// The depth on the ground that the order was worked out at.
+    float orderDepth_ = 0;
+
+public:
     DATA_FIELDS(Position, Rotation, Scale, IsFliped);
 
     void setPosition(Vec3 position);
@@ -42,6 +64,25 @@ public:
     /// The first proxy to register keeps the place until it is removed.
     void setRender(RenderComp* render);
     void removeRender(const RenderComp* render);
+    /// Takes the nodes that `render` has now, if it is the registered proxy. The proxy calls it whenever they change.
+    void followRender(const RenderComp& render);
+
+    /// Whether `render` is the registered proxy, whose node `getDrawnNode` gives.
+    bool isRenderedBy(const RenderComp& render) const { return &render == render_; }
+    engine::Node* getDrawnNode() const { return drawnNode_; }
+
+    /// The drawing order of the node follows from the depth on the ground and an offset that another component gives.
+    /// Most units stand still in depth for many frames, so the walk that sets the order marks it settled, and sets it
+    /// again only once it is not: the order is settled for as long as that same component gives the offset and the
+    /// object stays at that depth, until a change of the offset, of the node or of the node's order unsettles it.
+    bool isOrderSettledBy(const GameComponent& source) const {
+        return &source == orderSource_ && Position_.y == orderDepth_;
+    }
+    void settleOrder(const GameComponent& source) {
+        orderSource_ = &source;
+        orderDepth_ = Position_.y;
+    }
+    void unsettleOrder() { orderSource_ = nullptr; }
 };
 
 } // namespace ferrowick

@@ -16,6 +16,29 @@ constexpr float kAimTolerance = 0.1f;
 /// How many units ahead the order's walk begins to fetch. A unit's step is short, so the fetches start early.
 constexpr std::size_t kOrderFetchAhead = 16;
 
+/// Hints that the offset and the node of the object are read soon, unless its order is settled.
+void prefetchUnsettledOrder(const GameObject& object) {
+    const auto* order = object.get<ZOrderComp>();
+    const auto* transform = object.get<TransformComp>();
+    if (!order || !transform || transform->isOrderSettledBy(*order))
+        return;
+    order->prefetch();
+    if (const engine::Node* node = nodeOf(object, *transform))
+        node->prefetchLocalZ();
+}
+
+void setOrder(const ZOrderComp& order, TransformComp& transform, const RenderComp& render) {
+    const bool isKnown = transform.isRenderedBy(render);
+    engine::Node* node = isKnown ? transform.getDrawnNode() : render.getNode();
+    if (!node)
+        return;
+    node->setLocalZ(static_cast<int>(kFrontOrder - kOrderPerDepth * transform.getPosition().y +
+                                     static_cast<float>(order.getZOrderOffset())));
+    // Only a node that the transform knows has its changes passed on to it.
+    if (isKnown)
+        transform.settleOrder(order);
+}
+
 } // namespace
 
 void ShadowSystem::update(float) {
@@ -25,29 +48,24 @@ void ShadowSystem::update(float) {
 }
 
 void ZOrderSystem::update(float) {
-    // The order is read from the transform and written through the render proxy to its node, each a block of its own,
-    // so these are fetched a few units ahead, stage after stage, as the walk does with the watched ones. Nothing but
-    // the nodes changes, so the walk borrows the units.
+    // The order is read from the transform and its offset from the ZOrderComp, and written to the node that the
+    // transform knows, each a block of its own, so these are fetched a few units ahead, stage after stage, as the walk
+    // does with the watched ones; the offset and the node only for a unit whose order is not settled. Nothing but the
+    // nodes and the marks of the transforms change, so the walk borrows the units.
     for (auto cursor = objects().borrowed().begin(); cursor != WalkList<GameObject>::End{}; ++cursor) {
         if (const GameObject* coming = cursor.ahead(kOrderFetchAhead))
             coming->prefetchSlots<ZOrderComp, TransformComp, RenderComp>();
-        if (const GameObject* next = cursor.ahead(kOrderFetchAhead / 2)) {
+        if (const GameObject* next = cursor.ahead(kOrderFetchAhead / 2))
             next->prefetchComponents<TransformComp>();
-            if (const auto* order = next->get<ZOrderComp>())
-                order->prefetch();
-            if (const auto* render = next->get<RenderComp>())
-                render->prefetch();
-        }
         if (const GameObject* near = cursor.ahead(kOrderFetchAhead / 4))
-            if (const engine::Node* node = nodeOf(*near))
-                node->prefetchLocalZ();
+            prefetchUnsettledOrder(*near);
 
         const GameObject& object = **cursor;
         const auto* order = object.get<ZOrderComp>();
-        const auto* transform = object.get<TransformComp>();
-        if (engine::Node* node = nodeOf(object); order && node && transform)
-            node->setLocalZ(static_cast<int>(kFrontOrder - kOrderPerDepth * transform->getPosition().y +
-                                             static_cast<float>(order->getZOrderOffset())));
+        auto* transform = object.get<TransformComp>();
+        const auto* render = object.get<RenderComp>();
+        if (order && transform && render && !transform->isOrderSettledBy(*order))
+            setOrder(*order, *transform, *render);
     }
 }
 

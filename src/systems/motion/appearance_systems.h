@@ -13,7 +13,8 @@ public:
     void update(float dt) override;
 };
 
-/// Draws objects that stand nearer over those farther back. Height plays no part.
+/// Draws objects that stand nearer over those farther back. Height plays no part. An object's order is set again only
+/// once its transform no longer holds it settled.
 class ZOrderSystem final : public ObjectSystem<ZOrderComp> {
 public:
     void update(float dt) override;

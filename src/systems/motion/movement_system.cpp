@@ -3,7 +3,6 @@
 #include "components/effects/status.h"
 #include "core/events/battle_events.h"
 #include "core/physics/physics_comp.h"
-#include "core/scene/render_comp.h"
 #include "core/scene/transform_comp.h"
 #include "game/play_areas.h"
 #include "render/animation/animator_comp.h"
@@ -96,12 +95,12 @@ void MovementSystem::update(float dt) {
     const Rect bounds = PlayAreas::getBoundingArea();
     const Rect limits = PlayAreas::getLimitedArea();
 
-    // A walking unit reads six of its components, each a block of its own. Where their pointers lie is fetched a few
+    // A walking unit reads five of its components, each a block of its own. Where their pointers lie is fetched a few
     // units ahead, then the blocks of four of them, so that the waits for memory overlap.
     // A step only sets the unit's own fields and its drawing, so the walk borrows the units.
     for (auto cursor = objects().borrowed().begin(); cursor != WalkList<GameObject>::End{}; ++cursor) {
         if (const GameObject* coming = cursor.ahead(kUnitFetchAhead))
-            coming->prefetchSlots<MovementComp, TransformComp, AnimatorComp, StatusComp, PhysicsComp, RenderComp>();
+            coming->prefetchSlots<MovementComp, TransformComp, AnimatorComp, StatusComp, PhysicsComp>();
         if (const GameObject* next = cursor.ahead(kUnitFetchAhead / 2)) {
             next->prefetchComponents<TransformComp, StatusComp, PhysicsComp>();
             if (const auto* animator = next->get<AnimatorComp>())

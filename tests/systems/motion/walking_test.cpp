@@ -14,6 +14,8 @@
 #include "support/arena.h"
 
 #include <functional>
+#include <memory>
+#include <vector>
 
 namespace ferrowick::test {
 namespace {
@@ -125,6 +127,80 @@ TEST_F(CombatWalking, NearerUnitsAreDrawnInFront) {
     step();
     EXPECT_EQ(nodeOf(*near)->localZ(), 9873);
     EXPECT_EQ(nodeOf(*far)->localZ(), 9869);
+}
+
+/// A new component of the class, in the block of one that has gone where the arena hands that block out again.
+template <class T>
+std::shared_ptr<T> madeIn(const GameComponent* gone) {
+    constexpr std::size_t kTries = 10000;
+    std::vector<std::shared_ptr<T>> others;
+    auto made = engine::makeInArena<T>();
+    while (made.get() != gone && others.size() < kTries) {
+        others.push_back(made);
+        made = engine::makeInArena<T>();
+    }
+    return made;
+}
+
+TEST_F(CombatWalking, TheDrawingOrderFollowsEveryChangeOfWhatItComesFrom) {
+    struct Drawable final : IRender {
+        engine::Node* getNode() const override { return node; }
+        void setIsFlipped(bool) override {}
+        engine::Ref<engine::Node> node = engine::makeRef<engine::Node>();
+    } drawable;
+    const auto offsetBy = [](int offset) { return [offset](ZOrderComp& order) { order.setZOrderOffset(offset); }; };
+    struct Case {
+        const char* name;
+        std::function<void(GameObject&)> change;
+        int order;
+    };
+    // The unit stands at depth 250, in front of everything at the field's front edge but 125.
+    const Case cases[] = {
+        {"unchanged", [](GameObject&) {}, 9874},
+        {"moved along the field",
+         [](GameObject& unit) {
+             unit.get<TransformComp>()->setPosition(Vec2{700, 250});
+         },
+         9874},
+        {"moved in depth",
+         [](GameObject& unit) {
+             unit.get<TransformComp>()->setPosition(Vec2{800, 240});
+         },
+         9879},
+        {"offset", [](GameObject& unit) { unit.get<ZOrderComp>()->setZOrderOffset(3); }, 9877},
+        {"ordered by the proxy", [](GameObject& unit) { unit.get<RenderComp>()->setZOder(1); }, 9874},
+        {"another drawable",
+         [&](GameObject& unit) {
+             unit.get<RenderComp>()->setIRender(nullptr);
+             unit.get<RenderComp>()->setIRender(&drawable);
+         },
+         9874},
+        {"another offset first",
+         [&](GameObject& unit) {
+             unit.add<ZOrderComp>(offsetBy(4));
+             unit.getComponentAt<ZOrderComp>(0)->setIsEnable(false);
+         },
+         9878},
+        {"offset replaced in the same block",
+         [&](GameObject& unit) {
+             const GameComponent* gone = unit.get<ZOrderComp>();
+             unit.removeFirst<ZOrderComp>();
+             step();
+             const auto order = madeIn<ZOrderComp>(gone);
+             offsetBy(2)(*order);
+             unit.addComponent(order);
+         },
+         9876},
+    };
+    for (const Case& c : cases) {
+        const auto unit = addUnit({.position = {800, 250, 0}});
+        unit->add<ZOrderComp>();
+        runFor(0.1f);
+        c.change(*unit);
+        step();
+        EXPECT_EQ(nodeOf(*unit)->localZ(), c.order) << c.name;
+        unit->selfRemove();
+    }
 }
 
 TEST_F(CombatWalking, ATurretTurnsAtItsSpeedAndStopsOnTarget) {
