@@ -135,6 +135,17 @@ TEST_F(CoreObjects, ARemovedObjectNeverReachesTheHeirOfItsId) {
     EXPECT_TRUE(heir->get<TransformComp>()->isAttached());
 }
 
+TEST_F(CoreObjects, AnObjectSharesTheFirstLineOfItsBlockWithTheCountsOfItsShares) {
+#ifdef __SANITIZE_ADDRESS__
+    GTEST_SKIP() << "the general heap serves every block in this build";
+#endif
+    // The object's own layout is checked where it is compiled; this checks where the counts and the block put it.
+    constexpr std::uintptr_t kLine = 64;
+    constexpr std::uintptr_t kCountsSize = 16;
+    for (int count = 0; count < 3; ++count)
+        EXPECT_EQ(reinterpret_cast<std::uintptr_t>(makeObject().get()) % kLine, kCountsSize);
+}
+
 TEST_F(CoreObjects, HooksCanNeitherRemoveAnObjectTwiceNorAddToIt) {
     const auto object = makeObject();
     object->add<Late>()->whenDetached = [](const GameObjectPtr& leaving) {
@@ -218,6 +229,7 @@ TEST_F(CoreObjects, TypesThatComeAndGoStillListAndLeaveByTypeNumber) {
 
     const auto typesOf = [](const std::vector<ComponentPtr>& components) {
         std::vector<int> types;
+        types.reserve(components.size());
         for (const ComponentPtr& component : components)
             types.push_back(static_cast<int>(component->getStaticIndex()));
         return types;

@@ -6,6 +6,7 @@
 #include "engine/scene/node.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <iterator>
 #include <type_traits>
 #include <utility>
@@ -27,6 +28,14 @@ void insertAt(std::vector<T>& values, std::size_t position, T value) {
 } // namespace
 
 GameObject::GameObject(EntityId eid) : eid_(eid) {
+    // Checked where the members are known. Where a member of a class with a base lies is the compiler's to say, and
+    // both compilers that build the game place it as the members are declared.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Winvalid-offsetof"
+    static_assert((kCountsSize + offsetof(GameObject, firstEnabled_)) % kCacheLineSize == 0,
+                  "the slots must start on a line of the object's block");
+#pragma GCC diagnostic pop
+    static_assert((kCountsSize + sizeof(GameObject)) % kCacheLineSize == 0, "the block must be whole lines");
     components_.reserve(kFirstRoom);
     owned_.reserve(kFirstRoom);
     types_.reserve(kFirstRoom);

@@ -285,9 +285,13 @@ private:
     static constexpr std::size_t kFirstRoom = 8;
 
     static constexpr std::size_t kCacheLineSize = 64;
+    /// `makeInArena` puts the counts of the object's shares in front of it, in the same block.
+    static constexpr std::size_t kCountsSize = 2 * sizeof(int) + sizeof(void*);
 
-    // Adding and removing read the fields from here on and the slots of the types that come and go: a skill adds to and
-    // removes from hundreds of units in every frame, each time after the lines have gone cold.
+    // The arena starts a block of whole lines on a line, and the counts of the object's shares come first in it, so
+    // that their line holds the front of the object too: taking a share and looking at the tags read one line. Adding
+    // and removing take a share and read the fields from here on and the slots of the types that come and go: a skill
+    // adds to and removes from hundreds of units in every frame, each time after the lines have gone cold.
     EntityId eid_;
     State state_ = State::Alive;
     /// Grows whenever a component takes, leaves or changes its place in `components_`.
@@ -303,11 +307,16 @@ private:
     /// components, which lie each in a block of its own.
     std::vector<std::uint8_t> types_;
     static_assert(kMaxComponentTypes <= 256, "a rank must fit into one byte of types_");
-    /// The first enabled component of each type, at the type's `slotOf`. The slots start on a cache line, as the
-    /// arena's blocks of whole lines do, so that the first eight lie on one line.
-    alignas(kCacheLineSize) std::array<GameComponent*, kMaxComponentTypes> firstEnabled_{};
+    /// Pads the counts and the fields before the slots to whole lines. An alignment of a line would leave the counts
+    /// a line of their own.
+    [[maybe_unused]] std::array<std::byte, 8> roomBeforeSlots_{};
+    /// The first enabled component of each type, at the type's `slotOf`. The slots start on a line of the block, so
+    /// that the first eight lie on one line.
+    std::array<GameComponent*, kMaxComponentTypes> firstEnabled_{};
     engine::WeakRef<engine::Node> layer_;
     std::string prefabName_;
+    /// Pads the block to whole lines, which the arena then starts on a line.
+    [[maybe_unused]] std::array<std::byte, 8> roomAtEnd_{};
 
     /// The types that the systems look up on nearly every unit of every frame, most looked up first.
     static constexpr std::array kLookedUpMost = {ComponentType::Transform,       ComponentType::Status,
