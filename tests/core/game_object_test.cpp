@@ -1,3 +1,5 @@
+#include "components/effects/buffs.h"
+#include "components/effects/visual_effects.h"
 #include "core/ecs/address_map.h"
 #include "core/ecs/component.h"
 #include "core/ecs/game_system.h"
@@ -54,6 +56,18 @@ private:
 };
 
 struct PairSystem final : ObjectSystem<Early, Late> {};
+
+/// Notes the type number of every component of its types that leaves.
+struct LeavingSystem final : GameSystem {
+    LeavingSystem() {
+        watch<BuffHealRegenComp, CreateObjectFollowComp, Early>();
+        setIsComponentCached(true);
+    }
+    void detach(const ComponentPtr& component, const GameObjectPtr&) override {
+        left.push_back(static_cast<int>(component->getStaticIndex()));
+    }
+    std::vector<int> left;
+};
 
 /// Gives an object two more of `Early`, which go before all of `Late`, whenever one of its `Late` leaves.
 struct CrowdingSystem final : GameSystem {
@@ -119,6 +133,17 @@ TEST_F(CoreObjects, ARemovedObjectNeverReachesTheHeirOfItsId) {
     stale->selfRemove();
     EXPECT_TRUE(registry.containObject(heir));
     EXPECT_TRUE(heir->get<TransformComp>()->isAttached());
+}
+
+TEST_F(CoreObjects, AnObjectSharesTheFirstLineOfItsBlockWithTheCountsOfItsShares) {
+#ifdef __SANITIZE_ADDRESS__
+    GTEST_SKIP() << "the general heap serves every block in this build";
+#endif
+    // The object's own layout is checked where it is compiled; this checks where the counts and the block put it.
+    constexpr std::uintptr_t kLine = 64;
+    constexpr std::uintptr_t kCountsSize = 16;
+    for (int count = 0; count < 3; ++count)
+        EXPECT_EQ(reinterpret_cast<std::uintptr_t>(makeObject().get()) % kLine, kCountsSize);
 }
 
 TEST_F(CoreObjects, HooksCanNeitherRemoveAnObjectTwiceNorAddToIt) {
@@ -192,6 +217,34 @@ TEST_F(CoreObjects, LookUpsSkipDisabledComponentsButPositionsCountThem) {
     EXPECT_EQ(object->get<Early>(), third);
     third->removeFromObject();
     EXPECT_EQ(second->getId(), 1);
+}
+
+TEST_F(CoreObjects, TypesThatComeAndGoStillListAndLeaveByTypeNumber) {
+    const auto& leaving = systems.addSystem<LeavingSystem>();
+    const auto object = makeObject();
+    object->add<Early>();
+    object->add<CreateObjectFollowComp>();
+    auto* first = object->add<BuffHealRegenComp>();
+    auto* second = object->add<BuffHealRegenComp>();
+
+    const auto typesOf = [](const std::vector<ComponentPtr>& components) {
+        std::vector<int> types;
+        types.reserve(components.size());
+        for (const ComponentPtr& component : components)
+            types.push_back(static_cast<int>(component->getStaticIndex()));
+        return types;
+    };
+    EXPECT_THAT(typesOf(object->getAllComponent()), ElementsAre(23, 23, 64, 147, 196));
+    EXPECT_THAT(object->getComponents<BuffHealRegenComp>(), ElementsAre(first, second));
+    EXPECT_EQ(second->getId(), 1);
+
+    first->removeFromObject();
+    EXPECT_EQ(object->get<BuffHealRegenComp>(), second);
+    EXPECT_EQ(second->getId(), 0);
+    EXPECT_NE(object->get<CreateObjectFollowComp>(), nullptr);
+    object->add<BuffHealRegenComp>();
+    object->selfRemove();
+    EXPECT_THAT(leaving.left, ElementsAre(23, 23, 23, 64, 196));
 }
 
 TEST_F(CoreObjects, ARemovalFindsItsPlaceAfterItsHookOrSystemsHaveMovedIt) {

@@ -6,14 +6,13 @@
 #include "engine/scene/node.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <iterator>
 #include <type_traits>
 #include <utility>
 
 namespace ferrowick {
 namespace {
-
-std::uint8_t codeOf(ComponentType type) { return static_cast<std::uint8_t>(indexOf(type)); }
 
 /// Puts a plain value into the list at the position, and moves those behind it one place on. The same as `insert`,
 /// but inline: for the short tails of an object's lists, the out-of-line call cost more than the move itself.
@@ -29,6 +28,14 @@ void insertAt(std::vector<T>& values, std::size_t position, T value) {
 } // namespace
 
 GameObject::GameObject(EntityId eid) : eid_(eid) {
+    // Checked where the members are known. Where a member of a class with a base lies is the compiler's to say, and
+    // both compilers that build the game place it as the members are declared.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Winvalid-offsetof"
+    static_assert((kCountsSize + offsetof(GameObject, firstEnabled_)) % kCacheLineSize == 0,
+                  "the slots must start on a line of the object's block");
+#pragma GCC diagnostic pop
+    static_assert((kCountsSize + sizeof(GameObject)) % kCacheLineSize == 0, "the block must be whole lines");
     components_.reserve(kFirstRoom);
     owned_.reserve(kFirstRoom);
     types_.reserve(kFirstRoom);
@@ -40,7 +47,7 @@ void GameObject::selfRemove() {
 }
 
 GameObject::Bounds GameObject::boundsOf(ComponentType type) const {
-    const auto [first, end] = std::equal_range(types_.begin(), types_.end(), codeOf(type));
+    const auto [first, end] = std::equal_range(types_.begin(), types_.end(), rankOf(type));
     return {static_cast<std::size_t>(first - types_.begin()), static_cast<std::size_t>(end - types_.begin())};
 }
 
@@ -59,9 +66,11 @@ GameComponent* GameObject::getComponentAt(ComponentType type, int position) cons
 
 std::vector<ComponentPtr> GameObject::getAllComponent() const {
     std::vector<ComponentPtr> enabled;
-    for (GameComponent* const component : components_) {
-        if (component->isEnable_)
-            enabled.push_back(component->shared_from_this());
+    for (std::size_t index = 0; index < kMaxComponentTypes; ++index) {
+        for (GameComponent* const component : cell(static_cast<ComponentType>(index))) {
+            if (component->isEnable_)
+                enabled.push_back(component->shared_from_this());
+        }
     }
     return enabled;
 }
@@ -92,7 +101,7 @@ bool GameObject::addComponent(const ComponentPtr& component) {
     const bool isFirst = !SystemManager::instance().tellsFirstAndLastOf(type) || !keepsAnyOf(bounds);
     added->object_ = this;
     insertAt(components_, bounds.end, added.get());
-    insertAt(types_, bounds.end, codeOf(type));
+    insertAt(types_, bounds.end, rankOf(type));
     ++layout_;
     owned_.emplace_back(added);
     // The others of the type keep their places, so that only the newcomer is numbered: each of them lies in a block of
@@ -170,11 +179,10 @@ void GameObject::removeCell(ComponentType type, Reported reported) {
 
 void GameObject::dismantle() {
     state_ = State::Leaving;
-    // By the types that it still carries, which the sorted type numbers give in order: hooks may add or remove any.
-    for (auto next = types_.begin(); next != types_.end();) {
-        const std::uint8_t code = *next;
-        removeCell(static_cast<ComponentType>(code), Reported::Last);
-        next = std::upper_bound(types_.begin(), types_.end(), code);
+    // By the types that it still carries, which the mask tells: hooks may remove any, and a leaving object takes none.
+    for (std::size_t index = 0; index < kMaxComponentTypes; ++index) {
+        if (mask_[index])
+            removeCell(static_cast<ComponentType>(index), Reported::Last);
     }
     abandon();
 }

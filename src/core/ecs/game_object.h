@@ -12,6 +12,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <initializer_list>
 #include <span>
 #include <string>
 #include <utility>
@@ -40,10 +41,38 @@ void prefetchWhole(const T* block) {
         prefetchBytes(block, sizeof(T));
 }
 
+namespace detail {
+
+using TypeOrder = std::array<std::uint8_t, kMaxComponentTypes>;
+
+/// Numbers the types: those of the lists in `front` first and in their order, then the others by type number, then
+/// those of `back`. A type that two lists name keeps its first place.
+constexpr TypeOrder orderOf(std::initializer_list<std::span<const ComponentType>> front,
+                            std::span<const ComponentType> back = {}) {
+    TypeOrder places{};
+    std::array<bool, kMaxComponentTypes> isPlaced{};
+    std::size_t next = 0;
+    const auto place = [&](ComponentType type) {
+        if (!std::exchange(isPlaced[indexOf(type)], true))
+            places[indexOf(type)] = static_cast<std::uint8_t>(next++);
+    };
+    for (const std::span<const ComponentType> list : front)
+        std::ranges::for_each(list, place);
+    for (std::size_t index = 0; index < kMaxComponentTypes; ++index) {
+        if (std::ranges::find(back, static_cast<ComponentType>(index)) == back.end())
+            place(static_cast<ComponentType>(index));
+    }
+    std::ranges::for_each(back, place);
+    return places;
+}
+
+} // namespace detail
+
 /// An entity: an id, tags and components. `GameManager` makes them.
 ///
-/// Components are kept by type number, and within a type in the order of their arrival. Adding and removing keeps
-/// the mask, the components' hooks and the running systems in step; hooks and systems may add and remove in turn.
+/// Components are kept by type, and within a type in the order of their arrival; `getAllComponent` gives them by type
+/// number. Adding and removing keeps the mask, the components' hooks and the running systems in step; hooks and
+/// systems may add and remove in turn.
 /// A removed object has no components and accepts none, so a pointer that outlives it finds nothing, even after its
 /// id has gone to another object.
 class GameObject : public std::enable_shared_from_this<GameObject> {
@@ -268,29 +297,38 @@ private:
     static constexpr std::size_t kFirstRoom = 8;
 
     static constexpr std::size_t kCacheLineSize = 64;
+    /// `makeInArena` puts the counts of the object's shares in front of it, in the same block.
+    static constexpr std::size_t kCountsSize = 2 * sizeof(int) + sizeof(void*);
 
-    // Adding and removing read the fields from here on and the slots of the types that come and go: a skill adds to and
-    // removes from hundreds of units in every frame, each time after the lines have gone cold.
+    // The arena starts a block of whole lines on a line, and the counts of the object's shares come first in it, so
+    // that their line holds the front of the object too: taking a share and looking at the tags read one line. Adding
+    // and removing take a share and read the fields from here on and the slots of the types that come and go: a skill
+    // adds to and removes from hundreds of units in every frame, each time after the lines have gone cold.
     EntityId eid_;
     State state_ = State::Alive;
     /// Grows whenever a component takes, leaves or changes its place in `components_`.
     std::uint64_t layout_ = 0;
     ComponentMask mask_;
-    /// Every component, by type number and within a type in the order of arrival. A crowd's buffs come and go on units
-    /// that carry dozens of components, so the places are plain pointers: making room for one or closing its gap moves
-    /// plain words, where moving shares would also rewrite and test every one of them.
+    /// Every component, by the rank of its type and within a type in the order of arrival. A crowd's buffs come and go
+    /// on units that carry dozens of components, so the places are plain pointers: making room for one or closing its
+    /// gap moves plain words, where moving shares would also rewrite and test every one of them.
     std::vector<GameComponent*> components_;
     /// The shares that keep the components alive, in the order of their arrival.
     std::vector<ComponentPtr> owned_;
-    /// The type number of each of `components_`, position by position. Searches read this array instead of the
+    /// The rank of the type of each of `components_`, position by position. Searches read this array instead of the
     /// components, which lie each in a block of its own.
     std::vector<std::uint8_t> types_;
-    static_assert(kMaxComponentTypes <= 256, "a type number must fit into one byte of types_");
-    /// The first enabled component of each type, at the type's `slotOf`. The slots start on a cache line, as the
-    /// arena's blocks of whole lines do, so that the first eight lie on one line.
-    alignas(kCacheLineSize) std::array<GameComponent*, kMaxComponentTypes> firstEnabled_{};
+    static_assert(kMaxComponentTypes <= 256, "a rank must fit into one byte of types_");
+    /// Pads the counts and the fields before the slots to whole lines. An alignment of a line would leave the counts
+    /// a line of their own.
+    [[maybe_unused]] std::array<std::byte, 8> roomBeforeSlots_{};
+    /// The first enabled component of each type, at the type's `slotOf`. The slots start on a line of the block, so
+    /// that the first eight lie on one line.
+    std::array<GameComponent*, kMaxComponentTypes> firstEnabled_{};
     engine::WeakRef<engine::Node> layer_;
     std::string prefabName_;
+    /// Pads the block to whole lines, which the arena then starts on a line.
+    [[maybe_unused]] std::array<std::byte, 8> roomAtEnd_{};
 
     /// The types that the systems look up on nearly every unit of every frame, most looked up first.
     static constexpr std::array kLookedUpMost = {ComponentType::Transform,       ComponentType::Status,
@@ -304,34 +342,23 @@ private:
                                                  ComponentType::CollisionBox,    ComponentType::Shadow,
                                                  ComponentType::Invisible,       ComponentType::Untarget,
                                                  ComponentType::Action,          ComponentType::Gore};
-    /// The types that a crowd's heals put on hundreds of units in every frame and take off again in the next, and the
-    /// one that the heal reaches.
-    static constexpr std::array kComeAndGo = {ComponentType::BuffHealRegen, ComponentType::CreateObjectFollow,
-                                              ComponentType::Heal};
+    /// The types that a crowd's heals put on hundreds of units in every frame and take off again in the next.
+    static constexpr std::array kComeAndGo = {ComponentType::BuffHealRegen, ComponentType::CreateObjectFollow};
+    /// The type that the heals reach.
+    static constexpr std::array kReachedByHeals = {ComponentType::Heal};
+
     /// The place of each type number in `firstEnabled_`. The types looked up most lie side by side at its front, the
-    /// first eight on one line, so that most walks read that line alone; the types that come and go follow them, and
-    /// the others follow by type number. By type number alone, a unit's look-ups would reach into a line of the object
-    /// for nearly every type.
-    static constexpr std::array<std::uint8_t, kMaxComponentTypes> kSlots = [] {
-        std::array<std::uint8_t, kMaxComponentTypes> slots{};
-        std::array<bool, kMaxComponentTypes> isPlaced{};
-        std::size_t next = 0;
-        // A type that both lists name keeps its first place.
-        const auto place = [&](ComponentType type) {
-            if (!std::exchange(isPlaced[indexOf(type)], true))
-                slots[indexOf(type)] = static_cast<std::uint8_t>(next++);
-        };
-        for (const ComponentType type : kLookedUpMost)
-            place(type);
-        for (const ComponentType type : kComeAndGo)
-            place(type);
-        for (std::size_t index = 0; index < kMaxComponentTypes; ++index) {
-            if (!isPlaced[index])
-                place(static_cast<ComponentType>(index));
-        }
-        return slots;
-    }();
+    /// first eight on one line, so that most walks read that line alone; the types that come and go and the one that
+    /// the heals reach follow them, and the others follow by type number. By type number alone, a unit's look-ups would
+    /// reach into a line of the object for nearly every type.
+    static constexpr detail::TypeOrder kSlots = detail::orderOf({kLookedUpMost, kComeAndGo, kReachedByHeals});
     static constexpr std::size_t slotOf(ComponentType type) { return kSlots[indexOf(type)]; }
+
+    /// The rank of each type number in `components_`: by type number, except that the types that come and go follow
+    /// all the others. They arrive and leave at the end of a unit's list, and so move no other component: by type
+    /// number, each would move the places of dozens, and dirty their lines, once as it comes and once as it goes.
+    static constexpr detail::TypeOrder kRanks = detail::orderOf({}, kComeAndGo);
+    static constexpr std::uint8_t rankOf(ComponentType type) { return kRanks[indexOf(type)]; }
 
     static inline std::array<std::uint64_t, kMaxComponentTypes> changes_{};
     static inline std::array<ChangeHook, kMaxComponentTypes> changeHooks_{};
