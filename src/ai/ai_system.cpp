@@ -142,10 +142,10 @@ void steer(AIComp& ai) {
 
 using Cursor = WalkList<AIComp>::BorrowingCursor;
 
-/// A unit's step reads its AI, then the places of its components in its object, then the components, and from the
-/// machine and the skill list what they point to. Each unit to come is fetched one link further in every step, so
-/// that a link has arrived by the time that the next one is read from it. The skill list and the skills are read only
-/// for a unit that looks for a skill, and so fetched only for one.
+/// A unit's step reads its AI, then the places of its components in its object, then the components, the front of
+/// its machine, where the values that it writes lie, and what the skill list points to. Each unit to come is fetched
+/// one link further in every step, so that a link has arrived by the time that the next one is read from it. The skill
+/// list and the skills are read only for a unit that looks for a skill, and so fetched only for one.
 void prefetchComing(const Cursor& cursor) {
     enum Ahead : std::size_t { Skills = 1, Lists, Components, Slots = 5, Own = 7 };
     prefetchWhole(cursor.ahead(Own));
@@ -164,8 +164,6 @@ void prefetchComing(const Cursor& cursor) {
             skills->prefetchList();
     }
     if (const AIComp* ai = cursor.ahead(Skills); ai && ai->peekGameObject()) {
-        if (const auto* fsm = ai->peekGameObject()->get<FSMComp>(); fsm && fsm->peekFSMControler())
-            fsm->peekFSMControler()->prefetchState();
         if (const auto* skills = looksForSkill(*ai) ? ai->peekGameObject()->get<SkillManagerComp>() : nullptr)
             skills->prefetchSkills();
     }

@@ -223,8 +223,6 @@ void FSMControler::prefetchStep() const {
     __builtin_prefetch(logic_);
 }
 
-void FSMControler::prefetchState() const { prefetchStep(); }
-
 void FSMControler::play(FSMState& state) {
     current_ = &state;
     playing_ = &state.getDescription();

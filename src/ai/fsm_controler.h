@@ -246,9 +246,6 @@ public:
     /// Null before the first step.
     FSMState* getCurrentState() const { return current_; }
 
-    /// Hints that the machine steps soon: its current behaviour and its values, as its own step does.
-    void prefetchState() const;
-
     /// Null for a name that the file does not declare.
     const FSMValue* getParam(std::string_view name) const { return find(description_->indexOf(name)); }
 
