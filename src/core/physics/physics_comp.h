@@ -2,6 +2,8 @@
 
 #include "core/ecs/component.h"
 
+#include <array>
+#include <cstddef>
 #include <cstring>
 
 namespace ferrowick {
@@ -26,12 +28,19 @@ static_assert(sizeof(PhysicsInputs) == 8, "no padding, which a comparison to the
 
 /// Lets an object fly and fall. z is up; nothing bounces.
 class PhysicsComp final : public Component<PhysicsComp, ComponentType::Physics> {
+    // Every step of every body reads whether it rests, and the units' walks read its velocity, so these come first:
+    // the block takes whole lines, and so starts on one, and the part that all components share takes the first, with
+    // room for the flag, and these the second.
+    bool isResting_ = false;
+    PhysicsInputs restedAt_{};
+    Vec2 restDrift_{0};
+
 public:
     // A step follows from these fields and its inputs alone, so every change of them forgets a rest.
     READONLY_PROPERTY(Vec3, Velocity, 0.0f);
+    READONLY_PROPERTY(float, GravityScale, 1);
     READONLY_PROPERTY(Vec3, Acceleration, 0.0f);
     READONLY_PROPERTY(Vec3, Gravity, 0.0f);
-    READONLY_PROPERTY(float, GravityScale, 1);
     /// The lowest height that the object can reach.
     READONLY_PROPERTY(float, HeightGround);
     DATA_FIELDS(Velocity, Acceleration, Gravity, GravityScale, HeightGround);
@@ -72,9 +81,8 @@ private:
         isResting_ = false;
     }
 
-    PhysicsInputs restedAt_{};
-    Vec2 restDrift_{0};
-    bool isResting_ = false;
+    /// Pads the block to whole lines, which the arena then starts on a line.
+    [[maybe_unused]] std::array<std::byte, 56> roomAtEnd_{};
 };
 
 /// Slows an object that has a `PhysicsComp`. Every change of what slows it, its coming and going and its turning on

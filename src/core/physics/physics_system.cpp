@@ -9,6 +9,12 @@ namespace {
 /// How many objects ahead the walk begins to fetch.
 constexpr std::size_t kBodyFetchAhead = 8;
 
+/// A body lives in one block with its reference counts, which lie in front of it.
+constexpr std::size_t kLineSize = 64;
+constexpr std::size_t kCountsSize = 2 * sizeof(int) + sizeof(void*);
+static_assert((kCountsSize + sizeof(PhysicsComp)) % kLineSize == 0,
+              "a body's block takes whole lines, so that it starts on a line");
+
 /// Takes `drag` speed per second off the new velocity, and gives the acceleration that this amounts to.
 Vec3 slowDown(Vec3& velocity, Vec3 startVelocity, float drag, float dt) {
     const Vec3 braking = -engine::unit((startVelocity + velocity) * 0.5f) * drag;
