@@ -263,9 +263,10 @@ TEST_F(CoreMotion, ARestingBodyMovesAgainAtAnyChangeOfWhatItsStepReads) {
     }
 }
 
+// Far from the origin a drift this small is lost, so without drag a body rests at once, until a drag stops it.
+constexpr float kCrawl = 1.0f / (1 << 20);
+
 TEST_F(CoreMotion, ARestingBodyHearsOfEveryChangeOfItsMaterial) {
-    // Far from the origin a drift this small is lost, so without drag the body rests at once, until a drag stops it.
-    constexpr float kCrawl = 1.0f / (1 << 20);
     auto& body = *object->add<PhysicsComp>();
     const struct {
         const char* what;
@@ -300,6 +301,44 @@ TEST_F(CoreMotion, ARestingBodyHearsOfEveryChangeOfItsMaterial) {
         EXPECT_EQ(body.getVelocity(), Vec3(kCrawl, 0, 0)) << row.what;
         EXPECT_TRUE(body.isAtRest()) << row.what;
         row.change(material);
+        step(1);
+        EXPECT_EQ(body.getVelocity(), Vec3(0)) << row.what;
+    }
+}
+
+TEST_F(CoreMotion, ARestingBodyHearsWhenTurningAMaterialOnOrOffChangesWhichOneSlowsIt) {
+    const auto addMaterial = [this](float friction) {
+        return object->add<PhysicsMaterialComp>([=](PhysicsMaterialComp& added) { added.setFriction(friction); });
+    };
+    const struct {
+        const char* what;
+        /// Gives the material to turn on or off.
+        std::function<PhysicsMaterialComp*()> arrange;
+    } cases[] = {
+        {"turned on",
+         [&] {
+             PhysicsMaterialComp* const material = addMaterial(4);
+             material->setIsEnable(false);
+             return material;
+         }},
+        {"turned off in front of another",
+         [&] {
+             PhysicsMaterialComp* const material = addMaterial(0);
+             addMaterial(4);
+             return material;
+         }},
+    };
+    auto& body = *object->add<PhysicsComp>();
+    for (const auto& row : cases) {
+        object->removeAllComponents<PhysicsMaterialComp>();
+        PhysicsMaterialComp& toggled = *row.arrange();
+        transform.setPosition(Vec3(1000, 0, 0));
+        body.setVelocity({kCrawl, 0, 0});
+        step(1);
+        step(1);
+        EXPECT_EQ(body.getVelocity(), Vec3(kCrawl, 0, 0)) << row.what;
+        EXPECT_TRUE(body.isAtRest()) << row.what;
+        toggled.setIsEnable(!toggled.getIsEnable());
         step(1);
         EXPECT_EQ(body.getVelocity(), Vec3(0)) << row.what;
     }

@@ -183,7 +183,7 @@ void CollisionSystem::takeFootprints(Group group) {
         secondBoxes_.push_back(second.get());
         withEdges += std::isnan(footprint.rect.minX()) ? 0 : 1;
     }
-    takeExtents(sortBySideAndLeftEdge(group, withEdges));
+    takeLanes(sortBySideAndLeftEdge(group, withEdges));
     marks_.assign((seconds.size() + kMarksPerWord - 1) / kMarksPerWord, 0);
     footprintsOf_ = group;
     footprintsTakenOf_ = group;
@@ -275,21 +275,21 @@ void CollisionSystem::LeftEdgeOrder::forget(std::size_t position) {
         key.position -= key.position > position ? 1 : 0;
 }
 
-void CollisionSystem::takeExtents(const std::vector<SortKey>& keys) {
-    extentsByLeftEdge_.clear();
+void CollisionSystem::takeLanes(const std::vector<SortKey>& keys) {
+    secondsByLeftEdge_.clear();
     lanes_.clear();
     reachByLeftEdge_.clear();
     float reach = -std::numeric_limits<float>::infinity();
     for (const SortKey& key : keys) {
         const Footprint& footprint = seconds_[key.position];
         if (lanes_.empty() || lanes_.back().side != footprint.side) {
-            const std::size_t index = extentsByLeftEdge_.size();
+            const std::size_t index = secondsByLeftEdge_.size();
             lanes_.push_back({footprint.side, index, index});
             reach = -std::numeric_limits<float>::infinity();
         }
         ++lanes_.back().end;
-        const Extent& extent = extentsByLeftEdge_.emplace_back(Extent{Bounds(footprint), key.position});
-        reachByLeftEdge_.push_back(reach = std::max(reach, extent.bounds.right));
+        secondsByLeftEdge_.push_back(key.position);
+        reachByLeftEdge_.push_back(reach = std::max(reach, footprint.rect.maxX()));
     }
 }
 
@@ -352,20 +352,24 @@ bool CollisionSystem::markContacts(const Seeker& first, std::size_t from, Unhear
 }
 
 bool CollisionSystem::markContactsIn(const Lane& lane, const Bounds& first, std::size_t from) {
-    // Every extent of the lane before the first that reaches this far ends left of the box.
+    // Every box of the lane before the first that reaches this far ends left of the box.
     const auto reach = std::lower_bound(reachByLeftEdge_.begin() + lane.begin, reachByLeftEdge_.begin() + lane.end,
                                         first.left - kSearchMargin);
-    // Copies, which the writes to the marks cannot change, so that the box and the marks stay in registers along
-    // the sweep instead of being read again for every extent.
+    // Copies, which the writes to the marks cannot change, so that the box, the footprints and the marks stay in
+    // registers along the sweep instead of being read again for every box.
     const Bounds self = first;
+    const Footprint* const footprints = seconds_.data();
     std::uint64_t* const marks = marks_.data();
-    const auto end = extentsByLeftEdge_.begin() + lane.end;
+    const auto end = secondsByLeftEdge_.begin() + lane.end;
     bool hasMarked = false;
-    for (auto extent = extentsByLeftEdge_.begin() + (reach - reachByLeftEdge_.begin());
-         extent != end && extent->bounds.left <= self.right; ++extent) {
-        const bool isSought = extent->position >= from;
-        const bool touches = isSought & self.touches(extent->bounds);
-        marks[extent->position / kMarksPerWord] |= std::uint64_t{touches} << (extent->position % kMarksPerWord);
+    for (auto second = secondsByLeftEdge_.begin() + (reach - reachByLeftEdge_.begin()); second != end; ++second) {
+        const std::size_t position = *second;
+        const Bounds bounds(footprints[position]);
+        if (!(bounds.left <= self.right))
+            break;
+        const bool isSought = position >= from;
+        const bool touches = isSought & self.touches(bounds);
+        marks[position / kMarksPerWord] |= std::uint64_t{touches} << (position % kMarksPerWord);
         hasMarked |= touches;
     }
     return hasMarked;

@@ -120,7 +120,7 @@ private:
     };
 
     /// What the sort by side and left edge compares, and the position of the box in its group: small, so that the
-    /// sort moves little memory, whereas the sweep reads whole extents.
+    /// sort moves little memory.
     struct SortKey {
         /// Side and left edge in one number that orders them as the pair does.
         std::uint64_t rank;
@@ -138,7 +138,8 @@ private:
         std::size_t seen = 0;
     };
 
-    /// A footprint as the sweep tests it, with its edges worked out once rather than for every box that it meets.
+    /// A footprint as the sweep tests it, with its edges worked out: a first box's once rather than for every box that
+    /// it meets.
     struct Bounds {
         explicit Bounds(const Footprint& footprint);
 
@@ -156,13 +157,7 @@ private:
         bool ignoresDepth;
     };
 
-    /// A second box's bounds and its position in its group.
-    struct Extent {
-        Bounds bounds;
-        std::size_t position;
-    };
-
-    /// The extents of one side, a stretch of those sorted by side and left edge.
+    /// The second boxes of one side, a stretch of those sorted by side and left edge.
     struct Lane {
         int side;
         std::size_t begin;
@@ -194,8 +189,8 @@ private:
     /// until the side rule reports a change.
     bool doFootprintsHold(CollisionGroup group) const;
     const std::vector<SortKey>& sortBySideAndLeftEdge(CollisionGroup group, std::size_t withEdges);
-    /// Lays out the extents, their lanes and their reach in the order of the sort.
-    void takeExtents(const std::vector<SortKey>& keys);
+    /// Lays out the second boxes, their lanes and their reach in the order of the sort.
+    void takeLanes(const std::vector<SortKey>& keys);
     void seek(CollisionBoxComp& first, int side, CollisionGroup group);
     void findContacts(std::size_t seeker, Unheard unheard, std::size_t from);
     /// Sets the marks of the contacts, and tells whether there are any.
@@ -220,8 +215,10 @@ private:
     std::vector<Footprint> seconds_;
     /// The second boxes as they were when their footprints were taken: listeners may change the group.
     std::vector<CollisionBoxComp*> secondBoxes_;
-    std::vector<Extent> extentsByLeftEdge_;
-    /// The rightmost edge of each extent and of all those before it in its lane.
+    /// The positions of the second boxes with a left edge, by side and left edge. The sweep reads the footprints of a
+    /// few of them for each first box, whereas the whole order is laid out afresh in every frame, so it holds no more.
+    std::vector<std::size_t> secondsByLeftEdge_;
+    /// The rightmost edge of each of them and of all those before it in its lane.
     std::vector<float> reachByLeftEdge_;
     std::vector<Lane> lanes_;
     std::vector<Seeker> seekers_;

@@ -2,6 +2,8 @@
 
 #include "core/ecs/component.h"
 
+#include <array>
+#include <cstddef>
 #include <cstring>
 
 namespace ferrowick {
@@ -16,23 +18,29 @@ bool isSameBits(const T& one, const T& other) {
 
 /// What a step of a body reads besides the body's own fields, its material's and where on the ground its object
 /// stands, which only the drift of the step is added to. A material tells the bodies of its object of every change
-/// of its own, so that a step of a body at rest need not read it.
+/// of its own and of every change of which material the object's look-up finds, so that a step of a body at rest
+/// need not look for it.
 struct PhysicsInputs {
     float height;
     float dt;
-    /// Only compared, never followed: null when there is none.
-    const PhysicsMaterialComp* material;
 };
-static_assert(sizeof(PhysicsInputs) == 16, "no padding, which a comparison to the bit would read");
+static_assert(sizeof(PhysicsInputs) == 8, "no padding, which a comparison to the bit would read");
 
 /// Lets an object fly and fall. z is up; nothing bounces.
 class PhysicsComp final : public Component<PhysicsComp, ComponentType::Physics> {
+    // Every step of every body reads whether it rests, and the units' walks read its velocity, so these come first:
+    // the block takes whole lines, and so starts on one, and the part that all components share takes the first, with
+    // room for the flag, and these the second.
+    bool isResting_ = false;
+    PhysicsInputs restedAt_{};
+    Vec2 restDrift_{0};
+
 public:
     // A step follows from these fields and its inputs alone, so every change of them forgets a rest.
     READONLY_PROPERTY(Vec3, Velocity, 0.0f);
+    READONLY_PROPERTY(float, GravityScale, 1);
     READONLY_PROPERTY(Vec3, Acceleration, 0.0f);
     READONLY_PROPERTY(Vec3, Gravity, 0.0f);
-    READONLY_PROPERTY(float, GravityScale, 1);
     /// The lowest height that the object can reach.
     READONLY_PROPERTY(float, HeightGround);
     DATA_FIELDS(Velocity, Acceleration, Gravity, GravityScale, HeightGround);
@@ -73,13 +81,12 @@ private:
         isResting_ = false;
     }
 
-    PhysicsInputs restedAt_{};
-    Vec2 restDrift_{0};
-    bool isResting_ = false;
+    /// Pads the block to whole lines, which the arena then starts on a line.
+    [[maybe_unused]] std::array<std::byte, 56> roomAtEnd_{};
 };
 
-/// Slows an object that has a `PhysicsComp`. Every change of what slows it, and its coming and going, wakes the
-/// object's bodies.
+/// Slows an object that has a `PhysicsComp`. Every change of what slows it, its coming and going and its turning on
+/// or off wake the object's bodies.
 class PhysicsMaterialComp final : public Component<PhysicsMaterialComp, ComponentType::PhysicsMaterial> {
 public:
     /// Speed lost per second at height 0.
@@ -101,6 +108,10 @@ private:
     bool onDetach(const GameObjectPtr& object) override {
         wakeBodiesOf(*object);
         return true;
+    }
+    void onEnableChanged() override {
+        if (const GameObject* object = peekGameObject())
+            wakeBodiesOf(*object);
     }
 
     /// A value that is the same to the bit leaves the bodies at rest, as it would change none of their steps.

@@ -9,6 +9,12 @@ namespace {
 /// How many objects ahead the walk begins to fetch.
 constexpr std::size_t kBodyFetchAhead = 8;
 
+/// A body lives in one block with its reference counts, which lie in front of it.
+constexpr std::size_t kLineSize = 64;
+constexpr std::size_t kCountsSize = 2 * sizeof(int) + sizeof(void*);
+static_assert((kCountsSize + sizeof(PhysicsComp)) % kLineSize == 0,
+              "a body's block takes whole lines, so that it starts on a line");
+
 /// Takes `drag` speed per second off the new velocity, and gives the acceleration that this amounts to.
 Vec3 slowDown(Vec3& velocity, Vec3 startVelocity, float drag, float dt) {
     const Vec3 braking = -engine::unit((startVelocity + velocity) * 0.5f) * drag;
@@ -24,12 +30,13 @@ Vec3 slowDown(Vec3& velocity, Vec3 startVelocity, float drag, float dt) {
     return loss > 0 ? braking * (speed / loss) : braking;
 }
 
-/// Hints that the object's node is placed soon, unless its body is at rest: most bodies are, and stay so, and their
-/// steps place nothing, so fetching their nodes would only take room in the cache.
+/// Hints that the object's material is read and its node placed soon, unless its body is at rest: most bodies are, and
+/// stay so, and their steps read and place nothing, so fetching either would only take room in the cache.
 void prefetchPlacement(const GameObject& object) {
     const auto* body = object.get<PhysicsComp>();
     if (!body || body->isAtRest())
         return;
+    object.prefetchSlots<PhysicsMaterialComp>();
     if (const auto* transform = object.get<TransformComp>())
         if (const engine::Node* node = nodeOf(object, *transform))
             node->prefetchPosition();
@@ -37,10 +44,9 @@ void prefetchPlacement(const GameObject& object) {
 
 void move(const GameObject& object, PhysicsComp& body, TransformComp& transform, float dt) {
     // Most bodies rest on the ground, step after step, while their units walk or fight: a step that reads what the
-    // last one read, of a body that it left as it was, would change nothing again.
-    const auto* material = object.get<PhysicsMaterialComp>();
+    // last one read, of a body that it left as it was, would change nothing again. The material would have woken it.
     const Vec3 start = transform.getPosition();
-    const PhysicsInputs inputs{start.z, dt, material};
+    const PhysicsInputs inputs{start.z, dt};
     if (body.restsAt(inputs, transform.get2dPosition()))
         return;
 
@@ -48,7 +54,7 @@ void move(const GameObject& object, PhysicsComp& body, TransformComp& transform,
     Vec3 acceleration = body.getAcceleration() + body.getGravity() * body.getGravityScale();
     Vec3 velocity = startVelocity + acceleration * dt;
 
-    if (material) {
+    if (const auto* material = object.get<PhysicsMaterialComp>()) {
         const bool isSliding = start.z <= 0 && start.z + velocity.z * dt <= 0;
         const float drag = isSliding ? material->getFriction() : material->getDamping();
         acceleration += slowDown(velocity, startVelocity, drag, dt);
@@ -73,11 +79,11 @@ void move(const GameObject& object, PhysicsComp& body, TransformComp& transform,
 
 void PhysicsSystem::update(float dt) {
     // A move goes on through the transform to the node, so where the components' pointers lie is fetched a few objects
-    // ahead and the node of a body that moves, which the transform knows, a little nearer.
+    // ahead and the material and node of a body that moves, which the transform knows, a little nearer.
     // A step changes nothing but the body and where the object is drawn, so the walk borrows the objects.
     for (auto cursor = objects().borrowed().begin(); cursor != WalkList<GameObject>::End{}; ++cursor) {
         if (const GameObject* coming = cursor.ahead(kBodyFetchAhead))
-            coming->prefetchSlots<PhysicsComp, TransformComp, PhysicsMaterialComp, RenderComp>();
+            coming->prefetchSlots<PhysicsComp, TransformComp, RenderComp>();
         if (const GameObject* near = cursor.ahead(kBodyFetchAhead / 4))
             prefetchPlacement(*near);
 
