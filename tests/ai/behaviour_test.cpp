@@ -44,6 +44,19 @@ struct AiBehaviour : test::AiArena {
         aiOf(unit).setActivingSkill(skill);
         return *skill;
     }
+
+    /// A unit that walks to its post in the state "go" and turns to "fight" on an attacker within its range of 50.
+    GameObjectPtr addWayfarer() {
+        const auto unit = addThinker();
+        addMelee(unit)->setRange(50);
+        aiOf(unit).setIdlePosition({500, 200, 0});
+        giveMachineText(unit,
+                        R"({"paramaters": [{"name": "distance", "type": 1}, {"name": "range", "type": 1}], "states": [
+        {"name": "go", "logic": "AIChasePosition", "transitions": [{"nextState": 1, "isMultiCase": true, "conditions": [
+            {"operator": 4, "parameter1": {"type": 3, "value": "distance"}, "parameter2": {"type": 3, "value": "range"}}]}]},
+        {"name": "fight", "logic": "AIIdle"}]})");
+        return unit;
+    }
 };
 
 TEST_F(AiBehaviour, ChasesAimWhereTheyCanStrikeFrom) {
@@ -91,13 +104,7 @@ TEST_F(AiBehaviour, ATargetThatIsGoneOrHasNoPlaceIsReportedLost) {
 }
 
 TEST_F(AiBehaviour, AUnitOnItsWayTurnsOnTheFirstAttackerInReach) {
-    const auto unit = addThinker();
-    addMelee(unit)->setRange(50);
-    aiOf(unit).setIdlePosition({500, 200, 0});
-    giveMachineText(unit, R"({"paramaters": [{"name": "distance", "type": 1}, {"name": "range", "type": 1}], "states": [
-        {"name": "go", "logic": "AIChasePosition", "transitions": [{"nextState": 1, "isMultiCase": true, "conditions": [
-            {"operator": 4, "parameter1": {"type": 3, "value": "distance"}, "parameter2": {"type": 3, "value": "range"}}]}]},
-        {"name": "fight", "logic": "AIIdle"}]})");
+    const auto unit = addWayfarer();
     const auto placeless = GameManager::instance().createGameObject();
     placeless->add<TargetableComp>();
     auto& attackers = *unit->get<TargetableComp>();
@@ -112,6 +119,53 @@ TEST_F(AiBehaviour, AUnitOnItsWayTurnsOnTheFirstAttackerInReach) {
     EXPECT_EQ(stateOf(unit), "fight");
     EXPECT_EQ(aiOf(unit).getTarget(), close);
     EXPECT_EQ(goalOf(unit), kStanding);
+}
+
+TEST_F(AiBehaviour, AUnitOnItsWaySeesAnAttackerHoweverItComesToTheTargetableThatItFinds) {
+    using Change = std::function<void(GameObject & unit, const GameObjectPtr& attacker)>;
+    const Change nothing = [](GameObject&, const GameObjectPtr&) {};
+    ComponentPtr away;
+    // Each row first keeps the unit from finding an attacker for a few steps, and then lets it find one.
+    const struct {
+        const char* change;
+        Change hide, show;
+    } cases[] = {
+        {"taken on by the attacker's AI", nothing,
+         [](GameObject& unit, const GameObjectPtr& attacker) {
+             attacker->add<AIComp>()->setTarget(unit.shared_from_this(), /*asAttacker=*/true, /*isMelee=*/false);
+         }},
+        {"its targetable turned back on",
+         [](GameObject& unit, const GameObjectPtr& attacker) {
+             unit.get<TargetableComp>()->addMeleeAttacker(attacker);
+             unit.disableComponent(ComponentType::Targetable);
+         },
+         [](GameObject& unit, const GameObjectPtr&) { unit.enableComponent(ComponentType::Targetable); }},
+        {"its targetable back with an attacker listed while away",
+         [&away](GameObject& unit, const GameObjectPtr&) {
+             away = unit.get<TargetableComp>()->shared_from_this();
+             unit.removeComponent(away);
+         },
+         [&away](GameObject& unit, const GameObjectPtr& attacker) {
+             away->as<TargetableComp>()->addMeleeAttacker(attacker);
+             unit.addComponent(away);
+         }},
+        {"a second targetable with an attacker, once the first has gone",
+         [](GameObject& unit, const GameObjectPtr& attacker) {
+             unit.add<TargetableComp>()->addMeleeAttacker(attacker);
+         },
+         [](GameObject& unit, const GameObjectPtr&) { unit.removeFirst<TargetableComp>(); }},
+    };
+    for (const auto& c : cases) {
+        const auto unit = addWayfarer();
+        const auto attacker = addFoe({750, 200, 0});
+        c.hide(*unit, attacker);
+        runFor(3 * kFrame);
+        EXPECT_EQ(stateOf(unit), "go") << c.change;
+        c.show(*unit, attacker);
+        step();
+        EXPECT_EQ(stateOf(unit), "fight") << c.change;
+        EXPECT_EQ(aiOf(unit).getTarget(), attacker) << c.change;
+    }
 }
 
 TEST_F(AiBehaviour, AMeleeUnitFacesItsTargetAndStrikesOnceForEachCoolDown) {

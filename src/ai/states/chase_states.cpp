@@ -110,9 +110,16 @@ std::optional<Vec3> LaneChaseState::getTargetPosistion(const GameObject& other, 
 bool LaneChaseState::checkMultiCase(const FSMTransition& transition) {
     if (transition.check())
         return true;
-    // Most units have no attacker, and need not be placed.
+    // Most units have no attacker, and need not be placed. The machine's component knows of those that have none
+    // since they were last looked at, so that their targetables are left where they lie.
+    if (!getFSM()->mayHaveAttackers())
+        return false;
     const auto* targetable = own<TargetableComp>();
-    return targetable && targetable->getNumAttacker() > 0 && turnsOnAnAttacker(transition, *targetable);
+    if (!targetable || targetable->getNumAttacker() == 0) {
+        getFSM()->noteNoAttackers();
+        return false;
+    }
+    return turnsOnAnAttacker(transition, *targetable);
 }
 
 bool LaneChaseState::turnsOnAnAttacker(const FSMTransition& transition, const TargetableComp& targetable) const {

@@ -58,7 +58,25 @@ public:
     virtual void setParam(std::string_view name, int value) = 0;
     virtual void setParam(std::string_view name, float value) = 0;
     virtual void setParam(std::string_view name, bool value) = 0;
+
+    /// Whether the unit may have attackers, so that a behaviour that turns on them must look at its targetable. The
+    /// chases ask in every step, and most units have none: a behaviour that finds none says so, and the unit's
+    /// targetable tells again whenever it gains an attacker or the unit's look-up of it may find another one.
+    bool mayHaveAttackers() const { return mayHaveAttackers_; }
+    void noteNoAttackers() { mayHaveAttackers_ = false; }
+    void noteMayHaveAttackers() { mayHaveAttackers_ = true; }
+
+private:
+    // Lies beside the flag, on the line that a machine's step reads anyway.
+    bool mayHaveAttackers_ = true;
 };
+
+/// Tells each of the unit's state machines, enabled or not, that the unit may have attackers.
+inline void tellMachinesOfAttackers(const GameObject& unit) {
+    for (GameComponent* const component : unit.cell(ComponentType::FSM))
+        if (IStateMachine* machine = component->as<IStateMachine>())
+            machine->noteMayHaveAttackers();
+}
 
 /// The unit's state machine, or null.
 inline IStateMachine* stateMachineOf(const GameObject& unit) {

@@ -1,5 +1,6 @@
 #include "components/combat/targeting.h"
 
+#include "components/combat/state_machine.h"
 #include "components/effects/status.h"
 #include "core/ecs/game_object.h"
 #include "core/scene/transform_comp.h"
@@ -94,15 +95,36 @@ GameObjectPtr liveTargetOf(const GameObject& unit) {
     return isInPlay(target) ? target : nullptr;
 }
 
-bool TargetableComp::onDetach(const GameObjectPtr&) {
-    melee_.clear();
-    ranged_.clear();
+bool TargetableComp::onAttach(const GameObjectPtr&) {
+    // It may be given attackers before it comes, and may be the one that the unit's look-up finds.
+    tellMachines();
     return true;
 }
 
-void TargetableComp::addMeleeAttacker(const GameObjectPtr& unit) { addOnce(melee_, unit); }
+bool TargetableComp::onDetach(const GameObjectPtr&) {
+    melee_.clear();
+    ranged_.clear();
+    // The unit's look-up may find another one now.
+    tellMachines();
+    return true;
+}
 
-void TargetableComp::addRangedAttacker(const GameObjectPtr& unit) { addOnce(ranged_, unit); }
+void TargetableComp::onEnableChanged() { tellMachines(); }
+
+void TargetableComp::tellMachines() const {
+    if (const GameObject* const unit = peekGameObject())
+        tellMachinesOfAttackers(*unit);
+}
+
+void TargetableComp::addMeleeAttacker(const GameObjectPtr& unit) {
+    addOnce(melee_, unit);
+    tellMachines();
+}
+
+void TargetableComp::addRangedAttacker(const GameObjectPtr& unit) {
+    addOnce(ranged_, unit);
+    tellMachines();
+}
 
 void TargetableComp::removeAttacker(const GameObjectPtr& unit) {
     if (std::erase(melee_, unit) == 0)

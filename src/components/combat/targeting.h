@@ -136,7 +136,11 @@ public:
     const GameObjectPtr& getAttackerAt(int index) const;
 
 private:
+    // Each tells the unit's state machines that the unit may have attackers: they keep whether it has none.
+    bool onAttach(const GameObjectPtr& owner) override;
     bool onDetach(const GameObjectPtr& owner) override;
+    void onEnableChanged() override;
+    void tellMachines() const;
 
     std::vector<GameObjectPtr> melee_;
     std::vector<GameObjectPtr> ranged_;
