@@ -67,7 +67,12 @@ void ShadowComp::setScale(float scale) {
 }
 
 void ShadowComp::setPitch(float height) {
-    if (std::exchange(pitch_, height) != height && sprite_)
+    // Most objects keep their height from one frame to the next, and a store of the same height would still mark the
+    // line as changed, to be written back to memory.
+    if (height == pitch_)
+        return;
+    pitch_ = height;
+    if (sprite_)
         applyPitch();
 }
 

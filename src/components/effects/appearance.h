@@ -53,8 +53,16 @@ public:
     /// Hints that the offset is read soon. It follows the part that all components share, often on the next line.
     void prefetch() const { __builtin_prefetch(&ZOrderOffset_); }
 
+    /// The drawing order that the node of the object's transform was last given with this offset. It holds for as long
+    /// as the transform's order comes from this component, since every other change of the node's order unsettles
+    /// that: a unit that has only moved in depth, which mostly leaves its order as it was, need not read its node.
+    int getGivenOrder() const { return givenOrder_; }
+    void setGivenOrder(int order) { givenOrder_ = order; }
+
 private:
     bool onAttach(const GameObjectPtr& owner) override;
+
+    int givenOrder_ = 0;
 };
 
 /// Switches the animation of its object's sub-sprite. It acts while being added.

@@ -331,17 +331,28 @@ private:
     [[maybe_unused]] std::array<std::byte, 8> roomAtEnd_{};
 
     /// The types that the systems look up on nearly every unit of every frame, most looked up first.
-    static constexpr std::array kLookedUpMost = {ComponentType::Transform,       ComponentType::Status,
-                                                 ComponentType::Render,          ComponentType::Physics,
-                                                 ComponentType::Movement,        ComponentType::FSM,
-                                                 ComponentType::Animator,        ComponentType::AI,
-                                                 ComponentType::ZOrder,          ComponentType::Targetable,
-                                                 ComponentType::SkillManager,    ComponentType::Size,
-                                                 ComponentType::PhysicsMaterial, ComponentType::MeleeAttack,
-                                                 ComponentType::Attack,          ComponentType::Armature,
-                                                 ComponentType::CollisionBox,    ComponentType::Shadow,
-                                                 ComponentType::Invisible,       ComponentType::Untarget,
-                                                 ComponentType::Action,          ComponentType::Gore};
+    static constexpr std::array kLookedUpMost = {ComponentType::Transform,
+                                                 ComponentType::Status,
+                                                 ComponentType::Render,
+                                                 ComponentType::Physics,
+                                                 ComponentType::Movement,
+                                                 ComponentType::FSM,
+                                                 ComponentType::Animator,
+                                                 ComponentType::ZOrder,
+                                                 ComponentType::AI,
+                                                 ComponentType::Targetable,
+                                                 ComponentType::SkillManager,
+                                                 ComponentType::Size,
+                                                 ComponentType::PhysicsMaterial,
+                                                 ComponentType::MeleeAttack,
+                                                 ComponentType::Attack,
+                                                 ComponentType::Armature,
+                                                 ComponentType::CollisionBox,
+                                                 ComponentType::Shadow,
+                                                 ComponentType::Invisible,
+                                                 ComponentType::Untarget,
+                                                 ComponentType::Action,
+                                                 ComponentType::Gore};
     /// The types that a crowd's heals put on hundreds of units in every frame and take off again in the next.
     static constexpr std::array kComeAndGo = {ComponentType::BuffHealRegen, ComponentType::CreateObjectFollow};
     /// The type that the heals reach.

@@ -78,6 +78,8 @@ public:
     bool isOrderSettledBy(const GameComponent& source) const {
         return &source == orderSource_ && Position_.y == orderDepth_;
     }
+    /// Whether the order was last worked out with the offset of `source`, and nothing but the depth may have changed.
+    bool isOrderFrom(const GameComponent& source) const { return &source == orderSource_; }
     void settleOrder(const GameComponent& source) {
         orderSource_ = &source;
         orderDepth_ = Position_.y;

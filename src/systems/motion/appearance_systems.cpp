@@ -16,27 +16,37 @@ constexpr float kAimTolerance = 0.1f;
 /// How many units ahead the order's walk begins to fetch. A unit's step is short, so the fetches start early.
 constexpr std::size_t kOrderFetchAhead = 16;
 
-/// Hints that the offset and the node of the object are read soon, unless its order is settled.
+/// Hints that the offset of the object is read soon, unless its order is settled, and its node too, unless only its
+/// depth has changed.
 void prefetchUnsettledOrder(const GameObject& object) {
     const auto* order = object.get<ZOrderComp>();
     const auto* transform = object.get<TransformComp>();
     if (!order || !transform || transform->isOrderSettledBy(*order))
         return;
     order->prefetch();
+    if (transform->isOrderFrom(*order))
+        return;
     if (const engine::Node* node = nodeOf(object, *transform))
         node->prefetchLocalZ();
 }
 
-void setOrder(const ZOrderComp& order, TransformComp& transform, const RenderComp& render) {
+void setOrder(ZOrderComp& order, TransformComp& transform, const RenderComp& render) {
     const bool isKnown = transform.isRenderedBy(render);
     engine::Node* node = isKnown ? transform.getDrawnNode() : render.getNode();
     if (!node)
         return;
-    node->setLocalZ(static_cast<int>(kFrontOrder - kOrderPerDepth * transform.getPosition().y +
-                                     static_cast<float>(order.getZOrderOffset())));
-    // Only a node that the transform knows has its changes passed on to it.
-    if (isKnown)
-        transform.settleOrder(order);
+    const int drawingOrder = static_cast<int>(kFrontOrder - kOrderPerDepth * transform.getPosition().y +
+                                              static_cast<float>(order.getZOrderOffset()));
+    // Only a node that the transform knows has its changes passed on to it, and so keeps the order it was given.
+    if (!isKnown) {
+        node->setLocalZ(drawingOrder);
+        return;
+    }
+    if (!transform.isOrderFrom(order) || drawingOrder != order.getGivenOrder()) {
+        node->setLocalZ(drawingOrder);
+        order.setGivenOrder(drawingOrder);
+    }
+    transform.settleOrder(order);
 }
 
 } // namespace
@@ -51,7 +61,8 @@ void ZOrderSystem::update(float) {
     // The order is read from the transform and its offset from the ZOrderComp, and written to the node that the
     // transform knows, each a block of its own, so these are fetched a few units ahead, stage after stage, as the walk
     // does with the watched ones; the offset and the node only for a unit whose order is not settled. Nothing but the
-    // nodes and the marks of the transforms change, so the walk borrows the units.
+    // nodes, the marks of the transforms and the orders that the ZOrderComps keep change, so the walk borrows the
+    // units.
     for (auto cursor = objects().borrowed().begin(); cursor != WalkList<GameObject>::End{}; ++cursor) {
         if (const GameObject* coming = cursor.ahead(kOrderFetchAhead))
             coming->prefetchSlots<ZOrderComp, TransformComp, RenderComp>();
@@ -61,7 +72,7 @@ void ZOrderSystem::update(float) {
             prefetchUnsettledOrder(*near);
 
         const GameObject& object = **cursor;
-        const auto* order = object.get<ZOrderComp>();
+        auto* order = object.get<ZOrderComp>();
         auto* transform = object.get<TransformComp>();
         const auto* render = object.get<RenderComp>();
         if (order && transform && render && !transform->isOrderSettledBy(*order))

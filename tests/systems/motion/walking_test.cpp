@@ -192,14 +192,23 @@ TEST_F(CombatWalking, TheDrawingOrderFollowsEveryChangeOfWhatItComesFrom) {
          },
          9876},
     };
-    for (const Case& c : cases) {
-        const auto unit = addUnit({.position = {800, 250, 0}});
-        unit->add<ZOrderComp>();
-        runFor(0.1f);
-        c.change(*unit);
-        step();
-        EXPECT_EQ(nodeOf(*unit)->localZ(), c.order) << c.name;
-        unit->selfRemove();
+    // A step in depth too small to change the order, in the same frame, must not hide the change.
+    const auto nudge = [](GameObject& unit) {
+        auto* transform = unit.get<TransformComp>();
+        transform->setPosition(transform->get2dPosition() - Vec2{0, 0.25f});
+    };
+    for (const bool isNudged : {false, true}) {
+        for (const Case& c : cases) {
+            const auto unit = addUnit({.position = {800, 250, 0}});
+            unit->add<ZOrderComp>();
+            runFor(0.1f);
+            c.change(*unit);
+            if (isNudged)
+                nudge(*unit);
+            step();
+            EXPECT_EQ(nodeOf(*unit)->localZ(), c.order) << c.name << (isNudged ? ", nudged" : "");
+            unit->selfRemove();
+        }
     }
 }
 
