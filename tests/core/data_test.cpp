@@ -110,6 +110,11 @@ TEST_F(CoreData, AnObjectThatCannotBeMadeIsSkipped) {
         spawnTwice();
         EXPECT_EQ(refusals.warnings(), refused);
     }
+
+    // An id that is freed makes room for one more.
+    GameManager::instance().removeGameObject(0);
+    EXPECT_NE(spawn("Rock"), nullptr);
+    EXPECT_EQ(spawn("Rock"), nullptr);
 }
 
 TEST_F(CoreData, AnObjectIsMadeFromThePrefabThatItsNameHasNow) {

@@ -22,6 +22,8 @@ public:
 
     /// A new object without tags or components, or an empty pointer when every id is taken.
     GameObjectPtr createGameObject();
+    /// Whether `createGameObject` would make one: an id is free.
+    bool hasRoom() const { return !freeEids_.empty() || nextEid_ < kMaxEntities; }
 
     /// Detaches the object's components by ascending type number, whatever depends on them, and frees its id.
     void removeGameObject(EntityId eid);

@@ -48,7 +48,8 @@ GameObjectPtr PrefabManager::createObjectOrWarn(std::string_view name) {
         engine::warn("{}: no such prefab", name);
         return nullptr;
     }
-    GameObjectPtr object = createObjectFromPrefab(&entry->prefab);
+    // A full field refuses every object until an id is freed, and a crowd's effects ask it for hundreds in a frame.
+    GameObjectPtr object = GameManager::instance().hasRoom() ? createObjectFromPrefab(&entry->prefab) : nullptr;
     if (!object)
         entry->noRoom.warn("{}: no room for another object", name);
     return object;
