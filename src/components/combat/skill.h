@@ -45,6 +45,14 @@ public:
     PROPERTY(SkillType, SkillType, SkillType::Passive);
     /// The skill is to be used or, for a passive one, is switched on.
     PROPERTY(bool, IsActive);
+
+private:
+    /// A list has added components since its last sweep, or waits out a delay. Only then has `updateAddComp` anything
+    /// to do: most skills of a crowd have neither in most frames, and their lists are then left unread. `SkillSystem`
+    /// reads it in every frame, with the kind and the state above, which share its line.
+    bool hasListWork_ = false;
+
+public:
     /// The animator flag that is raised while the skill channels.
     PROPERTY(std::string, AnimChanellingName);
     /// The animator trigger that starts the skill; without one it takes effect at once.
@@ -146,11 +154,10 @@ public:
         if (hasListWork_)
             resumeLists(dt);
     }
-    /// Hints that `SkillSystem` steps the skill soon: its kind, state, cool-down and bar.
+    /// Hints that `SkillSystem` steps the skill soon: its kind, state, list work, cool-down and bar.
     void prefetchForUpdate() const {
         __builtin_prefetch(&SkillType_);
         __builtin_prefetch(&CurrentCoolDown_);
-        __builtin_prefetch(&hasListWork_);
         __builtin_prefetch(reinterpret_cast<const char*>(&coolDownFill_ + 1) - 1);
     }
     /// Takes back whatever the self and target lists have added.
@@ -237,10 +244,7 @@ private:
 
     Lists skillLists_;
     Lists channelingLists_;
-    /// A list has added components since its last sweep, or waits out a delay. Only then has `updateAddComp` anything
-    /// to do: most skills of a crowd have neither in most frames, and their lists are then left unread.
-    bool hasListWork_ = false;
-    /// Brought in line in every frame of a cool-down, so kept by the flag above rather than with the charge bar.
+    /// Brought in line in every frame of a cool-down, so kept apart from the charge bar.
     UnitBar coolDownBar_;
     std::string_view coolDownFill_;
     std::optional<FileSwitch> requestedSwitch_;
