@@ -122,6 +122,18 @@ Objects rank(const Objects& side, bool isOfAllies, const AIComp* ai, const Seeki
 /// Whether the unit's step looks for a skill to take up: one that uses its skills by itself and holds none yet.
 bool looksForSkill(const AIComp& ai) { return ai.getAutoActiveSkill() && !ai.getActivingSkill(); }
 
+using MachineHearing = AIComp::MachineHearing;
+
+/// Whether the unit's machine declares any of the parameters that the step reports in every frame, asked of the machine
+/// only while the AI does not know.
+MachineHearing hearingOf(AIComp& ai, const FSMComp& fsm) {
+    if (ai.getMachineHearing() == MachineHearing::Unknown)
+        ai.setMachineHearing(fsm.declares(fsm_param::kNumEnemies) || fsm.declares(fsm_param::kTargetTime)
+                                 ? MachineHearing::Listening
+                                 : MachineHearing::Deaf);
+    return ai.getMachineHearing();
+}
+
 void takeUpSkill(FSMComp& fsm, AIComp& ai) {
     const auto* skills = looksForSkill(ai) ? ai.sibling<SkillManagerComp>() : nullptr;
     if (const auto skill = skills && ai.mayUseSkill(ai.sibling<StatusComp>()) ? skills->getReadySkill() : nullptr) {
@@ -144,8 +156,9 @@ using Cursor = WalkList<AIComp>::BorrowingCursor;
 
 /// A unit's step reads its AI, then the places of its components in its object, then the components, the front of
 /// its machine, where the values that it writes lie, and what the skill list points to. Each unit to come is fetched
-/// one link further in every step, so that a link has arrived by the time that the next one is read from it. The skill
-/// list and the skills are read only for a unit that looks for a skill, and so fetched only for one.
+/// one link further in every step, so that a link has arrived by the time that the next one is read from it. The
+/// machine's component is read only while the AI does not know that the machine is deaf, its front only while it
+/// listens, and the skill list and the skills only for a unit that looks for a skill, and so each is fetched only then.
 void prefetchComing(const Cursor& cursor) {
     enum Ahead : std::size_t { Skills = 1, Lists, Components, Slots = 5, Own = 7 };
     prefetchWhole(cursor.ahead(Own));
@@ -154,11 +167,14 @@ void prefetchComing(const Cursor& cursor) {
     if (const AIComp* ai = cursor.ahead(Components); ai && ai->peekGameObject()) {
         const GameObject& unit = *ai->peekGameObject();
         unit.prefetchComponents<TransformComp>();
+        if (ai->getMachineHearing() != MachineHearing::Deaf)
+            unit.prefetchComponents<FSMComp>();
         if (looksForSkill(*ai))
             unit.prefetchComponents<SkillManagerComp>();
     }
     if (const AIComp* ai = cursor.ahead(Lists); ai && ai->peekGameObject()) {
-        if (const auto* fsm = ai->peekGameObject()->get<FSMComp>())
+        const bool isListening = ai->getMachineHearing() == MachineHearing::Listening;
+        if (const auto* fsm = isListening ? ai->peekGameObject()->get<FSMComp>() : nullptr)
             __builtin_prefetch(fsm->peekFSMControler());
         if (const auto* skills = looksForSkill(*ai) ? ai->peekGameObject()->get<SkillManagerComp>() : nullptr)
             skills->prefetchList();
@@ -176,7 +192,11 @@ AISystem::~AISystem() {
         PlayAreas::setTargetSeeking(nullptr);
 }
 
-void AISystem::onStart() { PlayAreas::setTargetSeeking(this); }
+void AISystem::onStart() {
+    PlayAreas::setTargetSeeking(this);
+    // What the AIs keep of their machines is forgotten through this hook, which holds no system.
+    GameObject::setChangeHook(ComponentType::FSM, AIComp::forgetMachineOf);
+}
 
 void AISystem::attach(const ComponentPtr& component, const GameObjectPtr& object) {
     ComponentSystem::attach(component, object);
@@ -207,13 +227,15 @@ void AISystem::update(float dt) {
 
 // Inline, since the step calls it for every unit in every frame, and the call would cost about as much as its work.
 inline void AISystem::inform(FSMComp& fsm, AIComp& ai) const {
-    // Counting the foes takes the unit's team, which a machine that never asks is spared.
-    if (fsm.declares(fsm_param::kNumEnemies)) {
-        if (const Team opponent = opponentOf(teamOf(ai.sibling<TeamComp>())); opponent != Team::None)
-            fsm.setParam(fsm_param::kNumEnemies, static_cast<int>(sideOf(opponent).size()));
+    if (hearingOf(ai, fsm) == MachineHearing::Listening) {
+        // Counting the foes takes the unit's team, which a machine that never asks is spared.
+        if (fsm.declares(fsm_param::kNumEnemies)) {
+            if (const Team opponent = opponentOf(teamOf(ai.sibling<TeamComp>())); opponent != Team::None)
+                fsm.setParam(fsm_param::kNumEnemies, static_cast<int>(sideOf(opponent).size()));
+        }
+        if (ai.getTargetTime() >= 0)
+            fsm.setParam(fsm_param::kTargetTime, ai.getTargetTime());
     }
-    if (ai.getTargetTime() >= 0)
-        fsm.setParam(fsm_param::kTargetTime, ai.getTargetTime());
     takeUpSkill(fsm, ai);
 }
 

@@ -16,6 +16,18 @@ void FSMComp::setFilePath(std::string path) {
     declared_ = 0;
     for (const FSMParamName name : fsm_param::kAll)
         declared_ |= static_cast<std::uint16_t>(machine_->declares(name) ? 1U << name.number : 0U);
+    if (GameObject* const object = peekGameObject())
+        object->tellChangeOf(kType);
+}
+
+bool FSMComp::onAttach(const GameObjectPtr& owner) {
+    owner->tellChangeOf(kType);
+    return Component::onAttach(owner);
+}
+
+bool FSMComp::onDetach(const GameObjectPtr& owner) {
+    owner->tellChangeOf(kType);
+    return Component::onDetach(owner);
 }
 
 void FSMComp::setParam(std::string_view name, int value) { forward(name, value); }

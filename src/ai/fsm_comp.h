@@ -10,7 +10,8 @@
 
 namespace ferrowick {
 
-/// Gives its object a state machine of its own, built from a file.
+/// Gives its object a state machine of its own, built from a file. It tells its object's hook of its type whenever it
+/// joins or leaves, and whenever it takes another file while it is attached.
 class FSMComp final : public Component<FSMComp, ComponentType::FSM>, public IStateMachine {
     // What the walk of every unit and the reports of its behaviours read lies right behind the flag that holds the
     // machine still, so that the three share a line; the path, which only a change of machine reads, lies behind.
@@ -61,6 +62,9 @@ public:
     bool declares(FSMParamName name) const { return (declared_ >> name.number & 1U) != 0; }
 
 private:
+    bool onAttach(const GameObjectPtr& owner) override;
+    bool onDetach(const GameObjectPtr& owner) override;
+
     template <class Name, class T>
     void forward(Name name, T value) {
         if (machine_)

@@ -386,6 +386,40 @@ TEST_F(AiBehaviour, TheUnitIsSteeredWhileItsFirstStatusAllowsItHoweverThatStatus
     }
 }
 
+TEST_F(AiBehaviour, TheCountOfFoesReachesTheMachineThatTheUnitHasNowHoweverItCameThere) {
+    addFoe({700, 200, 0});
+    const std::string deaf = writeFile("deaf.json", R"({"paramaters":[],"states":[{"logic":"AIIdle"}]})");
+    const std::string listening =
+        writeFile("listening.json",
+                  R"({"paramaters":[{"name":"numEnemies","type":1,"value":-1}],"states":[{"logic":"AIIdle"}]})");
+    const struct {
+        const char* change;
+        std::function<void(const GameObjectPtr&)> make;
+    } cases[] = {
+        {"its machine takes another file",
+         [&](const GameObjectPtr& unit) { unit->get<FSMComp>()->setFilePath(listening); }},
+        {"its machine is replaced",
+         [&](const GameObjectPtr& unit) {
+             unit->removeAllComponents<FSMComp>();
+             giveMachine(unit, listening);
+         }},
+        {"a second machine is found as the first turns off",
+         [&](const GameObjectPtr& unit) {
+             FSMComp* first = unit->get<FSMComp>();
+             giveMachine(unit, listening);
+             first->setIsEnable(false);
+         }},
+    };
+    for (const auto& c : cases) {
+        const auto unit = addThinker();
+        giveMachine(unit, deaf);
+        step();
+        c.make(unit);
+        step();
+        EXPECT_EQ(number(unit, "numEnemies"), 1) << c.change;
+    }
+}
+
 TEST_F(AiBehaviour, ASkillIsTakenUpOnlyWhileTheStatusAllowsSkills) {
     const auto unit = addActor("AIIdle");
     aiOf(unit).setAutoActiveSkill(true);

@@ -45,6 +45,22 @@ public:
     PROPERTY(SkillType, SkillType, SkillType::Passive);
     /// The skill is to be used or, for a passive one, is switched on.
     PROPERTY(bool, IsActive);
+
+private:
+    /// A list has added components since its last sweep, or waits out a delay. Only then has `updateAddComp` anything
+    /// to do: most skills of a crowd have neither in most frames, and their lists are then left unread. `SkillSystem`
+    /// reads it in every frame, with the kind and the state above, which share its line.
+    bool hasListWork_ = false;
+
+public:
+    // `SkillSystem` reads the cool-down and the charges of every skill that cools down in every frame, and whoever
+    // looks for a ready skill reads the kind and the charges of each that it passes, so these share the kind's line.
+    PROPERTY(int, CurrentChargeNumber);
+    PROPERTY(float, CoolDown);
+    PROPERTY(float, CurrentCoolDown);
+    /// Stands by the cool-down, with which `SkillSystem` reads it in every frame.
+    PROPERTY(bool, IsCoolDownFreeze);
+    PROPERTY(int, ChargeNumber, 1);
     /// The animator flag that is raised while the skill channels.
     PROPERTY(std::string, AnimChanellingName);
     /// The animator trigger that starts the skill; without one it takes effect at once.
@@ -68,13 +84,7 @@ public:
     PROPERTY(float, Energy);
     PROPERTY(float, EnergyUpgradePerLevel);
     PROPERTY(float, BaseCoolDown);
-    PROPERTY(float, CoolDown);
-    PROPERTY(float, CurrentCoolDown);
-    /// Stands by the cool-down, with which `SkillSystem` reads it in every frame.
-    PROPERTY(bool, IsCoolDownFreeze);
     PROPERTY(float, ChannelingDuration);
-    PROPERTY(int, ChargeNumber, 1);
-    PROPERTY(int, CurrentChargeNumber);
     READONLY_PROPERTY(std::string, SelfChannelingUrl);
     READONLY_PROPERTY(std::string, TargetChannelingUrl);
     READONLY_PROPERTY(std::string, SelfSkillUrl);
@@ -124,11 +134,8 @@ public:
     // Use.
 
     bool isReady() const { return getCurrentChargeNumber() > 0; }
-    /// Hints that the skill's type and `isReady` are asked soon.
-    void prefetchReadiness() const {
-        __builtin_prefetch(&SkillType_);
-        __builtin_prefetch(&CurrentChargeNumber_);
-    }
+    /// Hints that the skill's type and `isReady` are asked soon, which read one line.
+    void prefetchReadiness() const { __builtin_prefetch(&SkillType_); }
     /// Its use has been asked for or is under way.
     bool isInUse() const { return getIsActive() || getIsChanneling(); }
     /// The player or auto-play must name a place first.
@@ -146,11 +153,10 @@ public:
         if (hasListWork_)
             resumeLists(dt);
     }
-    /// Hints that `SkillSystem` steps the skill soon: its kind, state, cool-down and bar.
+    /// Hints that `SkillSystem` steps the skill soon: the line of its kind, state, list work and cool-down, and its
+    /// bar.
     void prefetchForUpdate() const {
         __builtin_prefetch(&SkillType_);
-        __builtin_prefetch(&CurrentCoolDown_);
-        __builtin_prefetch(&hasListWork_);
         __builtin_prefetch(reinterpret_cast<const char*>(&coolDownFill_ + 1) - 1);
     }
     /// Takes back whatever the self and target lists have added.
@@ -237,10 +243,7 @@ private:
 
     Lists skillLists_;
     Lists channelingLists_;
-    /// A list has added components since its last sweep, or waits out a delay. Only then has `updateAddComp` anything
-    /// to do: most skills of a crowd have neither in most frames, and their lists are then left unread.
-    bool hasListWork_ = false;
-    /// Brought in line in every frame of a cool-down, so kept by the flag above rather than with the charge bar.
+    /// Brought in line in every frame of a cool-down, so kept apart from the charge bar.
     UnitBar coolDownBar_;
     std::string_view coolDownFill_;
     std::optional<FileSwitch> requestedSwitch_;

@@ -20,9 +20,16 @@ void addOnce(std::vector<GameObjectPtr>& units, const GameObjectPtr& unit) {
 
 bool AIComp::onDetach(const GameObjectPtr&) {
     clearTarget();
-    // Its unit's status no longer tells it of changes.
+    // Its unit's status and machine no longer tell it of changes.
     noteStatus(nullptr);
+    machineHearing_ = MachineHearing::Unknown;
     return true;
+}
+
+void AIComp::forgetMachineOf(GameObject& unit) {
+    for (GameComponent* const component : unit.cell(kType))
+        if (auto* const ai = component->as<AIComp>())
+            ai->machineHearing_ = MachineHearing::Unknown;
 }
 
 void AIComp::noteStatus(const StatusComp* status) {

@@ -8,7 +8,6 @@
 
 #include <cstdint>
 #include <memory>
-#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -32,9 +31,12 @@ public:
     PROPERTY(bool, AutoActiveSkill);
 
     /// Where the unit is steered; null while it stands.
-    const Vec3* getMovingTarget() const { return movingTarget_ ? &*movingTarget_ : nullptr; }
-    void setMovingTarget(Vec3 position) { movingTarget_ = position; }
-    void removeMovingTarget() { movingTarget_.reset(); }
+    const Vec3* getMovingTarget() const { return isMoving_ ? &movingTarget_ : nullptr; }
+    void setMovingTarget(Vec3 position) {
+        movingTarget_ = position;
+        isMoving_ = true;
+    }
+    void removeMovingTarget() { isMoving_ = false; }
 
     /// Whether `status`, the unit's first enabled one or null, lets the AI steer the unit, and lets it take up a
     /// skill. A unit without a status is steered by nobody and may use its skills.
@@ -49,6 +51,22 @@ public:
     /// Takes what `status` allows now. A status calls it whenever its list has changed, and with null as it leaves.
     void noteStatus(const StatusComp* status);
 
+    /// Whether the unit's state machine declares any of the parameters that the AI's step reports in every frame: the
+    /// count of foes and the time that the target has been held.
+    enum class MachineHearing : std::uint8_t {
+        /// The step asks the machine.
+        Unknown,
+        Deaf,
+        Listening,
+    };
+    /// The machine lies in a block of its own, and most machines declare neither, so the step keeps the answer here,
+    /// beside what it reads anyway, and reads the machine only to report to it.
+    MachineHearing getMachineHearing() const { return machineHearing_; }
+    void setMachineHearing(MachineHearing hearing) { machineHearing_ = hearing; }
+    /// Makes the AIs of the unit ask its machine afresh. A machine calls it through its object's hook of its type
+    /// whenever the unit's look-up of the machine may find another one, or the machine takes another file.
+    static void forgetMachineOf(GameObject& unit);
+
 private:
     /// The AI's step asks what every unit may do in every frame, and the status lies in a block of its own that seldom
     /// changes: its answers are kept here, beside what the step reads anyway, together with the status that gave them.
@@ -61,7 +79,10 @@ private:
     bool isRegisteredAttacker_ = false;
     bool maySteer_ = false;
     bool mayUseSkill_ = true;
-    std::optional<Vec3> movingTarget_;
+    /// A flag of its own rather than an optional, whose padding would leave no room on this line for what follows.
+    Vec3 movingTarget_{};
+    bool isMoving_ = false;
+    MachineHearing machineHearing_ = MachineHearing::Unknown;
     /// The first of `targets_`, which holds it: the attack and chase states look at it in every frame, and the list
     /// lies in a block of its own.
     GameObject* firstTarget_ = nullptr;
