@@ -23,14 +23,14 @@ void ActionRunner::start(Action action, int tag, std::uint64_t pass) {
 }
 
 void ActionRunner::stop(int tag) {
-    for (std::vector<Run>* list : {&runs_, &arrivals_})
+    for (Runs* list : {&runs_, &arrivals_})
         for (Run& run : *list)
             run.stopped |= run.tag == tag;
     dropStopped();
 }
 
 void ActionRunner::stopAll() {
-    for (std::vector<Run>* list : {&runs_, &arrivals_})
+    for (Runs* list : {&runs_, &arrivals_})
         for (Run& run : *list)
             run.stopped = true;
     dropStopped();
@@ -51,7 +51,7 @@ bool ActionRunner::replay(int tag, const Animate& animate, std::uint64_t pass) {
 }
 
 void ActionRunner::wake() {
-    for (std::vector<Run>* list : {&runs_, &arrivals_})
+    for (Runs* list : {&runs_, &arrivals_})
         for (Run& run : *list)
             run.stillUntil = ActionStep::kSeekAgain;
 }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/actions/action.h"
+#include "engine/base/object_arena.h"
 
 namespace engine {
 
@@ -82,14 +83,18 @@ private:
         std::uint64_t startPass;
     };
 
+    /// In the arena, where a node's only run fills a line of its own.
+    using Runs = std::vector<Run, ArenaAllocator<Run>>;
+
     void dropStopped();
 
     /// Held by value, so that a frame reaches each run without another hop through the heap.
-    std::vector<Run> runs_;
+    Runs runs_;
+    /// Beside the runs, since a frame that calls a step writes it: the arrivals are read only then.
+    bool advancing_ = false;
     /// What is started while `runs_` is being advanced waits here, since the steps that run meanwhile hold on to
     /// their entries; it joins the end of `runs_` once the pass is over.
-    std::vector<Run> arrivals_;
-    bool advancing_ = false;
+    Runs arrivals_;
 };
 
 } // namespace engine

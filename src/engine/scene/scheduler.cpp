@@ -27,6 +27,11 @@ constexpr double kQuietMargin = 1e-5;
 constexpr double kServeNext = -std::numeric_limits<double>::infinity();
 constexpr std::size_t kSlotsPerWord = 64;
 
+bool isMarked(const std::vector<std::uint64_t>& bits, std::size_t slot) {
+    const std::size_t word = slot / kSlotsPerWord;
+    return word < bits.size() && (bits[word] >> (slot % kSlotsPerWord) & 1) != 0;
+}
+
 } // namespace
 
 void Scheduler::add(Node& node) {
@@ -35,8 +40,8 @@ void Scheduler::add(Node& node) {
     node.schedulerSlot_ = static_cast<int>(entries_.size());
     // It had no part in the frames whose times are kept.
     node.timesCounted_ = static_cast<std::uint8_t>(timed_);
-    entries_.push_back({&node, kServeNext, node.updateEnabled_, node.updatePaused_});
-    markUpdating(entries_.size() - 1, node.updateEnabled_);
+    entries_.push_back({&node, kServeNext});
+    markUpdating(entries_.size() - 1, wantsUpdates(node));
 }
 
 void Scheduler::remove(Node& node) {
@@ -52,11 +57,8 @@ void Scheduler::remove(Node& node) {
 void Scheduler::noteUpdateFlags(const Node& node) {
     if (node.schedulerSlot_ == Node::kUnscheduled)
         return;
-    Entry& entry = entries_[node.schedulerSlot_];
-    entry.updateEnabled = node.updateEnabled_;
-    entry.updatePaused = node.updatePaused_;
-    markUpdating(node.schedulerSlot_, entry.updateEnabled);
-    if (!entry.updateEnabled)
+    markUpdating(node.schedulerSlot_, wantsUpdates(node));
+    if (!node.updateEnabled_)
         markMayLeave(node.schedulerSlot_);
 }
 
@@ -99,8 +101,8 @@ void Scheduler::callUpdates(float dt, std::size_t count) {
             const std::size_t slot = word * kSlotsPerWord + static_cast<std::size_t>(std::countr_zero(bits));
             if (slot >= count)
                 return;
-            if (const Entry& entry = entries_[slot]; entry.node && entry.updateEnabled && !entry.updatePaused)
-                entry.node->update(dt);
+            if (Node* node = entries_[slot].node)
+                node->update(dt);
             // The bits of the slots behind this one.
             bits = updating_[word] & ~((std::uint64_t{2} << (slot % kSlotsPerWord)) - 1);
         }
@@ -115,6 +117,8 @@ void Scheduler::markUpdating(std::size_t slot, bool wants) {
     updating_[word] = wants ? updating_[word] | bit : updating_[word] & ~bit;
 }
 
+bool Scheduler::wantsUpdates(const Node& node) { return node.updateEnabled_ && !node.updatePaused_; }
+
 inline void Scheduler::serve(std::size_t slot, Node& node, float dt) {
     if (node.actionsPaused_) {
         node.timesCounted_ = static_cast<std::uint8_t>(timed_);
@@ -125,9 +129,8 @@ inline void Scheduler::serve(std::size_t slot, Node& node, float dt) {
     node.actions_.advance(node, dt, pass_);
     // The actions may have added entries, which moves them all. Actions paused meanwhile are served in every frame
     // again, so that they count none of the frames in which they are paused.
-    Entry& entry = entries_[slot];
-    entry.quietUntil = node.actionsPaused_ ? kServeNext : clock_ + node.actions_.quietFor() - kQuietMargin;
-    if (node.actions_.empty() && !entry.updateEnabled)
+    entries_[slot].quietUntil = node.actionsPaused_ ? kServeNext : clock_ + node.actions_.quietFor() - kQuietMargin;
+    if (node.actions_.empty() && !node.updateEnabled_)
         markMayLeave(slot);
 }
 
@@ -195,7 +198,7 @@ void Scheduler::leaveOutFrom(std::size_t slot, std::size_t count) {
 void Scheduler::compact() {
     for (const std::size_t slot : mayLeave_) {
         Entry& entry = entries_[slot];
-        if (entry.node && !entry.updateEnabled && entry.node->actions_.empty()) {
+        if (entry.node && !entry.node->updateEnabled_ && entry.node->actions_.empty()) {
             entry.node->schedulerSlot_ = Node::kUnscheduled;
             entry.node = nullptr;
             ++gaps_;
@@ -211,7 +214,8 @@ void Scheduler::compact() {
 }
 
 void Scheduler::closeGaps() {
-    std::ranges::fill(updating_, 0);
+    // A node's bit moves with its entry.
+    const std::vector<std::uint64_t> updating = std::exchange(updating_, std::vector<std::uint64_t>(updating_.size()));
     std::size_t kept = 0;
     for (std::size_t i = 0; i < entries_.size(); ++i) {
         const Entry entry = entries_[i];
@@ -221,7 +225,8 @@ void Scheduler::closeGaps() {
             entry.node->schedulerSlot_ = static_cast<int>(kept);
             entries_[kept] = entry;
         }
-        markUpdating(kept, entry.updateEnabled);
+        if (isMarked(updating, i))
+            markUpdating(kept, true);
         ++kept;
     }
     entries_.resize(kept);

@@ -56,8 +56,8 @@ private:
     static_assert(kTimesKept <= std::numeric_limits<std::uint8_t>::max(), "a node counts the kept times in a byte");
     static constexpr std::size_t kWalkDone = std::numeric_limits<std::size_t>::max();
 
-    /// What the walks need to know of a node without reaching into it: a frame serves thousands of nodes, and most of
-    /// them only have their actions advanced.
+    /// What the walk of the actions needs to know of a node without reaching into it: a frame serves thousands of
+    /// nodes, and most of them only have their actions advanced. Whether the node wants updates is in `updating_`.
     struct Entry {
         /// Null where the node has left. The slots of the others stay as they are, so that a node leaving costs no
         /// more than its own slot, until enough have left to close the gaps.
@@ -65,15 +65,14 @@ private:
         /// While the clock stays below this, the node's actions would only count the time; see
         /// `ActionRunner::quietFor`.
         double quietUntil;
-        /// Copies of the node's own flags.
-        bool updateEnabled;
-        bool updatePaused;
     };
 
     /// Advances the actions of the first `count` nodes, short of those left alone.
     void advanceActions(float dt, std::size_t count);
     /// Updates those of the first `count` nodes that want it.
     void callUpdates(float dt, std::size_t count);
+    /// Whether the node's updates are to be called: they are wanted and not paused.
+    static bool wantsUpdates(const Node& node);
     void markUpdating(std::size_t slot, bool wants);
     /// Advances the actions of the node at `slot` and finds out until when they are quiet.
     void serve(std::size_t slot, Node& node, float dt);
@@ -95,8 +94,8 @@ private:
     /// updates.
     std::vector<std::size_t> mayLeave_;
     std::size_t gaps_ = 0;
-    /// A bit for each slot whose node wants updates, so that the walk of the updates reads the entries of only those:
-    /// by then the frame's systems have pushed the entries out of the caches.
+    /// A bit for each slot whose node wants updates and has them running, so that the walk of the updates reads the
+    /// entries of only those: by then the frame's systems have pushed the entries out of the caches.
     std::vector<std::uint64_t> updating_;
     /// The time of each frame since every node last counted them all.
     std::array<float, kTimesKept> times_{};

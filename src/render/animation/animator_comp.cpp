@@ -1,6 +1,7 @@
 #include "render/animation/animator_comp.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <span>
 
 #include "core/events/event_bus.h"
@@ -14,6 +15,10 @@ namespace {
 
 /// Sets the animator's action apart from the fades and tweens that others run on the same sprite.
 constexpr int kAnimationTag = 1;
+
+constexpr std::size_t kCacheLineSize = 64;
+/// `makeInArena` puts the counts of the animator's shares in front of it, in the same block.
+constexpr std::size_t kCountsSize = 2 * sizeof(int) + sizeof(void*);
 
 template <class Key, class Projection>
 AnimateData* findState(std::vector<AnimateData>& states, const Key& key, Projection projection) {
@@ -29,13 +34,23 @@ bool canTake(const AnimatorGraph::Route& route, bool finished, std::span<const A
 } // namespace
 
 bool AnimatorComp::onAttach(const GameObjectPtr& /*object*/) {
-    graph_ = AnimatorGraphs::instance().load(FileUrl_);
+    // Checked where the members are known. Where a member of a class with a base lies is the compiler's to say, and
+    // both compilers that build the game place it as the members are declared.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Winvalid-offsetof"
+    static_assert((kCountsSize + offsetof(AnimatorComp, IsPause_)) / kCacheLineSize ==
+                      (kCountsSize + offsetof(AnimatorComp, values_) + sizeof(void*) - 1) / kCacheLineSize,
+                  "what a waiting unit's step and a parameter's write read must lie on one line");
+#pragma GCC diagnostic pop
+    static_assert((kCountsSize + sizeof(AnimatorComp)) % kCacheLineSize == 0, "the block must be whole lines");
+    sharedGraph_ = AnimatorGraphs::instance().load(FileUrl_);
+    graph_ = sharedGraph_.get();
     // Only the values are this unit's own: the names and types stay in the graph.
     values_.assign(graph_->parameters.begin(), graph_->parameters.end());
     states_ = graph_->states;
     CurrentAnimate_ = findState(states_, true, &AnimateData::getIsDefault);
     AnimateTime_ = -1;
-    closedFor_ = nullptr;
+    closedRoutes_ = nullptr;
     playingOn_ = nullptr;
     armatureMissingAt_ = kNotLookedUp;
     return true;
@@ -58,7 +73,7 @@ void AnimatorComp::setParameter(AnimatorParameter name, Change change) {
         const AnimateSlots before = slots;
         change(slots);
         if (slots != before && opensRoute(position))
-            closedFor_ = nullptr;
+            closedRoutes_ = nullptr;
     }
 }
 
@@ -189,9 +204,10 @@ engine::Sprite* AnimatorComp::sprite() const {
 void AnimatorComp::takeTransitions() {
     bool switched = false;
     const auto* routes = &graph_->routes[CurrentAnimate_ - states_.data()];
+    const std::span<const AnimateSlots> values = this->values();
     for (std::size_t position = 0; position < routes->size(); ++position) {
         const AnimatorGraph::Route& route = (*routes)[position];
-        if (!canTake(route, IsFinishAnimate_, values_))
+        if (!canTake(route, IsFinishAnimate_, values))
             continue;
         for (const AnimatorGraph::Test& test : route.tests)
             values_[test.parameter].setTriggerValue(false);
@@ -199,11 +215,11 @@ void AnimatorComp::takeTransitions() {
         routes = &graph_->routes[route.destination];
         runAnimate();
         switched = true;
-        closedFor_ = nullptr;
+        closedRoutes_ = nullptr;
     }
     // The routes before the position of a switch are yet to be tried in the new state.
     if (!switched) {
-        closedFor_ = CurrentAnimate_;
+        closedRoutes_ = routes;
         closedWhenFinished_ = IsFinishAnimate_;
     }
 }
@@ -211,12 +227,12 @@ void AnimatorComp::takeTransitions() {
 // A change opens no route that does not test the parameter, so the routes of a closed state need another look only
 // when one of those that do has opened. Most changes are a walking unit's new speed, which leaves its state as it is.
 bool AnimatorComp::opensRoute(std::size_t parameter) const {
-    if (!closedFor_)
+    if (!closedRoutes_)
         return false;
-    const auto opened = [this, parameter](const AnimatorGraph::Route& route) {
-        return route.reads(parameter) && canTake(route, closedWhenFinished_, values_);
+    const auto opened = [this, parameter, values = values()](const AnimatorGraph::Route& route) {
+        return route.reads(parameter) && canTake(route, closedWhenFinished_, values);
     };
-    return std::ranges::any_of(graph_->routes[closedFor_ - states_.data()], opened);
+    return std::ranges::any_of(*closedRoutes_, opened);
 }
 
 void setAnimatorFlag(const GameObject& object, std::string_view name, bool value) {

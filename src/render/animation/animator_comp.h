@@ -1,8 +1,11 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <limits>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -72,11 +75,8 @@ public:
     void step(float dt);
 
     /// Hints that `step` comes soon. A frame's step of a waiting unit reads nothing but the component's fields from
-    /// the pause up to the graph.
-    void prefetch() const {
-        const auto* first = reinterpret_cast<const char*>(&IsPause_);
-        prefetchBytes(first, static_cast<std::size_t>(reinterpret_cast<const char*>(&graph_) - first));
-    }
+    /// the pause up to the values, which lie on one line.
+    void prefetch() const { __builtin_prefetch(&IsPause_); }
     /// Hints that a parameter is set soon; the component itself must have arrived.
     void prefetchParameters() const { __builtin_prefetch(values_.data()); }
 
@@ -90,36 +90,44 @@ private:
     engine::Sprite* sprite() const;
     /// The object's armature, if it has one.
     ArmatureComp* armature();
+    /// The values by the positions of the graph's parameters. Their count is the graph's, so that the walks need not
+    /// read the end of the list, which lies on another line.
+    std::span<const AnimateSlots> values() const { return {values_.data(), graph_->parameters.size()}; }
     /// Whether the routes out of the current state were found shut, and nothing has changed that might open one. A
     /// route that is shut once the animation has finished is shut before too, so a loop that starts a new round
     /// needs no new look.
-    bool areRoutesClosed() const { return closedFor_ == CurrentAnimate_ && (closedWhenFinished_ || !IsFinishAnimate_); }
+    bool areRoutesClosed() const { return closedRoutes_ && (closedWhenFinished_ || !IsFinishAnimate_); }
     void takeTransitions();
     /// Whether a change of the parameter at that position has opened a way out of the closed state.
     bool opensRoute(std::size_t parameter) const;
 
-    // What the step of a waiting unit reads follows the pause and the current state without a gap, so that it mostly
-    // lies in one line of memory; what the animator reads only when it acts comes after it.
+    // The arena starts a block of whole lines on a line, and the counts of the animator's shares come first in it, so
+    // that the fields from the pause up to the start of the values lie on the block's second line. They are all that
+    // the step of a waiting unit and the write of a parameter read of the animator; what it reads only when it acts
+    // comes after them.
 
-    /// Whether the routes out of `closedFor_` were found shut once its animation had finished.
+    /// Whether `closedRoutes_` were found shut once the animation had finished.
     bool closedWhenFinished_ = false;
     /// What `step` reads of the current state in every frame, as it was started, so that the state itself is fetched
     /// only when the animator acts.
     bool loops_ = false;
     float triggerTime_ = AnimateData::kNoTrigger;
-    /// The state and finish for which no route was open. Routes test nothing else, so while these hold they need no
-    /// new look until a parameter changes in a way that opens one of them. Null when they must be tried.
-    const AnimateData* closedFor_ = nullptr;
+    /// The routes out of the current state, when none of them was open at that finish. Routes test nothing else, so
+    /// while these hold they need no new look until a parameter changes in a way that opens one of them. Null when they
+    /// must be tried; only a switch changes the current state, and it clears them.
+    const std::vector<AnimatorGraph::Route>* closedRoutes_ = nullptr;
     /// The count of armature changes at which the object was last found without one. Most units have none, and until
     /// an armature joins or leaves any object they need not look again, so that their steps read nothing of the
     /// objects.
     static constexpr std::uint64_t kNotLookedUp = std::numeric_limits<std::uint64_t>::max();
     std::uint64_t armatureMissingAt_ = kNotLookedUp;
 
-    std::shared_ptr<const AnimatorGraph> graph_;
+    /// What `sharedGraph_` keeps, as the frames read it.
+    const AnimatorGraph* graph_ = nullptr;
     /// The values of the graph's parameters, at the same positions. The walks write them for every unit in every
     /// frame, so they are kept small and in the arena beside those of the other units.
     std::vector<AnimateSlots, engine::ArenaAllocator<AnimateSlots>> values_;
+    std::shared_ptr<const AnimatorGraph> sharedGraph_;
     std::vector<AnimateData> states_;
     /// The sprite on which this animator last started an animation of its own.
     const engine::Sprite* playingOn_ = nullptr;
@@ -128,6 +136,10 @@ public:
     /// It is read only at attach, so it lies after the fields that the frames read.
     PROPERTY(std::string, FileUrl);
     DATA_FIELDS(FileUrl);
+
+private:
+    /// Pads the block to whole lines, which the arena then starts on a line.
+    [[maybe_unused]] std::array<std::byte, 32> roomAtEnd_{};
 };
 
 /// Sets a bool parameter of the object's animator, if it has one.

@@ -186,6 +186,18 @@ TEST_F(EngineNode, APausedNodeIsNotUpdatedTillItResumes) {
     EXPECT_EQ(log, "bba");
 }
 
+TEST_F(EngineNode, APausedNodeWhoseGapsAreClosedStaysUnupdatedAndResumesInItsPlace) {
+    std::string log;
+    const std::vector<Witness*> nodes = updatingWitnesses(*scene, log);
+    nodes[5]->pause();
+    for (const int gone : {1, 2, 4})
+        nodes[gone]->removeFromParent();
+    step(2);
+    nodes[5]->resume();
+    step();
+    EXPECT_EQ(log, "adghadghadfgh");
+}
+
 TEST(EngineRef, ObjectsOfEveryAlignmentAreMadeAlignedAndLetGo) {
     struct Narrow : RefCounted {
         char letter = 'n';
