@@ -47,7 +47,19 @@ void GameObject::selfRemove() {
 }
 
 GameObject::Bounds GameObject::boundsOf(ComponentType type) const {
-    const auto [first, end] = std::equal_range(types_.begin(), types_.end(), rankOf(type));
+    const std::uint8_t rank = rankOf(type);
+    // The types that come and go rank last, so their places are among the last few: counting back from the end finds
+    // them in a step or two, where halving a unit's dozens of places would take a dozen.
+    if (constexpr std::uint8_t kFirstComeAndGo = rankOf(kComeAndGo.front()); rank >= kFirstComeAndGo) {
+        std::size_t end = types_.size();
+        while (end > 0 && types_[end - 1] > rank)
+            --end;
+        std::size_t first = end;
+        while (first > 0 && types_[first - 1] == rank)
+            --first;
+        return {first, end};
+    }
+    const auto [first, end] = std::equal_range(types_.begin(), types_.end(), rank);
     return {static_cast<std::size_t>(first - types_.begin()), static_cast<std::size_t>(end - types_.begin())};
 }
 
