@@ -27,13 +27,18 @@ void insertAt(std::vector<T>& values, std::size_t position, T value) {
 
 } // namespace
 
-GameObject::GameObject(EntityId eid) : eid_(eid) {
+GameObject::GameObject(EntityId eid) : eid_(static_cast<std::uint16_t>(eid)) {
     // Checked where the members are known. Where a member of a class with a base lies is the compiler's to say, and
     // both compilers that build the game place it as the members are declared.
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Winvalid-offsetof"
-    static_assert((kCountsSize + offsetof(GameObject, firstEnabled_)) % kCacheLineSize == 0,
-                  "the slots must start on a line of the object's block");
+    static_assert((kCountsSize + offsetof(GameObject, firstEnabled_)) / kCacheLineSize ==
+                      (kCountsSize + offsetof(GameObject, types_)) / kCacheLineSize,
+                  "the slots of the types that come and go must share the line of the lists");
+    constexpr std::size_t kSlotSize = sizeof(firstEnabled_) / kMaxComponentTypes;
+    static_assert(
+        (kCountsSize + offsetof(GameObject, firstEnabled_) + kComeAndGo.size() * kSlotSize) % kCacheLineSize == 0,
+        "the slots of the types looked up most must start on a line of the object's block");
 #pragma GCC diagnostic pop
     static_assert((kCountsSize + sizeof(GameObject)) % kCacheLineSize == 0, "the block must be whole lines");
     components_.reserve(kFirstRoom);
