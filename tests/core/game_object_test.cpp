@@ -219,6 +219,38 @@ TEST_F(CoreObjects, LookUpsSkipDisabledComponentsButPositionsCountThem) {
     EXPECT_EQ(second->getId(), 1);
 }
 
+TEST_F(CoreObjects, ARemovalRenumbersTheRestAndFindsTheFirstEnabledOne) {
+    // Every place of four, with every choice of disabled ones, for a type among the others and one that comes and goes.
+    constexpr int kCount = 4;
+    const auto removeEach = [this]<class T>() {
+        for (int removed = 0; removed < kCount; ++removed) {
+            for (unsigned disabled = 0; disabled < (1U << kCount); ++disabled) {
+                const auto object = makeObject();
+                object->add<Late>();
+                std::vector<T*> components;
+                for (int index = 0; index < kCount; ++index)
+                    components.push_back(object->template add<T>());
+                object->template add<CreateObjectFollowComp>();
+                for (int index = 0; index < kCount; ++index)
+                    components[index]->setIsEnable((disabled >> index & 1U) == 0);
+
+                components[removed]->removeFromObject();
+                components.erase(components.begin() + removed);
+                T* firstEnabled = nullptr;
+                for (std::size_t index = 0; index < components.size(); ++index) {
+                    EXPECT_EQ(components[index]->getId(), static_cast<int>(index));
+                    if (!firstEnabled && components[index]->getIsEnable())
+                        firstEnabled = components[index];
+                }
+                EXPECT_EQ(object->template get<T>(), firstEnabled) << removed << " " << disabled;
+                object->selfRemove();
+            }
+        }
+    };
+    removeEach.template operator()<Early>();
+    removeEach.template operator()<BuffHealRegenComp>();
+}
+
 TEST_F(CoreObjects, TypesThatComeAndGoStillListAndLeaveByTypeNumber) {
     const auto& leaving = systems.addSystem<LeavingSystem>();
     const auto object = makeObject();

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <deque>
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -17,6 +18,8 @@ class GameManager : public Singleton<GameManager> {
 public:
     /// How many objects can live at once; as an id it means none.
     static constexpr EntityId kMaxEntities = 2000;
+    static_assert(kMaxEntities <= std::numeric_limits<decltype(GameObject::eid_)>::max(),
+                  "an object keeps its id in fewer bytes than an id");
 
     ~GameManager();
 

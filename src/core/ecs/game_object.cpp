@@ -27,13 +27,18 @@ void insertAt(std::vector<T>& values, std::size_t position, T value) {
 
 } // namespace
 
-GameObject::GameObject(EntityId eid) : eid_(eid) {
+GameObject::GameObject(EntityId eid) : eid_(static_cast<std::uint16_t>(eid)) {
     // Checked where the members are known. Where a member of a class with a base lies is the compiler's to say, and
     // both compilers that build the game place it as the members are declared.
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Winvalid-offsetof"
-    static_assert((kCountsSize + offsetof(GameObject, firstEnabled_)) % kCacheLineSize == 0,
-                  "the slots must start on a line of the object's block");
+    static_assert((kCountsSize + offsetof(GameObject, firstEnabled_)) / kCacheLineSize ==
+                      (kCountsSize + offsetof(GameObject, types_)) / kCacheLineSize,
+                  "the slots of the types that come and go must share the line of the lists");
+    constexpr std::size_t kSlotSize = sizeof(firstEnabled_) / kMaxComponentTypes;
+    static_assert(
+        (kCountsSize + offsetof(GameObject, firstEnabled_) + kComeAndGo.size() * kSlotSize) % kCacheLineSize == 0,
+        "the slots of the types looked up most must start on a line of the object's block");
 #pragma GCC diagnostic pop
     static_assert((kCountsSize + sizeof(GameObject)) % kCacheLineSize == 0, "the block must be whole lines");
     components_.reserve(kFirstRoom);
@@ -47,7 +52,19 @@ void GameObject::selfRemove() {
 }
 
 GameObject::Bounds GameObject::boundsOf(ComponentType type) const {
-    const auto [first, end] = std::equal_range(types_.begin(), types_.end(), rankOf(type));
+    const std::uint8_t rank = rankOf(type);
+    // The types that come and go rank last, so their places are among the last few: counting back from the end finds
+    // them in a step or two, where halving a unit's dozens of places would take a dozen.
+    if (constexpr std::uint8_t kFirstComeAndGo = rankOf(kComeAndGo.front()); rank >= kFirstComeAndGo) {
+        std::size_t end = types_.size();
+        while (end > 0 && types_[end - 1] > rank)
+            --end;
+        std::size_t first = end;
+        while (first > 0 && types_[first - 1] == rank)
+            --first;
+        return {first, end};
+    }
+    const auto [first, end] = std::equal_range(types_.begin(), types_.end(), rank);
     return {static_cast<std::size_t>(first - types_.begin()), static_cast<std::size_t>(end - types_.begin())};
 }
 

@@ -237,7 +237,7 @@ private:
     friend class GameComponent;
     friend class GameManager;
 
-    enum class State { Alive, Leaving, Removed };
+    enum class State : std::uint8_t { Alive, Leaving, Removed };
 
     /// Which component of a type that goes as a whole is reported to the systems that hear of only one.
     enum class Reported { First, Last };
@@ -263,7 +263,7 @@ private:
     struct KnownBounds {
         ComponentType type;
         Bounds bounds;
-        std::uint64_t layout;
+        std::uint32_t layout;
     };
     KnownBounds knowBounds(ComponentType type) const { return {type, boundsOf(type), layout_}; }
     /// The known bounds, searched again if the places have changed since.
@@ -302,12 +302,15 @@ private:
 
     // The arena starts a block of whole lines on a line, and the counts of the object's shares come first in it, so
     // that their line holds the front of the object too: taking a share and looking at the tags read one line. Adding
-    // and removing take a share and read the fields from here on and the slots of the types that come and go: a skill
-    // adds to and removes from hundreds of units in every frame, each time after the lines have gone cold.
-    EntityId eid_;
+    // and removing take a share and read the fields from here on and the slots of the types that come and go, which
+    // are packed into the two lines that follow the first: a skill adds to and removes from hundreds of units in every
+    // frame, each time after the lines have gone cold.
+    /// Narrower than an id, which the registry keeps below `kMaxEntities`.
+    std::uint16_t eid_;
     State state_ = State::Alive;
-    /// Grows whenever a component takes, leaves or changes its place in `components_`.
-    std::uint64_t layout_ = 0;
+    /// Grows whenever a component takes, leaves or changes its place in `components_`. It is only compared with a
+    /// copy taken in the same removal, so that wrapping round is harmless.
+    std::uint32_t layout_ = 0;
     ComponentMask mask_;
     /// Every component, by the rank of its type and within a type in the order of arrival. A crowd's buffs come and go
     /// on units that carry dozens of components, so the places are plain pointers: making room for one or closing its
@@ -319,16 +322,13 @@ private:
     /// components, which lie each in a block of its own.
     std::vector<std::uint8_t> types_;
     static_assert(kMaxComponentTypes <= 256, "a rank must fit into one byte of types_");
-    /// Pads the counts and the fields before the slots to whole lines. An alignment of a line would leave the counts
-    /// a line of their own.
-    [[maybe_unused]] std::array<std::byte, 8> roomBeforeSlots_{};
-    /// The first enabled component of each type, at the type's `slotOf`. The slots start on a line of the block, so
-    /// that the first eight lie on one line.
+    /// The first enabled component of each type, at the type's `slotOf`. The slots of the types that come and go end
+    /// the line of the lists, and those of the types looked up most start the next line.
     std::array<GameComponent*, kMaxComponentTypes> firstEnabled_{};
     engine::WeakRef<engine::Node> layer_;
     std::string prefabName_;
     /// Pads the block to whole lines, which the arena then starts on a line.
-    [[maybe_unused]] std::array<std::byte, 8> roomAtEnd_{};
+    [[maybe_unused]] std::array<std::byte, 24> roomAtEnd_{};
 
     /// The types that the systems look up on nearly every unit of every frame, most looked up first.
     static constexpr std::array kLookedUpMost = {ComponentType::Transform,
@@ -358,11 +358,11 @@ private:
     /// The type that the heals reach.
     static constexpr std::array kReachedByHeals = {ComponentType::Heal};
 
-    /// The place of each type number in `firstEnabled_`. The types looked up most lie side by side at its front, the
-    /// first eight on one line, so that most walks read that line alone; the types that come and go and the one that
-    /// the heals reach follow them, and the others follow by type number. By type number alone, a unit's look-ups would
-    /// reach into a line of the object for nearly every type.
-    static constexpr detail::TypeOrder kSlots = detail::orderOf({kLookedUpMost, kComeAndGo, kReachedByHeals});
+    /// The place of each type number in `firstEnabled_`. The types that come and go lie at its front, on the line that
+    /// an add or a remove changes anyway; the types looked up most follow side by side, the first eight on one line, so
+    /// that most walks read that line alone; the type that the heals reach follows them, and the others follow by type
+    /// number. By type number alone, a unit's look-ups would reach into a line of the object for nearly every type.
+    static constexpr detail::TypeOrder kSlots = detail::orderOf({kComeAndGo, kLookedUpMost, kReachedByHeals});
     static constexpr std::size_t slotOf(ComponentType type) { return kSlots[indexOf(type)]; }
 
     /// The rank of each type number in `components_`: by type number, except that the types that come and go follow
