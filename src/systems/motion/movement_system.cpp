@@ -66,6 +66,9 @@ void walk(const GameObject& unit, MovementComp& movement, TransformComp& transfo
 }
 
 void bounceOffSides(PhysicsComp& body, float x, const Rect& bounds) {
+    // Nearly every unit is within the bounds, and so need not read its body, which lies in a block of its own.
+    if (bounds.minX() <= x && x <= bounds.maxX())
+        return;
     const Vec3 velocity = body.getVelocity();
     const bool isLeaving = (x < bounds.minX() && velocity.x < 0) || (x > bounds.maxX() && velocity.x > 0);
     if (isLeaving && body.getGravityScale() > 0)
