@@ -10,6 +10,8 @@
 
 namespace ferrowick {
 
+class StatusComp;
+
 /// A walking unit's speed and the direction the AI wants it to take.
 class MovementComp final : public Component<MovementComp, ComponentType::Movement> {
 public:
@@ -41,13 +43,30 @@ public:
         return isSeenStateRunning_;
     }
 
+    /// Whether `status`, the unit's first enabled one or null, lets the unit walk. A unit without a status stands.
+    bool mayWalk(const StatusComp* status) {
+        if (status != seenStatus_)
+            noteStatus(status);
+        return mayWalk_;
+    }
+    /// Takes what `status` allows now. A status calls it whenever its list has changed, and with null as it leaves.
+    void noteStatus(const StatusComp* status);
+
 private:
     void seeState(const AnimatorComp& animator, const AnimateData* state);
+
+    bool onDetach(const GameObjectPtr& owner) override;
 
     ModifierList<IMovement, &IMovement::getCalculateMovementSpeed> modifiers_;
     const AnimatorComp* seenAnimator_ = nullptr;
     const AnimateData* seenState_ = nullptr;
     bool isSeenStateRunning_ = false;
+    /// The walk asks every unit in every frame whether it may move, and the status lies in a block of its own that
+    /// seldom changes: the answer is kept here, beside what the walk reads anyway, together with the status that gave
+    /// it. A status other than that one, such as one that has been added or turned on since, is asked afresh.
+    bool mayWalk_ = false;
+    /// The status that `mayWalk_` is for; null gives the answer for a unit without one.
+    const StatusComp* seenStatus_ = nullptr;
 };
 
 /// A projectile's flight: an arc under its own gravity, or a straight line without. It leaves at the ground.

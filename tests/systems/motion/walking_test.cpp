@@ -3,6 +3,7 @@
 #include "components/effects/following.h"
 #include "components/effects/movement.h"
 #include "components/effects/status.h"
+#include "core/ecs/system_manager.h"
 #include "core/events/battle_events.h"
 #include "core/physics/physics_comp.h"
 #include "core/scene/render_comp.h"
@@ -12,6 +13,7 @@
 #include "render/animation/animator_comp.h"
 #include "render/drawables/flat_drawables.h"
 #include "support/arena.h"
+#include "systems/motion/movement_system.h"
 
 #include <functional>
 #include <memory>
@@ -61,6 +63,61 @@ TEST_F(CombatWalking, AUnitWalksOnlyWithItsFeetOnTheGroundAndItsWitsAboutIt) {
         const auto unit = addWalker();
         c.change(*unit);
         EXPECT_NEAR(strideOf(unit), c.stride, 1e-3f) << c.name;
+    }
+}
+
+TEST_F(CombatWalking, AUnitWalksWhileItsFirstStatusAllowsItHoweverThatStatusChanges) {
+    const auto unit = addWalker();
+    StatusComp* first = unit->get<StatusComp>();
+    StatusComp* second = nullptr;
+    GameComponent* root = nullptr;
+    const auto takeRoot = [&] { root = unit->add<TakeRootComp>([](auto& made) { made.setDuration(100); }); };
+    const auto awayFromMovement = [&](const std::function<void()>& meanwhile) {
+        const ComponentPtr movement = unit->getComponent(ComponentType::Movement)->shared_from_this();
+        unit->removeComponent(movement);
+        meanwhile();
+        unit->addComponent(movement);
+    };
+    const auto resting = [&](const std::function<void()>& meanwhile) {
+        auto& walk = *SystemManager::instance().getSystem<MovementSystem>();
+        walk.setIsEnable(false);
+        meanwhile();
+        walk.setIsEnable(true);
+    };
+    // The root lets go of the status too, and a frame ends, so that the new status may take the old one's memory.
+    const auto replaceStatus = [&] {
+        unit->removeAllComponents<StatusComp>();
+        root->removeFromObject();
+        step();
+        unit->add<StatusComp>();
+    };
+    // Each change is made on top of those before it.
+    const struct {
+        const char* change;
+        std::function<void()> make;
+        bool isWalking;
+    } cases[] = {
+        {"free", [] {}, true},
+        {"rooted", takeRoot, false},
+        {"no longer rooted", [&] { root->removeFromObject(); }, true},
+        {"rooted, then cleared", [&] { takeRoot(), first->removeAllCrowdControl(); }, true},
+        {"rooted, then the roots ended", [&] { takeRoot(), first->removeAllCrowdControl(CrowdControlType::Root); },
+         true},
+        {"its status turned off", [&] { unit->disableComponent(ComponentType::Status); }, false},
+        {"a second status, rooted", [&] { second = unit->add<StatusComp>(), takeRoot(); }, false},
+        {"the first one back on", [&] { unit->enableComponent(ComponentType::Status); }, true},
+        {"the first one gone", [&] { unit->removeComponent(first); }, false},
+        {"the second one cleared", [&] { second->removeAllCrowdControl(); }, true},
+        {"no status", [&] { unit->removeAllComponents<StatusComp>(); }, false},
+        {"a fresh status", [&] { unit->add<StatusComp>(); }, true},
+        {"its movement away while it was rooted", [&] { awayFromMovement(takeRoot); }, false},
+        {"its rooted status replaced while the walk rested", [&] { resting(replaceStatus); }, true},
+    };
+    for (const auto& c : cases) {
+        c.make();
+        // A unit that has stood needs a few frames to be running again.
+        runFor(0.1f);
+        EXPECT_EQ(strideOf(unit) > 0.5f, c.isWalking) << c.change;
     }
 }
 
