@@ -3,7 +3,6 @@
 #include "components/effects/following.h"
 #include "components/effects/movement.h"
 #include "components/effects/status.h"
-#include "core/ecs/system_manager.h"
 #include "core/events/battle_events.h"
 #include "core/physics/physics_comp.h"
 #include "core/scene/render_comp.h"
@@ -72,18 +71,6 @@ TEST_F(CombatWalking, AUnitWalksWhileItsFirstStatusAllowsItHoweverThatStatusChan
     StatusComp* second = nullptr;
     GameComponent* root = nullptr;
     const auto takeRoot = [&] { root = unit->add<TakeRootComp>([](auto& made) { made.setDuration(100); }); };
-    const auto awayFromMovement = [&](const std::function<void()>& meanwhile) {
-        const ComponentPtr movement = unit->getComponent(ComponentType::Movement)->shared_from_this();
-        unit->removeComponent(movement);
-        meanwhile();
-        unit->addComponent(movement);
-    };
-    const auto resting = [&](const std::function<void()>& meanwhile) {
-        auto& walk = *SystemManager::instance().getSystem<MovementSystem>();
-        walk.setIsEnable(false);
-        meanwhile();
-        walk.setIsEnable(true);
-    };
     // The root lets go of the status too, and a frame ends, so that the new status may take the old one's memory.
     const auto replaceStatus = [&] {
         unit->removeAllComponents<StatusComp>();
@@ -110,8 +97,10 @@ TEST_F(CombatWalking, AUnitWalksWhileItsFirstStatusAllowsItHoweverThatStatusChan
         {"the second one cleared", [&] { second->removeAllCrowdControl(); }, true},
         {"no status", [&] { unit->removeAllComponents<StatusComp>(); }, false},
         {"a fresh status", [&] { unit->add<StatusComp>(); }, true},
-        {"its movement away while it was rooted", [&] { awayFromMovement(takeRoot); }, false},
-        {"its rooted status replaced while the walk rested", [&] { resting(replaceStatus); }, true},
+        {"its movement away while it was rooted", [&] { withoutComponent(*unit, ComponentType::Movement, takeRoot); },
+         false},
+        {"its rooted status replaced while the walk rested", [&] { whileResting<MovementSystem>(replaceStatus); },
+         true},
     };
     for (const auto& c : cases) {
         c.make();
