@@ -282,13 +282,6 @@ TEST_F(AiBehaviour, TheUnitIsSteeredWhileItsFirstStatusAllowsItHoweverThatStatus
     StatusComp* first = unit->get<StatusComp>();
     StatusComp* second = nullptr;
     GameComponent* fear = nullptr;
-    // The control lets go of the status too, and a frame ends, so that the new status may take the old one's memory.
-    const auto replaceStatus = [&](GameComponent& control) {
-        unit->removeAllComponents<StatusComp>();
-        control.removeFromObject();
-        step();
-        unit->add<StatusComp>();
-    };
     // Each change is made on top of those before it.
     const struct {
         const char* change;
@@ -312,7 +305,7 @@ TEST_F(AiBehaviour, TheUnitIsSteeredWhileItsFirstStatusAllowsItHoweverThatStatus
         {"its AI away while it was frightened",
          [&] { withoutComponent(*unit, ComponentType::AI, [&] { fear = unit->add<TakeFearComp>(); }); }, false},
         {"its frightened status replaced while the AI rested",
-         [&] { whileResting<AISystem>([&] { replaceStatus(*fear); }); }, true},
+         [&] { whileResting<AISystem>([&] { replaceStatus(*unit, *fear); }); }, true},
     };
     for (const auto& c : cases) {
         c.make();

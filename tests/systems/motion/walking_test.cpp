@@ -71,13 +71,6 @@ TEST_F(CombatWalking, AUnitWalksWhileItsFirstStatusAllowsItHoweverThatStatusChan
     StatusComp* second = nullptr;
     GameComponent* root = nullptr;
     const auto takeRoot = [&] { root = unit->add<TakeRootComp>([](auto& made) { made.setDuration(100); }); };
-    // The root lets go of the status too, and a frame ends, so that the new status may take the old one's memory.
-    const auto replaceStatus = [&] {
-        unit->removeAllComponents<StatusComp>();
-        root->removeFromObject();
-        step();
-        unit->add<StatusComp>();
-    };
     // Each change is made on top of those before it.
     const struct {
         const char* change;
@@ -99,8 +92,8 @@ TEST_F(CombatWalking, AUnitWalksWhileItsFirstStatusAllowsItHoweverThatStatusChan
         {"a fresh status", [&] { unit->add<StatusComp>(); }, true},
         {"its movement away while it was rooted", [&] { withoutComponent(*unit, ComponentType::Movement, takeRoot); },
          false},
-        {"its rooted status replaced while the walk rested", [&] { whileResting<MovementSystem>(replaceStatus); },
-         true},
+        {"its rooted status replaced while the walk rested",
+         [&] { whileResting<MovementSystem>([&] { replaceStatus(*unit, *root); }); }, true},
     };
     for (const auto& c : cases) {
         c.make();
