@@ -336,25 +336,6 @@ TEST_F(AiBehaviour, TheUnitIsSteeredWhileItsFirstStatusAllowsItHoweverThatStatus
     StatusComp* first = unit->get<StatusComp>();
     StatusComp* second = nullptr;
     GameComponent* fear = nullptr;
-    const auto awayFromAI = [&](const std::function<void()>& meanwhile) {
-        const ComponentPtr ai = unit->getComponent(ComponentType::AI)->shared_from_this();
-        unit->removeComponent(ai);
-        meanwhile();
-        unit->addComponent(ai);
-    };
-    const auto resting = [&](const std::function<void()>& meanwhile) {
-        auto& ai = *SystemManager::instance().getSystem<AISystem>();
-        ai.setIsEnable(false);
-        meanwhile();
-        ai.setIsEnable(true);
-    };
-    // The control lets go of the status too, and a frame ends, so that the new status may take the old one's memory.
-    const auto replaceStatus = [&](GameComponent& control) {
-        unit->removeAllComponents<StatusComp>();
-        control.removeFromObject();
-        step();
-        unit->add<StatusComp>();
-    };
     // Each change is made on top of those before it.
     const struct {
         const char* change;
@@ -375,8 +356,10 @@ TEST_F(AiBehaviour, TheUnitIsSteeredWhileItsFirstStatusAllowsItHoweverThatStatus
         {"the second one cleared", [&] { second->removeAllCrowdControl(); }, true},
         {"no status", [&] { unit->removeAllComponents<StatusComp>(); }, false},
         {"a fresh status", [&] { unit->add<StatusComp>(); }, true},
-        {"its AI away while it was frightened", [&] { awayFromAI([&] { fear = unit->add<TakeFearComp>(); }); }, false},
-        {"its frightened status replaced while the AI rested", [&] { resting([&] { replaceStatus(*fear); }); }, true},
+        {"its AI away while it was frightened",
+         [&] { withoutComponent(*unit, ComponentType::AI, [&] { fear = unit->add<TakeFearComp>(); }); }, false},
+        {"its frightened status replaced while the AI rested",
+         [&] { whileResting<AISystem>([&] { replaceStatus(*unit, *fear); }); }, true},
     };
     for (const auto& c : cases) {
         c.make();

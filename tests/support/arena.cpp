@@ -90,6 +90,13 @@ GameObjectPtr Arena::addUnit(const UnitTraits& traits) {
     return unit;
 }
 
+void Arena::replaceStatus(GameObject& unit, GameComponent& control) {
+    unit.removeAllComponents<StatusComp>();
+    control.removeFromObject();
+    step();
+    unit.add<StatusComp>();
+}
+
 MeleeAttackComp* Arena::addMelee(const GameObjectPtr& unit) {
     return unit->add<MeleeAttackComp>([](auto& attack) { attack.setBaseAttackSpeed(kUsualAttackSpeed); });
 }

@@ -43,6 +43,9 @@ protected:
     /// A mortal, targetable unit with a sprite, a size of zero, a status list, every stat holder and no attack yet.
     /// Its animator has the states idle, run, attack, attackRange, skill and dead.
     GameObjectPtr addUnit(const UnitTraits& traits);
+    /// Takes every status of the unit away together with `control`, which lets go of the status too, ends a frame, so
+    /// that a new status may take the old one's memory, and gives the unit a fresh status.
+    void replaceStatus(GameObject& unit, GameComponent& control);
     /// Gives the unit a melee attack that strikes every two seconds.
     static MeleeAttackComp* addMelee(const GameObjectPtr& unit);
 

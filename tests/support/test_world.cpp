@@ -43,6 +43,13 @@ GameObjectPtr TestWorld::makeObject(Vec3 position, std::initializer_list<Tag> ta
     return object;
 }
 
+void TestWorld::withoutComponent(GameObject& object, ComponentType type, const std::function<void()>& meanwhile) {
+    const ComponentPtr component = object.getComponent(type)->shared_from_this();
+    object.removeComponent(component);
+    meanwhile();
+    object.addComponent(component);
+}
+
 std::string TestWorld::writeFile(std::string_view name, std::string_view text) const {
     return files_.write(name, text).string();
 }

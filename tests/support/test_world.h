@@ -8,6 +8,7 @@
 #include "support/temporary_folder.h"
 
 #include <deque>
+#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <string>
@@ -41,6 +42,18 @@ public:
 
     /// An object with a transform.
     GameObjectPtr makeObject(Vec3 position = Vec3(0), std::initializer_list<Tag> tags = {});
+
+    /// Takes the object's first enabled component of the type off while `meanwhile` runs, and puts it back after.
+    static void withoutComponent(GameObject& object, ComponentType type, const std::function<void()>& meanwhile);
+
+    /// Runs `meanwhile` while the system of the class is not stepped.
+    template <class System>
+    static void whileResting(const std::function<void()>& meanwhile) {
+        auto& system = *SystemManager::instance().getSystem<System>();
+        system.setIsEnable(false);
+        meanwhile();
+        system.setIsEnable(true);
+    }
 
     /// Writes a data file and gives the path under which the game can read it.
     std::string writeFile(std::string_view name, std::string_view text) const;

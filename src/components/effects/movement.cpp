@@ -1,5 +1,6 @@
 #include "components/effects/movement.h"
 
+#include "components/effects/status.h"
 #include "core/ecs/game_object.h"
 #include "core/physics/physics_comp.h"
 #include "render/animation/animator_comp.h"
@@ -18,6 +19,17 @@ void MovementComp::seeState(const AnimatorComp& animator, const AnimateData* sta
     seenAnimator_ = &animator;
     seenState_ = state;
     isSeenStateRunning_ = state && state->getName().find(kRunningState) != std::string::npos;
+}
+
+void MovementComp::noteStatus(const StatusComp* status) {
+    seenStatus_ = status;
+    mayWalk_ = status && status->isAllowMove();
+}
+
+bool MovementComp::onDetach(const GameObjectPtr&) {
+    // Its unit's status no longer tells it of changes.
+    noteStatus(nullptr);
+    return true;
 }
 
 bool CustomPhysicComp::onAttach(const GameObjectPtr& owner) {

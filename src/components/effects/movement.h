@@ -6,9 +6,14 @@
 #include "core/geometry.h"
 #include "render/animation/animator_comp.h"
 
+#include <array>
+#include <cstddef>
+
 // Positions are x along the field, y across it and z above the ground; an object is drawn at (x, y + z).
 
 namespace ferrowick {
+
+class StatusComp;
 
 /// A walking unit's speed and the direction the AI wants it to take.
 class MovementComp final : public Component<MovementComp, ComponentType::Movement> {
@@ -41,14 +46,37 @@ public:
         return isSeenStateRunning_;
     }
 
+    /// Whether `status`, the unit's first enabled one or null, lets the unit walk. A unit without a status stands.
+    bool mayWalk(const StatusComp* status) {
+        if (status != seenStatus_)
+            noteStatus(status);
+        return mayWalk_;
+    }
+    /// Takes what `status` allows now. A status calls it whenever its list has changed, and with null as it leaves.
+    void noteStatus(const StatusComp* status);
+
 private:
     void seeState(const AnimatorComp& animator, const AnimateData* state);
+
+    bool onDetach(const GameObjectPtr& owner) override;
 
     ModifierList<IMovement, &IMovement::getCalculateMovementSpeed> modifiers_;
     const AnimatorComp* seenAnimator_ = nullptr;
     const AnimateData* seenState_ = nullptr;
     bool isSeenStateRunning_ = false;
+    /// The walk asks every unit in every frame whether it may move, and the status lies in a block of its own that
+    /// seldom changes: the answer is kept here, beside what the walk reads anyway, together with the status that gave
+    /// it. A status other than that one, such as one that has been added or turned on since, is asked afresh.
+    bool mayWalk_ = false;
+    /// The status that `mayWalk_` is for; null gives the answer for a unit without one.
+    const StatusComp* seenStatus_ = nullptr;
+    /// Pads the block, which holds the counts of the component's shares in front of it, to whole lines, which the arena
+    /// then starts on a line: the fields that the walk reads, from the speed on, lie on the second and third. A block
+    /// that started anywhere else would spread them over three lines for half of the units.
+    [[maybe_unused]] std::array<std::byte, 16> roomAtEnd_{};
 };
+static_assert((sizeof(MovementComp) + 2 * sizeof(int) + sizeof(void*)) % 64 == 0,
+              "a movement's block, with the counts of its shares, fills whole lines");
 
 /// A projectile's flight: an arc under its own gravity, or a straight line without. It leaves at the ground.
 class CurveMoveComp final : public Component<CurveMoveComp, ComponentType::CurveMove> {

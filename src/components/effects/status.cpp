@@ -1,6 +1,7 @@
 #include "components/effects/status.h"
 
 #include "components/combat/targeting.h"
+#include "components/effects/movement.h"
 #include "core/ecs/game_object.h"
 #include "render/animation/animator_comp.h"
 
@@ -76,18 +77,21 @@ bool StatusComp::eachListedAllows(Question question) const { return std::ranges:
 
 void StatusComp::changed() {
     handleAnimWhenChangeStatus();
-    tellAI(this);
+    tellKeepers(this);
 }
 
-void StatusComp::tellAI(const StatusComp* status) const {
-    if (const GameObject* unit = peekGameObject()) {
-        for (GameComponent* const ai : unit->cell(AIComp::kType))
-            ai->as<AIComp>()->noteStatus(status);
-    }
+void StatusComp::tellKeepers(const StatusComp* status) const {
+    const GameObject* unit = peekGameObject();
+    if (!unit)
+        return;
+    for (GameComponent* const ai : unit->cell(AIComp::kType))
+        ai->as<AIComp>()->noteStatus(status);
+    for (GameComponent* const movement : unit->cell(MovementComp::kType))
+        movement->as<MovementComp>()->noteStatus(status);
 }
 
 bool StatusComp::onDetach(const GameObjectPtr&) {
-    tellAI(nullptr);
+    tellKeepers(nullptr);
     return true;
 }
 

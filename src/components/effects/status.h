@@ -42,7 +42,7 @@ std::vector<Resistance> resistancesUpTo(Resistance last);
 
 /// The crowd controls that are on a unit now, in order of arrival. Movement, attacks, skills and the AI ask it what is
 /// allowed and never look at single controls. It also holds the animation still during a stun or a freeze, and tells
-/// the unit's AI, which keeps what it is allowed, of every change.
+/// the unit's AI and movement, which keep what they are allowed, of every change.
 class StatusComp final : public Component<StatusComp, ComponentType::Status> {
 public:
     /// A control that forbids skills also breaks off any channelling.
@@ -67,8 +67,8 @@ private:
     void interrupt(ICrowdControl* control);
     /// Follows a change of the list.
     void changed();
-    /// Hands each AI of the unit, enabled or not, what `status` allows.
-    void tellAI(const StatusComp* status) const;
+    /// Hands each AI and movement of the unit, enabled or not, what `status` allows.
+    void tellKeepers(const StatusComp* status) const;
 
     bool onDetach(const GameObjectPtr& owner) override;
 

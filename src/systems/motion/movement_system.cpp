@@ -47,7 +47,7 @@ void walk(const GameObject& unit, MovementComp& movement, TransformComp& transfo
     auto* animator = unit.get<AnimatorComp>();
     if (!animator)
         return;
-    if (const auto* status = unit.get<StatusComp>(); !status || !status->isAllowMove()) {
+    if (!movement.mayWalk(unit.get<StatusComp>())) {
         animator->setFloat(kSpeedParameter, kStanding);
         return;
     }
@@ -66,6 +66,9 @@ void walk(const GameObject& unit, MovementComp& movement, TransformComp& transfo
 }
 
 void bounceOffSides(PhysicsComp& body, float x, const Rect& bounds) {
+    // Nearly every unit is within the bounds, and so need not read its body, which lies in a block of its own.
+    if (bounds.minX() <= x && x <= bounds.maxX())
+        return;
     const Vec3 velocity = body.getVelocity();
     const bool isLeaving = (x < bounds.minX() && velocity.x < 0) || (x > bounds.maxX() && velocity.x > 0);
     if (isLeaving && body.getGravityScale() > 0)
@@ -95,14 +98,14 @@ void MovementSystem::update(float dt) {
     const Rect bounds = PlayAreas::getBoundingArea();
     const Rect limits = PlayAreas::getLimitedArea();
 
-    // A walking unit reads five of its components, each a block of its own. Where their pointers lie is fetched a few
-    // units ahead, then the blocks of four of them, so that the waits for memory overlap.
+    // A walking unit reads four of its components, each a block of its own. Where their pointers lie is fetched a few
+    // units ahead, then the blocks of three of them, so that the waits for memory overlap.
     // A step only sets the unit's own fields and its drawing, so the walk borrows the units.
     for (auto cursor = objects().borrowed().begin(); cursor != WalkList<GameObject>::End{}; ++cursor) {
         if (const GameObject* coming = cursor.ahead(kUnitFetchAhead))
-            coming->prefetchSlots<MovementComp, TransformComp, AnimatorComp, StatusComp, PhysicsComp>();
+            coming->prefetchSlots<MovementComp, TransformComp, AnimatorComp, PhysicsComp>();
         if (const GameObject* next = cursor.ahead(kUnitFetchAhead / 2)) {
-            next->prefetchComponents<TransformComp, StatusComp, PhysicsComp>();
+            next->prefetchComponents<TransformComp, PhysicsComp>();
             if (const auto* animator = next->get<AnimatorComp>())
                 prefetchLines(*animator);
         }

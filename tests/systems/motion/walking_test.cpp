@@ -12,6 +12,7 @@
 #include "render/animation/animator_comp.h"
 #include "render/drawables/flat_drawables.h"
 #include "support/arena.h"
+#include "systems/motion/movement_system.h"
 
 #include <functional>
 #include <memory>
@@ -61,6 +62,44 @@ TEST_F(CombatWalking, AUnitWalksOnlyWithItsFeetOnTheGroundAndItsWitsAboutIt) {
         const auto unit = addWalker();
         c.change(*unit);
         EXPECT_NEAR(strideOf(unit), c.stride, 1e-3f) << c.name;
+    }
+}
+
+TEST_F(CombatWalking, AUnitWalksWhileItsFirstStatusAllowsItHoweverThatStatusChanges) {
+    const auto unit = addWalker();
+    StatusComp* first = unit->get<StatusComp>();
+    StatusComp* second = nullptr;
+    GameComponent* root = nullptr;
+    const auto takeRoot = [&] { root = unit->add<TakeRootComp>([](auto& made) { made.setDuration(100); }); };
+    // Each change is made on top of those before it.
+    const struct {
+        const char* change;
+        std::function<void()> make;
+        bool isWalking;
+    } cases[] = {
+        {"free", [] {}, true},
+        {"rooted", takeRoot, false},
+        {"no longer rooted", [&] { root->removeFromObject(); }, true},
+        {"rooted, then cleared", [&] { takeRoot(), first->removeAllCrowdControl(); }, true},
+        {"rooted, then the roots ended", [&] { takeRoot(), first->removeAllCrowdControl(CrowdControlType::Root); },
+         true},
+        {"its status turned off", [&] { unit->disableComponent(ComponentType::Status); }, false},
+        {"a second status, rooted", [&] { second = unit->add<StatusComp>(), takeRoot(); }, false},
+        {"the first one back on", [&] { unit->enableComponent(ComponentType::Status); }, true},
+        {"the first one gone", [&] { unit->removeComponent(first); }, false},
+        {"the second one cleared", [&] { second->removeAllCrowdControl(); }, true},
+        {"no status", [&] { unit->removeAllComponents<StatusComp>(); }, false},
+        {"a fresh status", [&] { unit->add<StatusComp>(); }, true},
+        {"its movement away while it was rooted", [&] { withoutComponent(*unit, ComponentType::Movement, takeRoot); },
+         false},
+        {"its rooted status replaced while the walk rested",
+         [&] { whileResting<MovementSystem>([&] { replaceStatus(*unit, *root); }); }, true},
+    };
+    for (const auto& c : cases) {
+        c.make();
+        // A unit that has stood needs a few frames to be running again.
+        runFor(0.1f);
+        EXPECT_EQ(strideOf(unit) > 0.5f, c.isWalking) << c.change;
     }
 }
 
