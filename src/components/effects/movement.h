@@ -6,9 +6,6 @@
 #include "core/geometry.h"
 #include "render/animation/animator_comp.h"
 
-#include <array>
-#include <cstddef>
-
 // Positions are x along the field, y across it and z above the ground; an object is drawn at (x, y + z).
 
 namespace ferrowick {
@@ -55,6 +52,9 @@ public:
     /// Takes what `status` allows now. A status calls it whenever its list has changed, and with null as it leaves.
     void noteStatus(const StatusComp* status);
 
+    /// The speed that the walk last told the animator, which nearly always tells it the same again.
+    KeptFloat& toldSpeed() { return toldSpeed_; }
+
 private:
     void seeState(const AnimatorComp& animator, const AnimateData* state);
 
@@ -70,11 +70,12 @@ private:
     bool mayWalk_ = false;
     /// The status that `mayWalk_` is for; null gives the answer for a unit without one.
     const StatusComp* seenStatus_ = nullptr;
-    /// Pads the block, which holds the counts of the component's shares in front of it, to whole lines, which the arena
-    /// then starts on a line: the fields that the walk reads, from the speed on, lie on the second and third. A block
-    /// that started anywhere else would spread them over three lines for half of the units.
-    [[maybe_unused]] std::array<std::byte, 16> roomAtEnd_{};
+    /// It fills what would otherwise pad the block.
+    KeptFloat toldSpeed_;
 };
+// The block, which holds the counts of the component's shares in front of it, fills whole lines, which the arena then
+// starts on a line: the fields that the walk reads, from the speed on, lie on the second and third. A block that
+// started anywhere else would spread them over three lines for half of the units.
 static_assert((sizeof(MovementComp) + 2 * sizeof(int) + sizeof(void*)) % 64 == 0,
               "a movement's block, with the counts of its shares, fills whole lines");
 

@@ -33,6 +33,12 @@ bool canTake(const AnimatorGraph::Route& route, bool finished, std::span<const A
 
 } // namespace
 
+void KeptFloat::forget() {
+    if (animator_)
+        animator_->kept_ = nullptr;
+    animator_ = nullptr;
+}
+
 bool AnimatorComp::onAttach(const GameObjectPtr& /*object*/) {
     // Checked where the members are known. Where a member of a class with a base lies is the compiler's to say, and
     // both compilers that build the game place it as the members are declared.
@@ -47,6 +53,7 @@ bool AnimatorComp::onAttach(const GameObjectPtr& /*object*/) {
     graph_ = sharedGraph_.get();
     // Only the values are this unit's own: the names and types stay in the graph.
     values_.assign(graph_->parameters.begin(), graph_->parameters.end());
+    forgetKept();
     states_ = graph_->states;
     CurrentAnimate_ = findState(states_, true, &AnimateData::getIsDefault);
     AnimateTime_ = -1;
@@ -57,6 +64,8 @@ bool AnimatorComp::onAttach(const GameObjectPtr& /*object*/) {
 }
 
 bool AnimatorComp::onDetach(const GameObjectPtr& /*object*/) {
+    // Whatever takes its place holds values of its own.
+    forgetKept();
     if (engine::Sprite* shown = sprite())
         shown->stopActions(kAnimationTag);
     return true;
@@ -81,8 +90,46 @@ void AnimatorComp::setInt(AnimatorParameter name, int value) {
     setParameter(name, [value](AnimateSlots& slots) { slots.setIntValue(value); });
 }
 
+void AnimatorComp::forgetKept() {
+    if (kept_)
+        kept_->forget();
+}
+
 void AnimatorComp::setFloat(AnimatorParameter name, float value) {
-    setParameter(name, [value](AnimateSlots& slots) { slots.setFloatValue(value); });
+    // Only floats are kept, so only a change of a float can make a kept copy wrong. It may be a float of another name:
+    // forgetting then costs no more than one write in full.
+    setParameter(name, [this, value](AnimateSlots& slots) {
+        if (!KeptFloat::isSame(slots.getFloatValue(), value))
+            forgetKept();
+        slots.setFloatValue(value);
+    });
+}
+
+void AnimatorComp::setFloat(AnimatorParameter name, float value, KeptFloat& kept) {
+    if (kept.holds(this, value))
+        return;
+    if (kept.animator_ == this) {
+        // The copy is this animator's own, so its keeper's change leaves it right once it holds the new value.
+        setParameter(name, [value](AnimateSlots& slots) { slots.setFloatValue(value); });
+    } else {
+        setFloat(name, value);
+        keep(kept);
+    }
+    kept.value_ = value;
+}
+
+void AnimatorComp::keep(KeptFloat& kept) {
+    forgetKept();
+    kept.forget();
+    kept_ = &kept;
+    kept.animator_ = this;
+}
+
+float AnimatorComp::getFloat(std::string_view name) const {
+    if (!graph_)
+        return 0;
+    const auto positions = graph_->positionsOf(AnimatorParameter(name));
+    return positions.empty() ? 0 : values_[positions.front()].getFloatValue();
 }
 
 void AnimatorComp::setBool(AnimatorParameter name, bool value) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <limits>
@@ -22,7 +23,40 @@ class Sprite;
 
 namespace ferrowick {
 
+class AnimatorComp;
 class ArmatureComp;
+
+/// What one writer, which sets a float parameter of one name in nearly every frame, knows of the value that it last
+/// set. Most writes repeat the value that is there, and knowing so spares the writer the animator's values, which lie
+/// in a block of their own. The animator forgets the copy whenever one of its floats is changed by any other write,
+/// when its values are set afresh and when it leaves its object; the copy unlinks itself when it goes first.
+class KeptFloat {
+public:
+    KeptFloat() = default;
+    KeptFloat(const KeptFloat&) = delete;
+    KeptFloat& operator=(const KeptFloat&) = delete;
+    KeptFloat(KeptFloat&&) = delete;
+    KeptFloat& operator=(KeptFloat&&) = delete;
+    ~KeptFloat() { forget(); }
+
+    /// Whether `animator` already holds `value`, to the bit, from this writer's last write.
+    bool holds(const AnimatorComp* animator, float value) const {
+        return animator == animator_ && isSame(value, value_);
+    }
+
+private:
+    friend class AnimatorComp;
+
+    static bool isSame(float one, float other) {
+        return std::bit_cast<std::uint32_t>(one) == std::bit_cast<std::uint32_t>(other);
+    }
+
+    void forget();
+
+    /// The animator that holds `value_`; null when nothing is known.
+    AnimatorComp* animator_ = nullptr;
+    float value_ = 0;
+};
 
 /// A small state machine that chooses the animation of an object's sprite or, without one, of its armature.
 ///
@@ -34,6 +68,12 @@ public:
     static constexpr float kNoAnimation = -1;
 
     AnimatorComp() { setIsAllowMutiple(false); }
+    AnimatorComp(const AnimatorComp&) = delete;
+    AnimatorComp& operator=(const AnimatorComp&) = delete;
+    AnimatorComp(AnimatorComp&&) = delete;
+    AnimatorComp& operator=(AnimatorComp&&) = delete;
+    /// An object may let go of its components without detaching them.
+    ~AnimatorComp() override { forgetKept(); }
 
     /// Null when the file has no default state.
     READONLY_PROPERTY(AnimateData*, CurrentAnimate);
@@ -45,6 +85,8 @@ public:
     /// A name that the file lacks changes nothing.
     void setInt(AnimatorParameter name, int value);
     void setFloat(AnimatorParameter name, float value);
+    /// The same for a writer that keeps what it set in `kept`, and skips a write that `kept` holds.
+    void setFloat(AnimatorParameter name, float value, KeptFloat& kept);
     void setBool(AnimatorParameter name, bool value);
     /// It stays raised until a transition that tests it is taken.
     void setTrigger(AnimatorParameter name);
@@ -54,6 +96,9 @@ public:
     void setFloat(std::string_view name, float value) { setFloat(AnimatorParameter(name), value); }
     void setBool(std::string_view name, bool value) { setBool(AnimatorParameter(name), value); }
     void setTrigger(std::string_view name) { setTrigger(AnimatorParameter(name)); }
+
+    /// The float of the first parameter of that name, or 0 when the file lacks it.
+    float getFloat(std::string_view name) const;
 
     /// The first state of that name or id, or null. Its `ScaleTime` takes effect when it next starts.
     AnimateData* getAnimateData(std::string_view name);
@@ -81,8 +126,15 @@ public:
     void prefetchParameters() const { __builtin_prefetch(values_.data()); }
 
 private:
+    friend class KeptFloat;
+
     bool onAttach(const GameObjectPtr& object) override;
     bool onDetach(const GameObjectPtr& object) override;
+
+    /// Tells the writer that keeps a copy of a float that it no longer holds.
+    void forgetKept();
+    /// Makes `kept` the copy that this animator tells, in place of any other.
+    void keep(KeptFloat& kept);
 
     /// Applies `change` to the values of each parameter of that name.
     template <class Change>
@@ -128,6 +180,9 @@ private:
     /// frame, so they are kept small and in the arena beside those of the other units.
     std::vector<AnimateSlots, engine::ArenaAllocator<AnimateSlots>> values_;
     std::shared_ptr<const AnimatorGraph> sharedGraph_;
+    /// The copy of a float that its writer keeps, whose `animator_` is this while it is set. It is read only by other
+    /// writes that change a float and as the animator comes and goes: the keeper's own writes know it from the copy.
+    KeptFloat* kept_ = nullptr;
     std::vector<AnimateData> states_;
     /// The sprite on which this animator last started an animation of its own.
     const engine::Sprite* playingOn_ = nullptr;
@@ -139,7 +194,7 @@ public:
 
 private:
     /// Pads the block to whole lines, which the arena then starts on a line.
-    [[maybe_unused]] std::array<std::byte, 32> roomAtEnd_{};
+    [[maybe_unused]] std::array<std::byte, 24> roomAtEnd_{};
 };
 
 /// Sets a bool parameter of the object's animator, if it has one.

@@ -48,7 +48,7 @@ void walk(const GameObject& unit, MovementComp& movement, TransformComp& transfo
     if (!animator)
         return;
     if (!movement.mayWalk(unit.get<StatusComp>())) {
-        animator->setFloat(kSpeedParameter, kStanding);
+        animator->setFloat(kSpeedParameter, kStanding, movement.toldSpeed());
         return;
     }
 
@@ -60,7 +60,7 @@ void walk(const GameObject& unit, MovementComp& movement, TransformComp& transfo
         transform.setPosition(transform.getPosition() + step);
 
     const float stride = glm::length(step);
-    animator->setFloat(kSpeedParameter, stride < kShortestStep ? kStanding : stride);
+    animator->setFloat(kSpeedParameter, stride < kShortestStep ? kStanding : stride, movement.toldSpeed());
     if (std::abs(direction.x) > kLeastTurn)
         transform.setIsFliped(direction.x < 0);
 }

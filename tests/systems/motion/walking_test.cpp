@@ -16,6 +16,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace ferrowick::test {
@@ -100,6 +101,45 @@ TEST_F(CombatWalking, AUnitWalksWhileItsFirstStatusAllowsItHoweverThatStatusChan
         // A unit that has stood needs a few frames to be running again.
         runFor(0.1f);
         EXPECT_EQ(strideOf(unit) > 0.5f, c.isWalking) << c.change;
+    }
+}
+
+// The walk tells the animator a speed only when it differs from the one it told last, so every other way in which the
+// animator's speed can change must make it tell again.
+TEST_F(CombatWalking, AStandingUnitsAnimatorHearsItStandAfterAnyOtherChangeOfItsSpeed) {
+    const auto unit = addWalker();
+    unit->add<TakeRootComp>()->setDuration(100);
+    const auto animator = [&] { return unit->get<AnimatorComp>(); };
+    const auto replaceAnimator = [&] {
+        const std::string file = animator()->getFileUrl();
+        unit->removeAllComponents<AnimatorComp>();
+        unit->add<AnimatorComp>([&](auto& made) { made.setFileUrl(file); });
+    };
+    const auto replaceMovement = [&] {
+        unit->removeAllComponents<MovementComp>();
+        unit->add<MovementComp>([](auto& made) { made.setSpeed(60); });
+        animator()->setFloat("speed", 1);
+    };
+    const struct {
+        const char* change;
+        std::function<void()> make;
+    } cases[] = {
+        {"nothing", [] {}},
+        {"another writer", [&] { animator()->setFloat("speed", 1); }},
+        {"another writer, by a kept copy of its own",
+         [&] {
+             KeptFloat other;
+             animator()->setFloat(AnimatorParameter("speed"), 1, other);
+         }},
+        {"its animator attached afresh", [&] { withoutComponent(*unit, ComponentType::Animator, [] {}); }},
+        {"its animator replaced", replaceAnimator},
+        {"its movement replaced", replaceMovement},
+    };
+    for (const auto& c : cases) {
+        step();
+        c.make();
+        step();
+        EXPECT_EQ(animator()->getFloat("speed"), -0.1f) << c.change;
     }
 }
 
