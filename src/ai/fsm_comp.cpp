@@ -22,6 +22,8 @@ void FSMComp::setFilePath(std::string path) {
 
 bool FSMComp::onAttach(const GameObjectPtr& owner) {
     owner->tellChangeOf(kType);
+    // Its unit's targetables tell only the machines that the unit carries: attackers may have come while it was away.
+    noteMayHaveAttackers();
     return Component::onAttach(owner);
 }
 

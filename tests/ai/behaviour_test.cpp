@@ -154,6 +154,13 @@ TEST_F(AiBehaviour, AUnitOnItsWaySeesAnAttackerHoweverItComesToTheTargetableThat
              unit.add<TargetableComp>()->addMeleeAttacker(attacker);
          },
          [](GameObject& unit, const GameObjectPtr&) { unit.removeFirst<TargetableComp>(); }},
+        {"its machine back after an attacker came while it was away", nothing,
+         [](GameObject& unit, const GameObjectPtr& attacker) {
+             const ComponentPtr machine = unit.getComponent(ComponentType::FSM)->shared_from_this();
+             unit.removeComponent(machine);
+             unit.get<TargetableComp>()->addMeleeAttacker(attacker);
+             unit.addComponent(machine);
+         }},
     };
     for (const auto& c : cases) {
         const auto unit = addWayfarer();
