@@ -8,6 +8,7 @@
 #include "render/drawables/sub_visuals.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <utility>
 
@@ -20,6 +21,11 @@ constexpr float kFadedHeight = 500;
 constexpr float kVanishingHeight = 1000;
 constexpr float kRescaledVanishingHeight = 800;
 constexpr int kBehindParent = -1;
+
+constexpr std::size_t kCacheLineSize = 64;
+/// `makeInArena` puts the counts of the shadow's shares in front of it, in the same block.
+constexpr std::size_t kCountsSize = 2 * sizeof(int) + sizeof(void*);
+static_assert((kCountsSize + sizeof(ShadowComp)) % kCacheLineSize == 0, "a shadow's block must be whole lines");
 
 float shareLeft(float height, float limit) { return (limit - height) / limit; }
 
@@ -36,6 +42,9 @@ bool ShadowComp::onAttach(const GameObjectPtr& owner) {
     engine::Node* parent = picture ? picture->getSprite() : nodeOf(*owner);
     if (!parent)
         return false;
+    // It may have followed another object. A newcomer goes behind the object's other shadows, so none of those that
+    // follow anything stops being the first.
+    followed_ = nullptr;
 
     setOffset(picture ? parent->anchorInPoints() : Vec2{0});
     sprite_ = engine::makeRef<engine::Sprite>(spriteName_);
@@ -74,6 +83,28 @@ void ShadowComp::setPitch(float height) {
     pitch_ = height;
     if (sprite_)
         applyPitch();
+}
+
+void ShadowComp::followHeight() {
+    if (!followed_)
+        followed_ = lookUpFollowed();
+    if (followed_)
+        setPitch(followed_->getPosition().z);
+}
+
+const TransformComp* ShadowComp::lookUpFollowed() const {
+    const GameObject* object = peekGameObject();
+    return object && object->get<ShadowComp>() == this ? object->get<TransformComp>() : nullptr;
+}
+
+void ShadowComp::forgetFollowedOf(GameObject& object) {
+    for (GameComponent* const shadow : object.cell(kType))
+        static_cast<ShadowComp*>(shadow)->followed_ = nullptr;
+}
+
+void ShadowComp::prefetchFollowed() const {
+    if (followed_)
+        followed_->prefetchPosition();
 }
 
 void ShadowComp::applyPitch() {

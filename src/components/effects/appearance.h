@@ -4,6 +4,8 @@
 #include "core/geometry.h"
 #include "engine/scene/ref.h"
 
+#include <array>
+#include <cstddef>
 #include <string>
 
 namespace engine {
@@ -12,14 +14,13 @@ class Sprite;
 
 namespace ferrowick {
 
+class TransformComp;
+
 /// A shadow that stays on the ground under its object, and shrinks and fades as the object rises. It is refused by an
 /// object that has no picture yet.
 class ShadowComp final : public Component<ShadowComp, ComponentType::Shadow> {
 public:
     DATA_FIELDS(SpriteName, Scale);
-
-    /// Where the object's feet are in the node that the shadow hangs on.
-    PROPERTY(Vec2, Offset);
 
     const std::string& getSpriteName() const { return spriteName_; }
     void setSpriteName(std::string name);
@@ -29,15 +30,43 @@ public:
     void setPitch(float height);
     engine::Sprite* getSprite() const { return sprite_.get(); }
 
+    /// Follows the height of the object's transform, if this is the object's first enabled shadow.
+    void followHeight();
+    /// Has each shadow of the object look up again what it follows. Every change of the object's look-up of its
+    /// shadows or of its transform must come through here.
+    static void forgetFollowedOf(GameObject& object);
+
+    /// Hints that `followHeight` comes soon: all that it reads of the shadow lies on one line.
+    void prefetch() const { __builtin_prefetch(&followed_); }
+    /// Once the shadow has arrived, hints at the height of the transform that it follows.
+    void prefetchFollowed() const;
+
 private:
     bool onAttach(const GameObjectPtr& owner) override;
     bool onDetach(const GameObjectPtr& owner) override;
     void applyPitch();
+    /// The object's transform, if this is its first enabled shadow; null otherwise.
+    const TransformComp* lookUpFollowed() const;
 
-    std::string spriteName_;
-    float scale_ = 1;
+    // What a frame reads of every shadow, and what a change of height reads too, lie on the line after the part that
+    // all components share; the name, which is read only as the shadow is made, lies behind them.
+
+    /// A copy of what `lookUpFollowed` gives, so that a frame need not read the object, or null to look it up again.
+    /// Only the first enabled shadow keeps one, and the object forgets it on every change that could make it wrong: a
+    /// transform tells as it comes and goes, and turning a component on or off or moving it first tells for any class.
+    const TransformComp* followed_ = nullptr;
     float pitch_ = 0;
+    float scale_ = 1;
     engine::Ref<engine::Sprite> sprite_;
+
+public:
+    /// Where the object's feet are in the node that the shadow hangs on.
+    PROPERTY(Vec2, Offset);
+
+private:
+    std::string spriteName_;
+    /// Pads the block to whole lines, which the arena then starts on a line.
+    [[maybe_unused]] std::array<std::byte, 48> roomAtEnd_{};
 };
 
 /// Draws its object in front of those that stand farther back.

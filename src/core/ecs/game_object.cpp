@@ -310,6 +310,8 @@ void GameObject::reindex(const GameComponent& component, int position) {
         std::rotate(to, from, from + 1);
     ++layout_;
     refreshCell(component.getStaticIndex());
+    // Another component of the type may now come first.
+    tellChangeOf(component.getStaticIndex());
 }
 
 void GameObject::addToLayer(engine::Node& layer, unsigned cameraMask) {

@@ -57,6 +57,8 @@ public:
     /// An unchanged facing costs nothing.
     void setIsFliped(bool isFlipped);
 
+    /// Hints that the position is read soon.
+    void prefetchPosition() const { __builtin_prefetch(&Position_); }
     Vec2 get2dPosition() const { return {Position_.x, Position_.y}; }
     Vec2 getRenderedPosition() const { return convertPosTo2D(Position_); }
     static Vec2 convertPosTo2D(Vec3 point) { return {point.x, point.y + point.z}; }
@@ -85,6 +87,11 @@ public:
         orderDepth_ = Position_.y;
     }
     void unsettleOrder() { orderSource_ = nullptr; }
+
+private:
+    /// Tell the object that its look-up of the transform changes, for those that keep a copy of what it gives.
+    bool onAttach(const GameObjectPtr& owner) override;
+    bool onDetach(const GameObjectPtr& owner) override;
 };
 
 } // namespace ferrowick

@@ -15,6 +15,8 @@ constexpr float kOrderPerDepth = 0.5f;
 constexpr float kAimTolerance = 0.1f;
 /// How many units ahead the order's walk begins to fetch. A unit's step is short, so the fetches start early.
 constexpr std::size_t kOrderFetchAhead = 16;
+/// The same for the shadows' walk.
+constexpr std::size_t kShadowFetchAhead = 16;
 
 /// Hints that the offset of the object is read soon, unless its order is settled, and its node too, unless only its
 /// depth has changed.
@@ -51,10 +53,23 @@ void setOrder(ZOrderComp& order, TransformComp& transform, const RenderComp& ren
 
 } // namespace
 
+void ShadowSystem::onStart() {
+    // What the shadows keep of their objects' look-ups is forgotten through these hooks, which hold no system.
+    GameObject::setChangeHook(ComponentType::Shadow, ShadowComp::forgetFollowedOf);
+    GameObject::setChangeHook(ComponentType::Transform, ShadowComp::forgetFollowedOf);
+}
+
 void ShadowSystem::update(float) {
-    forEach([](GameObject&, ShadowComp& shadow, const TransformComp& transform) {
-        shadow.setPitch(transform.getPosition().z);
-    });
+    // The shadow and then the transform that it follows, each a block of its own, are fetched a few shadows ahead.
+    // Nothing but the shadows' sprites changes, so the walk borrows the shadows.
+    const auto walk = components().borrowed();
+    for (auto shadow = walk.begin(); shadow != walk.end(); ++shadow) {
+        if (const ShadowComp* coming = shadow.ahead(kShadowFetchAhead))
+            coming->prefetch();
+        if (const ShadowComp* next = shadow.ahead(kShadowFetchAhead / 2))
+            next->prefetchFollowed();
+        (*shadow)->followHeight();
+    }
 }
 
 void ZOrderSystem::update(float) {

@@ -7,9 +7,11 @@
 
 namespace ferrowick {
 
-/// Tells each shadow how high its object is.
-class ShadowSystem final : public ObjectSystem<ShadowComp, TransformComp> {
+/// Tells each object's first shadow how high its object is. Each shadow follows its own, so the order is free: the
+/// walk goes over the shadows, which keep the transforms that they follow, and so reads none of the objects.
+class ShadowSystem final : public ComponentSystem<ShadowComp> {
 public:
+    void onStart() override;
     void update(float dt) override;
 };
 

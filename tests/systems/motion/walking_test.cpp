@@ -198,6 +198,69 @@ TEST_F(CombatWalking, AShadowStaysOnTheGroundAndFadesWithHeight) {
     EXPECT_EQ(makeObject({0, 0, 0})->add<ShadowComp>(), nullptr);
 }
 
+TEST_F(CombatWalking, AShadowFollowsWhateverTheLookUpsOfItsUnitGiveAfterEveryChange) {
+    const auto raise = [](GameObject& unit, float height) {
+        unit.get<TransformComp>()->setPosition(Vec3{800, 200, height});
+    };
+    struct Case {
+        const char* name;
+        std::function<void(GameObject& unit, ShadowComp& first, ShadowComp& second)> change;
+        float firstHeight, secondHeight;
+    };
+    const Case cases[] = {
+        {"raised", [&](GameObject& unit, ShadowComp&, ShadowComp&) { raise(unit, 100); }, 100, 0},
+        {"first shadow disabled",
+         [&](GameObject& unit, ShadowComp& first, ShadowComp&) {
+             first.setIsEnable(false);
+             raise(unit, 100);
+         },
+         0, 100},
+        {"second shadow moved first",
+         [&](GameObject& unit, ShadowComp&, ShadowComp& second) {
+             unit.reindex(second, 0);
+             raise(unit, 100);
+         },
+         0, 100},
+        {"first shadow taken to another unit",
+         [&](GameObject& unit, ShadowComp& first, ShadowComp&) {
+             const auto taken = std::static_pointer_cast<ShadowComp>(first.shared_from_this());
+             unit.removeComponent(&first);
+             addUnit({.position = {800, 200, 70}})->addComponent(taken);
+             raise(unit, 100);
+         },
+         70, 100},
+        {"transform disabled",
+         [](GameObject& unit, ShadowComp&, ShadowComp&) {
+             auto* transform = unit.get<TransformComp>();
+             transform->setIsEnable(false);
+             transform->setPosition(Vec3{800, 200, 100});
+         },
+         0, 0},
+        {"transform replaced",
+         [](GameObject& unit, ShadowComp&, ShadowComp&) {
+             auto* gone = unit.get<TransformComp>();
+             unit.removeAllComponents<TransformComp>();
+             unit.add<TransformComp>([](auto& made) { made.setPosition(Vec3{800, 200, 100}); });
+             gone->setPosition(Vec3{800, 200, 50});
+         },
+         100, 0},
+    };
+    const auto heightOf = [](const ShadowComp& shadow) {
+        return shadow.getOffset().y - shadow.getSprite()->position().y;
+    };
+    for (const Case& c : cases) {
+        const auto unit = addUnit({.position = {800, 200, 0}});
+        auto* first = unit->add<ShadowComp>();
+        auto* second = unit->add<ShadowComp>();
+        step();
+        c.change(*unit, *first, *second);
+        step();
+        EXPECT_EQ(heightOf(*first), c.firstHeight) << c.name;
+        EXPECT_EQ(heightOf(*second), c.secondHeight) << c.name;
+        unit->selfRemove();
+    }
+}
+
 TEST_F(CombatWalking, NearerUnitsAreDrawnInFront) {
     const auto near = addUnit({.position = {800, 250.5f, 300}});
     const auto far = addUnit({.position = {800, 270, 0}});
