@@ -18,11 +18,19 @@ void addOnce(std::vector<GameObjectPtr>& units, const GameObjectPtr& unit) {
 
 } // namespace
 
-bool AIComp::onDetach(const GameObjectPtr&) {
+bool AIComp::onAttach(const GameObjectPtr& owner) {
+    unit_ = owner.get();
+    return true;
+}
+
+bool AIComp::onDetach(const GameObjectPtr& owner) {
     clearTarget();
     // Its unit's status and machine no longer tell it of changes.
     noteStatus(nullptr);
     machineHearing_ = MachineHearing::Unknown;
+    // An object that removes a component which is not its own leaves the component its object.
+    if (owner.get() == unit_)
+        unit_ = nullptr;
     return true;
 }
 

@@ -23,8 +23,8 @@ public:
     enum class SeekingOption { Default };
     static constexpr float kNoTargetTime = -1;
 
-    // The AI's step reads the time, the skill setting and the moving target of every unit in every frame, so they come
-    // first, next to the part that all components share; what it reads seldom follows.
+    // The AI's step reads the time, the skill settings, the moving target and the object of every unit in every frame,
+    // so they come first, on the line that follows the part that all components share; what it reads seldom follows.
 
     /// Seconds the present target has been held, or kNoTargetTime.
     PROPERTY(float, TargetTime, kNoTargetTime);
@@ -67,6 +67,22 @@ public:
     /// whenever the unit's look-up of the machine may find another one, or the machine takes another file.
     static void forgetMachineOf(GameObject& unit);
 
+    /// The object that it is attached to, as `peekGameObject` gives it, but read from beside what the AI's step reads:
+    /// the part that all components share lies on a line of its own, which the step would otherwise fetch for this
+    /// alone. Its hooks keep it, since the object is set just before `onAttach` and cleared just after `onDetach`.
+    GameObject* peekUnit() const { return unit_; }
+    /// The unit's first enabled component of the class, as `sibling` finds it.
+    template <class T>
+    T* unitsOwn() const {
+        return unit_ ? unit_->get<T>() : nullptr;
+    }
+
+    /// Hints that the AI's step reads it soon. All that the step reads lies on the line of the unit.
+    void prefetchForStep() const { __builtin_prefetch(&unit_); }
+
+    /// Whether the unit looks for a skill to take up: it uses its skills by itself and holds none yet.
+    bool looksForSkill() const { return AutoActiveSkill_ && !ActivingSkill_; }
+
 private:
     /// The AI's step asks what every unit may do in every frame, and the status lies in a block of its own that seldom
     /// changes: its answers are kept here, beside what the step reads anyway, together with the status that gave them.
@@ -88,8 +104,12 @@ private:
     GameObject* firstTarget_ = nullptr;
     /// The status that the answers above are for; null gives those for a unit without one.
     const StatusComp* seenStatus_ = nullptr;
+    /// What `peekUnit` gives.
+    GameObject* unit_ = nullptr;
 
 public:
+    /// The skill that the unit has taken up, if any. The step asks every unit that uses its skills by itself whether it
+    /// holds one, which the pointer at the front of the share tells: it ends the line of what the step reads.
     PROPERTY(std::shared_ptr<SkillComp>, ActivingSkill);
     PROPERTY(Vec3, IdlePosition);
     /// How far from its idle position the unit looks for targets; 0 is no limit.
@@ -112,6 +132,7 @@ public:
     const GameObjectPtr& getTargetAt(int index) const { return targets_[static_cast<std::size_t>(index)]; }
 
 private:
+    bool onAttach(const GameObjectPtr& owner) override;
     bool onDetach(const GameObjectPtr& owner) override;
 
     std::vector<GameObjectPtr> targets_;
