@@ -44,6 +44,7 @@ void AIComp::noteStatus(const StatusComp* status) {
     seenStatus_ = status;
     maySteer_ = status && status->isAllowControl();
     mayUseSkill_ = !status || status->isAllowUseSkill();
+    mayAttack_ = !status || status->isAllowAttack();
 }
 
 void AIComp::setTarget(GameObjectPtr target, bool asAttacker, bool isMelee) {

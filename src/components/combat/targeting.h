@@ -38,8 +38,8 @@ public:
     }
     void removeMovingTarget() { isMoving_ = false; }
 
-    /// Whether `status`, the unit's first enabled one or null, lets the AI steer the unit, and lets it take up a
-    /// skill. A unit without a status is steered by nobody and may use its skills.
+    /// Whether `status`, the unit's first enabled one or null, lets the AI steer the unit, lets it take up a skill, and
+    /// lets it attack. A unit without a status is steered by nobody and may use its skills and attack.
     bool maySteer(const StatusComp* status) {
         seeStatus(status);
         return maySteer_;
@@ -47,6 +47,10 @@ public:
     bool mayUseSkill(const StatusComp* status) {
         seeStatus(status);
         return mayUseSkill_;
+    }
+    bool mayAttack(const StatusComp* status) {
+        seeStatus(status);
+        return mayAttack_;
     }
     /// Takes what `status` allows now. A status calls it whenever its list has changed, and with null as it leaves.
     void noteStatus(const StatusComp* status);
@@ -99,6 +103,8 @@ private:
     Vec3 movingTarget_{};
     bool isMoving_ = false;
     MachineHearing machineHearing_ = MachineHearing::Unknown;
+    /// One of the answers above, which the attack states ask; it fills the room before the first target.
+    bool mayAttack_ = true;
     /// The first of `targets_`, which holds it: the attack and chase states look at it in every frame, and the list
     /// lies in a block of its own.
     GameObject* firstTarget_ = nullptr;
