@@ -63,10 +63,12 @@ void AIComp::setTarget(GameObjectPtr target, bool asAttacker, bool isMelee) {
 }
 
 void AIComp::clearTarget() {
-    if (std::exchange(isRegisteredAttacker_, false))
+    if (isRegisteredAttacker_) {
+        isRegisteredAttacker_ = false;
         for (const GameObjectPtr& target : targets_)
             if (auto* targetable = componentOf<TargetableComp>(target))
                 targetable->removeAttacker(getGameObject());
+    }
     targets_.clear();
     firstTarget_ = nullptr;
     setTargetTime(kNoTargetTime);
