@@ -119,9 +119,6 @@ Objects rank(const Objects& side, bool isOfAllies, const AIComp* ai, const Seeki
     return best.take();
 }
 
-/// Whether the unit's step looks for a skill to take up: one that uses its skills by itself and holds none yet.
-bool looksForSkill(const AIComp& ai) { return ai.getAutoActiveSkill() && !ai.getActivingSkill(); }
-
 using MachineHearing = AIComp::MachineHearing;
 
 /// Whether the unit's machine declares any of the parameters that the step reports in every frame, asked of the machine
@@ -135,8 +132,8 @@ MachineHearing hearingOf(AIComp& ai, const FSMComp& fsm) {
 }
 
 void takeUpSkill(FSMComp& fsm, AIComp& ai) {
-    const auto* skills = looksForSkill(ai) ? ai.sibling<SkillManagerComp>() : nullptr;
-    if (const auto skill = skills && ai.mayUseSkill(ai.sibling<StatusComp>()) ? skills->getReadySkill() : nullptr) {
+    const auto* skills = ai.looksForSkill() ? ai.unitsOwn<SkillManagerComp>() : nullptr;
+    if (const auto skill = skills && ai.mayUseSkill(ai.unitsOwn<StatusComp>()) ? skills->getReadySkill() : nullptr) {
         ai.setActivingSkill(skill);
         fsm.setParam(fsm_param::kIsSkillReady, true);
         fsm.setParam(fsm_param::kSkillId, skill->getSkillId());
@@ -144,9 +141,9 @@ void takeUpSkill(FSMComp& fsm, AIComp& ai) {
 }
 
 void steer(AIComp& ai) {
-    const auto* transform = ai.sibling<TransformComp>();
-    auto* movement = ai.sibling<MovementComp>();
-    if (!transform || !movement || !ai.maySteer(ai.sibling<StatusComp>()))
+    const auto* transform = ai.unitsOwn<TransformComp>();
+    auto* movement = ai.unitsOwn<MovementComp>();
+    if (!transform || !movement || !ai.maySteer(ai.unitsOwn<StatusComp>()))
         return;
     const Vec3* goal = ai.getMovingTarget();
     movement->setDirection(goal ? engine::unit(*goal - transform->getPosition()) : Vec3(0));
@@ -161,26 +158,27 @@ using Cursor = WalkList<AIComp>::BorrowingCursor;
 /// listens, and the skill list and the skills only for a unit that looks for a skill, and so each is fetched only then.
 void prefetchComing(const Cursor& cursor) {
     enum Ahead : std::size_t { Skills = 1, Lists, Components, Slots = 5, Own = 7 };
-    prefetchWhole(cursor.ahead(Own));
-    if (const AIComp* ai = cursor.ahead(Slots); ai && ai->peekGameObject())
-        ai->peekGameObject()->prefetchSlots<FSMComp, SkillManagerComp, StatusComp, TransformComp, MovementComp>();
-    if (const AIComp* ai = cursor.ahead(Components); ai && ai->peekGameObject()) {
-        const GameObject& unit = *ai->peekGameObject();
+    if (const AIComp* ai = cursor.ahead(Own))
+        ai->prefetchForStep();
+    if (const AIComp* ai = cursor.ahead(Slots); ai && ai->peekUnit())
+        ai->peekUnit()->prefetchSlots<FSMComp, SkillManagerComp, StatusComp, TransformComp, MovementComp>();
+    if (const AIComp* ai = cursor.ahead(Components); ai && ai->peekUnit()) {
+        const GameObject& unit = *ai->peekUnit();
         unit.prefetchComponents<TransformComp>();
         if (ai->getMachineHearing() != MachineHearing::Deaf)
             unit.prefetchComponents<FSMComp>();
-        if (looksForSkill(*ai))
+        if (ai->looksForSkill())
             unit.prefetchComponents<SkillManagerComp>();
     }
-    if (const AIComp* ai = cursor.ahead(Lists); ai && ai->peekGameObject()) {
+    if (const AIComp* ai = cursor.ahead(Lists)) {
         const bool isListening = ai->getMachineHearing() == MachineHearing::Listening;
-        if (const auto* fsm = isListening ? ai->peekGameObject()->get<FSMComp>() : nullptr)
+        if (const auto* fsm = isListening ? ai->unitsOwn<FSMComp>() : nullptr)
             __builtin_prefetch(fsm->peekFSMControler());
-        if (const auto* skills = looksForSkill(*ai) ? ai->peekGameObject()->get<SkillManagerComp>() : nullptr)
+        if (const auto* skills = ai->looksForSkill() ? ai->unitsOwn<SkillManagerComp>() : nullptr)
             skills->prefetchList();
     }
-    if (const AIComp* ai = cursor.ahead(Skills); ai && ai->peekGameObject()) {
-        if (const auto* skills = looksForSkill(*ai) ? ai->peekGameObject()->get<SkillManagerComp>() : nullptr)
+    if (const AIComp* ai = cursor.ahead(Skills)) {
+        if (const auto* skills = ai->looksForSkill() ? ai->unitsOwn<SkillManagerComp>() : nullptr)
             skills->prefetchSkills();
     }
 }
@@ -219,7 +217,7 @@ void AISystem::update(float dt) {
         AIComp* const ai = *cursor;
         if (ai->getTargetTime() >= 0)
             ai->setTargetTime(ai->getTargetTime() + dt);
-        if (auto* fsm = ai->sibling<FSMComp>())
+        if (auto* fsm = ai->unitsOwn<FSMComp>())
             inform(*fsm, *ai);
         steer(*ai);
     }
@@ -230,7 +228,7 @@ inline void AISystem::inform(FSMComp& fsm, AIComp& ai) const {
     if (hearingOf(ai, fsm) == MachineHearing::Listening) {
         // Counting the foes takes the unit's team, which a machine that never asks is spared.
         if (fsm.declares(fsm_param::kNumEnemies)) {
-            if (const Team opponent = opponentOf(teamOf(ai.sibling<TeamComp>())); opponent != Team::None)
+            if (const Team opponent = opponentOf(teamOf(ai.unitsOwn<TeamComp>())); opponent != Team::None)
                 fsm.setParam(fsm_param::kNumEnemies, static_cast<int>(sideOf(opponent).size()));
         }
         if (ai.getTargetTime() >= 0)

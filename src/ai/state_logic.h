@@ -74,8 +74,9 @@ protected:
     GameObjectPtr checkedTarget() const { return shareOf(checkedEntry()); }
     /// The same without a share in it, for a step that neither attacks nor changes the AI's targets, so that the AI
     /// keeps the target for as long as the step looks at it.
-    const GameObject* peekCheckedTarget() const {
-        const auto* ai = own<AIComp>();
+    const GameObject* peekCheckedTarget() const { return peekCheckedTarget(own<AIComp>()); }
+    /// The same for a step that has found the unit's AI already, or null.
+    const GameObject* peekCheckedTarget(const AIComp* ai) const {
         if (const GameObject* target = ai ? ai->peekTarget() : nullptr; target && !target->isRemoved())
             return target;
         if (ai)

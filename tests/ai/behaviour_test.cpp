@@ -376,6 +376,80 @@ TEST_F(AiBehaviour, TheUnitIsSteeredWhileItsFirstStatusAllowsItHoweverThatStatus
     }
 }
 
+TEST_F(AiBehaviour, TheUnitAttacksWhileItsFirstStatusAllowsItHoweverThatStatusChanges) {
+    const auto foe = addFoe({900, 200, 0});
+    // It measures the distance to its target only while it may attack it.
+    const auto unit = addActor("AIAttackRangeAhead", {800, 200, 0}, foe);
+    StatusComp* first = unit->get<StatusComp>();
+    GameComponent* stun = nullptr;
+    // Each change is made on top of those before it.
+    const struct {
+        const char* change;
+        std::function<void()> make;
+        bool attacks;
+    } cases[] = {
+        {"free", [] {}, true},
+        {"stunned", [&] { stun = unit->add<TakeStunComp>(); }, false},
+        {"no longer stunned", [&] { stun->removeFromObject(); }, true},
+        {"blocked", [&] { unit->add<AttackBlockedComp>(); }, false},
+        {"its status turned off", [&] { unit->disableComponent(ComponentType::Status); }, true},
+        {"a second status, blocked", [&] { unit->add<StatusComp>(), unit->add<AttackBlockedComp>(); }, false},
+        {"the first one back on, still blocked", [&] { unit->enableComponent(ComponentType::Status); }, false},
+        {"the first one cleared", [&] { first->removeAllCrowdControl(); }, true},
+        {"the first one gone", [&] { unit->removeComponent(first); }, false},
+        {"no status", [&] { unit->removeAllComponents<StatusComp>(); }, true},
+        {"stunned while its AI was away",
+         [&] {
+             unit->add<StatusComp>();
+             withoutComponent(*unit, ComponentType::AI, [&] { unit->add<TakeStunComp>(); });
+             aiOf(unit).setTarget(foe, false, false);
+         },
+         false},
+    };
+    for (const auto& c : cases) {
+        c.make();
+        unit->get<FSMComp>()->setParam("distance", -1.0F);
+        step();
+        EXPECT_EQ(number(unit, "distance") >= 0, c.attacks) << c.change;
+    }
+}
+
+TEST_F(AiBehaviour, AnAiKnowsItsUnitForExactlyAsLongAsItIsAttachedHoweverItComesAndGoes) {
+    using Unit = const GameObjectPtr&;
+    // Each gives where the AI should be attached now.
+    const struct {
+        const char* change;
+        std::function<const GameObject*(AIComp& ai, Unit unit, Unit other)> make;
+    } cases[] = {
+        {"added", [](AIComp&, Unit unit, Unit) { return unit.get(); }},
+        {"removed", [](AIComp& ai, Unit unit, Unit) { return unit->removeComponent(&ai), nullptr; }},
+        {"its type removed", [](AIComp&, Unit unit, Unit) { return unit->removeAllComponents<AIComp>(), nullptr; }},
+        {"its unit removed from play", [](AIComp&, Unit unit, Unit) { return unit->selfRemove(), nullptr; }},
+        {"removed by another object",
+         [](AIComp& ai, Unit unit, Unit other) { return other->removeComponent(&ai), unit.get(); }},
+        {"moved to another unit",
+         [](AIComp& ai, Unit unit, Unit other) {
+             unit->removeComponent(&ai);
+             other->addComponent(share(ai));
+             return other.get();
+         }},
+    };
+    for (const auto& c : cases) {
+        const auto unit = addUnit({});
+        const auto other = addUnit({});
+        const auto ai = engine::makeInArena<AIComp>();
+        unit->addComponent(ai);
+        const GameObject* expected = c.make(*ai, unit, other);
+        EXPECT_EQ(ai->peekUnit(), expected) << c.change;
+        EXPECT_EQ(ai->peekUnit(), ai->peekGameObject()) << c.change;
+    }
+    const auto gone = addUnit({});
+    gone->selfRemove();
+    const auto refused = engine::makeInArena<AIComp>();
+    EXPECT_FALSE(gone->addComponent(refused));
+    EXPECT_EQ(refused->peekUnit(), nullptr);
+}
+
 TEST_F(AiBehaviour, TheCountOfFoesReachesTheMachineThatTheUnitHasNowHoweverItCameThere) {
     addFoe({700, 200, 0});
     const std::string deaf = writeFile("deaf.json", R"({"paramaters":[],"states":[{"logic":"AIIdle"}]})");

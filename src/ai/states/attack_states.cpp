@@ -24,8 +24,10 @@ bool canStrike(const IAttack* attack, float distance) {
 } // namespace
 
 const GameObject* AttackState::targetToAttack() const {
-    const auto* status = own<StatusComp>();
-    return !status || status->isAllowAttack() ? peekCheckedTarget() : nullptr;
+    // A unit without an AI has no target to attack. The AI keeps what the status allows, so that the status is left
+    // unread.
+    auto* ai = own<AIComp>();
+    return ai && ai->mayAttack(own<StatusComp>()) ? peekCheckedTarget(ai) : nullptr;
 }
 
 void CountingAttackState::onEnter() {

@@ -18,11 +18,19 @@ void addOnce(std::vector<GameObjectPtr>& units, const GameObjectPtr& unit) {
 
 } // namespace
 
-bool AIComp::onDetach(const GameObjectPtr&) {
+bool AIComp::onAttach(const GameObjectPtr& owner) {
+    unit_ = owner.get();
+    return true;
+}
+
+bool AIComp::onDetach(const GameObjectPtr& owner) {
     clearTarget();
     // Its unit's status and machine no longer tell it of changes.
     noteStatus(nullptr);
     machineHearing_ = MachineHearing::Unknown;
+    // An object that removes a component which is not its own leaves the component its object.
+    if (owner.get() == unit_)
+        unit_ = nullptr;
     return true;
 }
 
@@ -36,6 +44,7 @@ void AIComp::noteStatus(const StatusComp* status) {
     seenStatus_ = status;
     maySteer_ = status && status->isAllowControl();
     mayUseSkill_ = !status || status->isAllowUseSkill();
+    mayAttack_ = !status || status->isAllowAttack();
 }
 
 void AIComp::setTarget(GameObjectPtr target, bool asAttacker, bool isMelee) {
@@ -54,10 +63,12 @@ void AIComp::setTarget(GameObjectPtr target, bool asAttacker, bool isMelee) {
 }
 
 void AIComp::clearTarget() {
-    if (std::exchange(isRegisteredAttacker_, false))
+    if (isRegisteredAttacker_) {
+        isRegisteredAttacker_ = false;
         for (const GameObjectPtr& target : targets_)
             if (auto* targetable = componentOf<TargetableComp>(target))
                 targetable->removeAttacker(getGameObject());
+    }
     targets_.clear();
     firstTarget_ = nullptr;
     setTargetTime(kNoTargetTime);

@@ -6,6 +6,8 @@
 #include "core/ecs/component.h"
 #include "core/geometry.h"
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -23,8 +25,8 @@ public:
     enum class SeekingOption { Default };
     static constexpr float kNoTargetTime = -1;
 
-    // The AI's step reads the time, the skill setting and the moving target of every unit in every frame, so they come
-    // first, next to the part that all components share; what it reads seldom follows.
+    // What the AI's step reads of every unit in every frame, and what the attack and chase states read of it, lies on
+    // the line that follows the part that all components share, up to the unit; what they read seldom follows.
 
     /// Seconds the present target has been held, or kNoTargetTime.
     PROPERTY(float, TargetTime, kNoTargetTime);
@@ -38,8 +40,8 @@ public:
     }
     void removeMovingTarget() { isMoving_ = false; }
 
-    /// Whether `status`, the unit's first enabled one or null, lets the AI steer the unit, and lets it take up a
-    /// skill. A unit without a status is steered by nobody and may use its skills.
+    /// Whether `status`, the unit's first enabled one or null, lets the AI steer the unit, lets it take up a skill, and
+    /// lets it attack. A unit without a status is steered by nobody and may use its skills and attack.
     bool maySteer(const StatusComp* status) {
         seeStatus(status);
         return maySteer_;
@@ -47,6 +49,10 @@ public:
     bool mayUseSkill(const StatusComp* status) {
         seeStatus(status);
         return mayUseSkill_;
+    }
+    bool mayAttack(const StatusComp* status) {
+        seeStatus(status);
+        return mayAttack_;
     }
     /// Takes what `status` allows now. A status calls it whenever its list has changed, and with null as it leaves.
     void noteStatus(const StatusComp* status);
@@ -67,6 +73,22 @@ public:
     /// whenever the unit's look-up of the machine may find another one, or the machine takes another file.
     static void forgetMachineOf(GameObject& unit);
 
+    /// The object that it is attached to, as `peekGameObject` gives it, but read from beside what the AI's step reads:
+    /// the part that all components share lies on a line of its own, which the step would otherwise fetch for this
+    /// alone. Its hooks keep it, since the object is set just before `onAttach` and cleared just after `onDetach`.
+    GameObject* peekUnit() const { return unit_; }
+    /// The unit's first enabled component of the class, as `sibling` finds it.
+    template <class T>
+    T* unitsOwn() const {
+        return unit_ ? unit_->get<T>() : nullptr;
+    }
+
+    /// Hints that the AI's step reads it soon. All that the step reads lies on the line of the unit.
+    void prefetchForStep() const { __builtin_prefetch(&unit_); }
+
+    /// Whether the unit looks for a skill to take up: it uses its skills by itself and holds none yet.
+    bool looksForSkill() const { return AutoActiveSkill_ && !isActivingSkill_; }
+
 private:
     /// The AI's step asks what every unit may do in every frame, and the status lies in a block of its own that seldom
     /// changes: its answers are kept here, beside what the step reads anyway, together with the status that gave them.
@@ -76,22 +98,39 @@ private:
             noteStatus(status);
     }
 
-    bool isRegisteredAttacker_ = false;
-    bool maySteer_ = false;
-    bool mayUseSkill_ = true;
-    /// A flag of its own rather than an optional, whose padding would leave no room on this line for what follows.
-    Vec3 movingTarget_{};
-    bool isMoving_ = false;
     MachineHearing machineHearing_ = MachineHearing::Unknown;
+    /// A flag of its own rather than an optional for the moving target, whose padding would leave no room on this line
+    /// for the home. The chases set it in every frame, and so it is a whole byte.
+    bool isMoving_ = false;
+    // Those that change seldom share a byte, so that the home fits on this line too.
+    bool isRegisteredAttacker_ : 1 = false;
+    bool maySteer_ : 1 = false;
+    bool mayUseSkill_ : 1 = true;
+    bool mayAttack_ : 1 = true;
+    /// Whether `ActivingSkill_`, which lies on the next line, holds a skill.
+    bool isActivingSkill_ : 1 = false;
+    Vec3 movingTarget_{};
+
+public:
+    /// The unit's home, from which the chases measure and the searches reach.
+    PROPERTY(Vec3, IdlePosition);
+
+private:
     /// The first of `targets_`, which holds it: the attack and chase states look at it in every frame, and the list
     /// lies in a block of its own.
     GameObject* firstTarget_ = nullptr;
     /// The status that the answers above are for; null gives those for a unit without one.
     const StatusComp* seenStatus_ = nullptr;
+    /// What `peekUnit` gives.
+    GameObject* unit_ = nullptr;
 
 public:
-    PROPERTY(std::shared_ptr<SkillComp>, ActivingSkill);
-    PROPERTY(Vec3, IdlePosition);
+    /// The skill that the unit has taken up, if any.
+    READONLY_PROPERTY(std::shared_ptr<SkillComp>, ActivingSkill);
+    void setActivingSkill(std::shared_ptr<SkillComp> skill) {
+        isActivingSkill_ = skill != nullptr;
+        ActivingSkill_ = std::move(skill);
+    }
     /// How far from its idle position the unit looks for targets; 0 is no limit.
     PROPERTY(float, ActiveRange);
     PROPERTY(SeekingOption, SeekingOption, SeekingOption::Default);
@@ -112,10 +151,17 @@ public:
     const GameObjectPtr& getTargetAt(int index) const { return targets_[static_cast<std::size_t>(index)]; }
 
 private:
+    bool onAttach(const GameObjectPtr& owner) override;
     bool onDetach(const GameObjectPtr& owner) override;
 
     std::vector<GameObjectPtr> targets_;
+    /// Pads the block to whole lines, which the arena then starts on a line.
+    [[maybe_unused]] std::array<std::byte, 16> roomAtEnd_{};
 };
+// The block holds the counts of the component's shares in front of it. Were it to start anywhere but on a line, what
+// the step and the states read would spread over two lines for most of the units.
+static_assert((sizeof(AIComp) + 2 * sizeof(int) + sizeof(void*)) % 64 == 0,
+              "an AI's block, with the counts of its shares, fills whole lines");
 
 /// Makes a place the home of the unit's AI, if it has one. Only fliers are at home above the ground.
 void initIdlePosition(const GameObject& unit, Vec3 position);
