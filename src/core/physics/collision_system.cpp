@@ -276,21 +276,31 @@ void CollisionSystem::LeftEdgeOrder::forget(std::size_t position) {
 }
 
 void CollisionSystem::takeLanes(const std::vector<SortKey>& keys) {
-    secondsByLeftEdge_.clear();
+    // Every box has its place in the order already, so the lists are sized once and written by index, through copies
+    // of where they lie that the writes cannot change, and the lane at hand is kept aside until the next one begins.
+    const std::size_t count = keys.size();
     lanes_.clear();
-    reachByLeftEdge_.clear();
-    float reach = -std::numeric_limits<float>::infinity();
-    for (const SortKey& key : keys) {
-        const Footprint& footprint = seconds_[key.position];
-        if (lanes_.empty() || lanes_.back().side != footprint.side) {
-            const std::size_t index = secondsByLeftEdge_.size();
-            lanes_.push_back({footprint.side, index, index});
+    secondsByLeftEdge_.resize(count);
+    reachByLeftEdge_.resize(count);
+    const Footprint* const footprints = seconds_.data();
+    std::size_t* const positions = secondsByLeftEdge_.data();
+    float* const reaches = reachByLeftEdge_.data();
+    Lane lane{.side = kNoSide, .begin = 0, .end = 0};
+    float reach = 0;
+    for (std::size_t index = 0; index < count; ++index) {
+        const std::size_t position = keys[index].position;
+        const Footprint& footprint = footprints[position];
+        if (index == 0 || footprint.side != lane.side) {
+            if (index > 0)
+                lanes_.push_back({lane.side, lane.begin, index});
+            lane = {footprint.side, index, index};
             reach = -std::numeric_limits<float>::infinity();
         }
-        ++lanes_.back().end;
-        secondsByLeftEdge_.push_back(key.position);
-        reachByLeftEdge_.push_back(reach = std::max(reach, footprint.rect.maxX()));
+        positions[index] = position;
+        reaches[index] = reach = std::max(reach, footprint.rect.maxX());
     }
+    if (count > 0)
+        lanes_.push_back({lane.side, lane.begin, count});
 }
 
 void CollisionSystem::seek(CollisionBoxComp& first, int side, Group group) {
