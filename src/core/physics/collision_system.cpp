@@ -32,8 +32,10 @@ std::uint64_t rankBySideAndLeftEdge(int side, float left) {
     // Zero of either sign counts as one value, as the two compare equal.
     const auto bits = std::bit_cast<std::uint32_t>(left + 0.0f);
     // Flipping the sign bit orders the non-negative floats above the negative ones, and flipping every bit of a
-    // negative one reverses the order of magnitudes among them.
-    const std::uint32_t leftRank = (bits & kSignBit) != 0 ? ~bits : bits | kSignBit;
+    // negative one reverses the order of magnitudes among them. The sign bit, spread over the word, picks the bits to
+    // flip without a branch.
+    const auto signs = static_cast<std::uint32_t>(std::bit_cast<std::int32_t>(bits) >> 31);
+    const std::uint32_t leftRank = bits ^ (signs | kSignBit);
     const std::uint32_t sideRank = static_cast<std::uint32_t>(side) ^ kSignBit;
     return (std::uint64_t{sideRank} << 32) | leftRank;
 }
@@ -233,11 +235,17 @@ const std::vector<CollisionSystem::SortKey>& CollisionSystem::sortBySideAndLeftE
         // Boxes move little from one frame to the next and seldom change sides, so the last order mostly holds and a
         // pass of insertion mends it. Should boxes have jumped far, they are sorted afresh once the steps would
         // outnumber the comparisons of a sort, of which there are about as many for each box as the count has bits.
+        // Most keys stay where they are, which one comparison with the key before tells, and are neither copied nor
+        // written back.
         std::size_t steps = keys.size() * static_cast<std::size_t>(std::bit_width(keys.size()));
-        for (auto next = keys.begin(); next != keys.end() && steps > 0; ++next) {
+        const auto first = keys.begin();
+        const auto end = keys.end();
+        for (auto next = first; next != end && steps > 0; ++next) {
+            if (next == first || !isBefore(*next, *(next - 1)))
+                continue;
             const SortKey moving = *next;
             auto hole = next;
-            for (; hole != keys.begin() && isBefore(moving, *(hole - 1)) && steps > 0; --hole, --steps)
+            for (; hole != first && isBefore(moving, *(hole - 1)) && steps > 0; --hole, --steps)
                 *hole = *(hole - 1);
             *hole = moving;
         }
