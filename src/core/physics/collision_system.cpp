@@ -104,7 +104,8 @@ void CollisionSystem::update(float) {
         checkCollision(firstGroup, secondGroup);
 }
 
-CollisionSystem::Footprint::Footprint(const CollisionBoxComp& box, int sideOfBox)
+// Inline: every box's footprint is taken in every frame.
+inline CollisionSystem::Footprint::Footprint(const CollisionBoxComp& box, int sideOfBox)
     : rect(box.getRect()),
       groundY(box.getPosition().y),
       depth(box.getSize().x),
@@ -154,6 +155,15 @@ Rect CollisionSystem::View::operator()(Rect rect) const {
     return rect;
 }
 
+// Inline: it is asked of every box in every frame, and mostly answers from the box.
+inline int CollisionSystem::keptSideOf(CollisionBoxComp& box) const {
+    if (!Sides_.changes)
+        return sideOf(box);
+    if (!box.isSideKept())
+        box.setKeptSide(sideOf(box));
+    return box.getKeptSide();
+}
+
 void CollisionSystem::checkCollision(Group firstGroup, Group secondGroup) {
     if (boxesOf(firstGroup).empty())
         return;
@@ -178,11 +188,12 @@ void CollisionSystem::checkCollision(Group firstGroup, Group secondGroup) {
 void CollisionSystem::takeFootprints(Group group) {
     const Boxes& seconds = boxesOf(group);
     seconds_.clear();
-    secondBoxes_.clear();
+    secondBoxes_.resize(seconds.size());
     std::size_t withEdges = 0;
-    for (const auto& second : seconds) {
-        const Footprint& footprint = seconds_.emplace_back(*second, keptSideOf(*second));
-        secondBoxes_.push_back(second.get());
+    for (std::size_t position = 0; position < seconds.size(); ++position) {
+        CollisionBoxComp& second = *seconds[position];
+        const Footprint& footprint = seconds_.emplace_back(second, keptSideOf(second));
+        secondBoxes_[position] = &second;
         withEdges += std::isnan(footprint.rect.minX()) ? 0 : 1;
     }
     takeLanes(sortBySideAndLeftEdge(group, withEdges));
@@ -190,14 +201,6 @@ void CollisionSystem::takeFootprints(Group group) {
     footprintsOf_ = group;
     footprintsTakenOf_ = group;
     sidesOfFootprints_ = sideChanges();
-}
-
-int CollisionSystem::keptSideOf(CollisionBoxComp& box) const {
-    if (!Sides_.changes)
-        return sideOf(box);
-    if (!box.isSideKept())
-        box.setKeptSide(sideOf(box));
-    return box.getKeptSide();
 }
 
 bool CollisionSystem::doFootprintsHold(Group group) const {
