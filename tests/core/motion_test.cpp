@@ -266,7 +266,17 @@ TEST_F(CoreMotion, ARestingBodyMovesAgainAtAnyChangeOfWhatItsStepReads) {
 // Far from the origin a drift this small is lost, so without drag a body rests at once, until a drag stops it.
 constexpr float kCrawl = 1.0f / (1 << 20);
 
-TEST_F(CoreMotion, ARestingBodyHearsOfEveryChangeOfItsMaterial) {
+/// How a body goes before its material changes: at rest, which its steps skip, or on and on, which its steps make with
+/// the drag that they keep. A drag of 4 stops the first and takes 4 off the speed of the second.
+const struct {
+    const char* what;
+    Vec3 place;
+    float speed;
+    bool isAtRest;
+    float speedAfterDrag;
+} kPaces[] = {{"at rest", {1000, 0, 0}, kCrawl, true, 0}, {"moving", {0, 0, 0}, 10, false, 6}};
+
+TEST_F(CoreMotion, ABodyHearsOfEveryChangeOfItsMaterial) {
     auto& body = *object->add<PhysicsComp>();
     const struct {
         const char* what;
@@ -291,22 +301,24 @@ TEST_F(CoreMotion, ARestingBodyHearsOfEveryChangeOfItsMaterial) {
              object->add<PhysicsMaterialComp>([](PhysicsMaterialComp& added) { added.setFriction(4); });
          }},
     };
-    for (const auto& row : cases) {
-        object->removeAllComponents<PhysicsMaterialComp>();
-        auto& material = *object->add<PhysicsMaterialComp>();
-        transform.setPosition(Vec3(1000, 0, row.height));
-        body.setVelocity({kCrawl, 0, 0});
-        step(1);
-        step(1);
-        EXPECT_EQ(body.getVelocity(), Vec3(kCrawl, 0, 0)) << row.what;
-        EXPECT_TRUE(body.isAtRest()) << row.what;
-        row.change(material);
-        step(1);
-        EXPECT_EQ(body.getVelocity(), Vec3(0)) << row.what;
+    for (const auto& pace : kPaces) {
+        for (const auto& row : cases) {
+            object->removeAllComponents<PhysicsMaterialComp>();
+            auto& material = *object->add<PhysicsMaterialComp>();
+            transform.setPosition(pace.place + Vec3(0, 0, row.height));
+            body.setVelocity({pace.speed, 0, 0});
+            step(1);
+            step(1);
+            EXPECT_EQ(body.getVelocity(), Vec3(pace.speed, 0, 0)) << pace.what << ", " << row.what;
+            EXPECT_EQ(body.isAtRest(), pace.isAtRest) << pace.what << ", " << row.what;
+            row.change(material);
+            step(1);
+            EXPECT_EQ(body.getVelocity(), Vec3(pace.speedAfterDrag, 0, 0)) << pace.what << ", " << row.what;
+        }
     }
 }
 
-TEST_F(CoreMotion, ARestingBodyHearsWhenTurningAMaterialOnOrOffChangesWhichOneSlowsIt) {
+TEST_F(CoreMotion, ABodyHearsWhenTurningAMaterialOnOrOffChangesWhichOneSlowsIt) {
     const auto addMaterial = [this](float friction) {
         return object->add<PhysicsMaterialComp>([=](PhysicsMaterialComp& added) { added.setFriction(friction); });
     };
@@ -329,18 +341,20 @@ TEST_F(CoreMotion, ARestingBodyHearsWhenTurningAMaterialOnOrOffChangesWhichOneSl
          }},
     };
     auto& body = *object->add<PhysicsComp>();
-    for (const auto& row : cases) {
-        object->removeAllComponents<PhysicsMaterialComp>();
-        PhysicsMaterialComp& toggled = *row.arrange();
-        transform.setPosition(Vec3(1000, 0, 0));
-        body.setVelocity({kCrawl, 0, 0});
-        step(1);
-        step(1);
-        EXPECT_EQ(body.getVelocity(), Vec3(kCrawl, 0, 0)) << row.what;
-        EXPECT_TRUE(body.isAtRest()) << row.what;
-        toggled.setIsEnable(!toggled.getIsEnable());
-        step(1);
-        EXPECT_EQ(body.getVelocity(), Vec3(0)) << row.what;
+    for (const auto& pace : kPaces) {
+        for (const auto& row : cases) {
+            object->removeAllComponents<PhysicsMaterialComp>();
+            PhysicsMaterialComp& toggled = *row.arrange();
+            transform.setPosition(pace.place);
+            body.setVelocity({pace.speed, 0, 0});
+            step(1);
+            step(1);
+            EXPECT_EQ(body.getVelocity(), Vec3(pace.speed, 0, 0)) << pace.what << ", " << row.what;
+            EXPECT_EQ(body.isAtRest(), pace.isAtRest) << pace.what << ", " << row.what;
+            toggled.setIsEnable(!toggled.getIsEnable());
+            step(1);
+            EXPECT_EQ(body.getVelocity(), Vec3(pace.speedAfterDrag, 0, 0)) << pace.what << ", " << row.what;
+        }
     }
 }
 

@@ -32,8 +32,10 @@ std::uint64_t rankBySideAndLeftEdge(int side, float left) {
     // Zero of either sign counts as one value, as the two compare equal.
     const auto bits = std::bit_cast<std::uint32_t>(left + 0.0f);
     // Flipping the sign bit orders the non-negative floats above the negative ones, and flipping every bit of a
-    // negative one reverses the order of magnitudes among them.
-    const std::uint32_t leftRank = (bits & kSignBit) != 0 ? ~bits : bits | kSignBit;
+    // negative one reverses the order of magnitudes among them. The sign bit, spread over the word, picks the bits to
+    // flip without a branch.
+    const auto signs = static_cast<std::uint32_t>(std::bit_cast<std::int32_t>(bits) >> 31);
+    const std::uint32_t leftRank = bits ^ (signs | kSignBit);
     const std::uint32_t sideRank = static_cast<std::uint32_t>(side) ^ kSignBit;
     return (std::uint64_t{sideRank} << 32) | leftRank;
 }
@@ -102,7 +104,8 @@ void CollisionSystem::update(float) {
         checkCollision(firstGroup, secondGroup);
 }
 
-CollisionSystem::Footprint::Footprint(const CollisionBoxComp& box, int sideOfBox)
+// Inline: every box's footprint is taken in every frame.
+inline CollisionSystem::Footprint::Footprint(const CollisionBoxComp& box, int sideOfBox)
     : rect(box.getRect()),
       groundY(box.getPosition().y),
       depth(box.getSize().x),
@@ -152,6 +155,15 @@ Rect CollisionSystem::View::operator()(Rect rect) const {
     return rect;
 }
 
+// Inline: it is asked of every box in every frame, and mostly answers from the box.
+inline int CollisionSystem::keptSideOf(CollisionBoxComp& box) const {
+    if (!Sides_.changes)
+        return sideOf(box);
+    if (!box.isSideKept())
+        box.setKeptSide(sideOf(box));
+    return box.getKeptSide();
+}
+
 void CollisionSystem::checkCollision(Group firstGroup, Group secondGroup) {
     if (boxesOf(firstGroup).empty())
         return;
@@ -176,11 +188,12 @@ void CollisionSystem::checkCollision(Group firstGroup, Group secondGroup) {
 void CollisionSystem::takeFootprints(Group group) {
     const Boxes& seconds = boxesOf(group);
     seconds_.clear();
-    secondBoxes_.clear();
+    secondBoxes_.resize(seconds.size());
     std::size_t withEdges = 0;
-    for (const auto& second : seconds) {
-        const Footprint& footprint = seconds_.emplace_back(*second, keptSideOf(*second));
-        secondBoxes_.push_back(second.get());
+    for (std::size_t position = 0; position < seconds.size(); ++position) {
+        CollisionBoxComp& second = *seconds[position];
+        const Footprint& footprint = seconds_.emplace_back(second, keptSideOf(second));
+        secondBoxes_[position] = &second;
         withEdges += std::isnan(footprint.rect.minX()) ? 0 : 1;
     }
     takeLanes(sortBySideAndLeftEdge(group, withEdges));
@@ -188,14 +201,6 @@ void CollisionSystem::takeFootprints(Group group) {
     footprintsOf_ = group;
     footprintsTakenOf_ = group;
     sidesOfFootprints_ = sideChanges();
-}
-
-int CollisionSystem::keptSideOf(CollisionBoxComp& box) const {
-    if (!Sides_.changes)
-        return sideOf(box);
-    if (!box.isSideKept())
-        box.setKeptSide(sideOf(box));
-    return box.getKeptSide();
 }
 
 bool CollisionSystem::doFootprintsHold(Group group) const {
@@ -233,11 +238,17 @@ const std::vector<CollisionSystem::SortKey>& CollisionSystem::sortBySideAndLeftE
         // Boxes move little from one frame to the next and seldom change sides, so the last order mostly holds and a
         // pass of insertion mends it. Should boxes have jumped far, they are sorted afresh once the steps would
         // outnumber the comparisons of a sort, of which there are about as many for each box as the count has bits.
+        // Most keys stay where they are, which one comparison with the key before tells, and are neither copied nor
+        // written back.
         std::size_t steps = keys.size() * static_cast<std::size_t>(std::bit_width(keys.size()));
-        for (auto next = keys.begin(); next != keys.end() && steps > 0; ++next) {
+        const auto first = keys.begin();
+        const auto end = keys.end();
+        for (auto next = first; next != end && steps > 0; ++next) {
+            if (next == first || !isBefore(*next, *(next - 1)))
+                continue;
             const SortKey moving = *next;
             auto hole = next;
-            for (; hole != keys.begin() && isBefore(moving, *(hole - 1)) && steps > 0; --hole, --steps)
+            for (; hole != first && isBefore(moving, *(hole - 1)) && steps > 0; --hole, --steps)
                 *hole = *(hole - 1);
             *hole = moving;
         }
@@ -276,21 +287,31 @@ void CollisionSystem::LeftEdgeOrder::forget(std::size_t position) {
 }
 
 void CollisionSystem::takeLanes(const std::vector<SortKey>& keys) {
-    secondsByLeftEdge_.clear();
+    // Every box has its place in the order already, so the lists are sized once and written by index, through copies
+    // of where they lie that the writes cannot change, and the lane at hand is kept aside until the next one begins.
+    const std::size_t count = keys.size();
     lanes_.clear();
-    reachByLeftEdge_.clear();
-    float reach = -std::numeric_limits<float>::infinity();
-    for (const SortKey& key : keys) {
-        const Footprint& footprint = seconds_[key.position];
-        if (lanes_.empty() || lanes_.back().side != footprint.side) {
-            const std::size_t index = secondsByLeftEdge_.size();
-            lanes_.push_back({footprint.side, index, index});
+    secondsByLeftEdge_.resize(count);
+    reachByLeftEdge_.resize(count);
+    const Footprint* const footprints = seconds_.data();
+    std::size_t* const positions = secondsByLeftEdge_.data();
+    float* const reaches = reachByLeftEdge_.data();
+    Lane lane{.side = kNoSide, .begin = 0, .end = 0};
+    float reach = 0;
+    for (std::size_t index = 0; index < count; ++index) {
+        const std::size_t position = keys[index].position;
+        const Footprint& footprint = footprints[position];
+        if (index == 0 || footprint.side != lane.side) {
+            if (index > 0)
+                lanes_.push_back({lane.side, lane.begin, index});
+            lane = {footprint.side, index, index};
             reach = -std::numeric_limits<float>::infinity();
         }
-        ++lanes_.back().end;
-        secondsByLeftEdge_.push_back(key.position);
-        reachByLeftEdge_.push_back(reach = std::max(reach, footprint.rect.maxX()));
+        positions[index] = position;
+        reaches[index] = reach = std::max(reach, footprint.rect.maxX());
     }
+    if (count > 0)
+        lanes_.push_back({lane.side, lane.begin, count});
 }
 
 void CollisionSystem::seek(CollisionBoxComp& first, int side, Group group) {

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstddef>
 #include <cstring>
+#include <optional>
 
 namespace ferrowick {
 
@@ -18,13 +19,21 @@ bool isSameBits(const T& one, const T& other) {
 
 /// What a step of a body reads besides the body's own fields, its material's and where on the ground its object
 /// stands, which only the drift of the step is added to. A material tells the bodies of its object of every change
-/// of its own and of every change of which material the object's look-up finds, so that a step of a body at rest
-/// need not look for it.
+/// of its own and of every change of which material the object's look-up finds, so that neither a step of a body at
+/// rest nor one of a body that keeps its drag need look for it.
 struct PhysicsInputs {
     float height;
     float dt;
 };
 static_assert(sizeof(PhysicsInputs) == 8, "no padding, which a comparison to the bit would read");
+
+/// What slows a body: the speed that it loses per second on the ground and in the air, as its object's material gives
+/// them, if it has one.
+struct PhysicsDrag {
+    bool isSlowed = false;
+    float friction = 0;
+    float damping = 0;
+};
 
 /// Lets an object fly and fall. z is up; nothing bounces.
 class PhysicsComp final : public Component<PhysicsComp, ComponentType::Physics> {
@@ -55,6 +64,12 @@ public:
     READONLY_PROPERTY(bool, IsOnGround);
     void setIsOnGround(bool isOnGround) { change(IsOnGround_, isOnGround); }
 
+private:
+    /// The drag as a step last found it on the object, until the body is woken. A moving body steps again and again,
+    /// and its drag lies on the line of its height, whereas the material lies elsewhere in memory.
+    std::optional<PhysicsDrag> knownDrag_;
+
+public:
     /// Whether a step that reads `inputs` leaves the body as it is and its object at `ground`: the last step read the
     /// same, left the body as it found it and its height too, and its drift is lost when added to `ground`; and nothing
     /// has changed the body since.
@@ -65,7 +80,14 @@ public:
     /// the same.
     bool isAtRest() const { return isResting_; }
     /// Has the next step read everything again, after a change that the body does not see, such as its material's.
-    void wake() { isResting_ = false; }
+    void wake() {
+        isResting_ = false;
+        knownDrag_.reset();
+    }
+    /// The drag that the last step found, if nothing has woken the body since.
+    const std::optional<PhysicsDrag>& getKnownDrag() const { return knownDrag_; }
+    /// Keeps the drag that a step found, which the next steps read until the body is woken.
+    void keepDrag(PhysicsDrag drag) { knownDrag_ = drag; }
     /// Marks the body as left as it was, at its height, by a step that read `inputs` and drifted by `drift` on the
     /// ground.
     void rest(const PhysicsInputs& inputs, Vec2 drift) {
@@ -75,6 +97,12 @@ public:
     }
 
 private:
+    /// A body that joins another object, or the same one again, has yet to find that object's material.
+    bool onAttach(const GameObjectPtr&) override {
+        wake();
+        return true;
+    }
+
     template <class T>
     void change(T& field, T value) {
         field = value;
@@ -82,7 +110,7 @@ private:
     }
 
     /// Pads the block to whole lines, which the arena then starts on a line.
-    [[maybe_unused]] std::array<std::byte, 56> roomAtEnd_{};
+    [[maybe_unused]] std::array<std::byte, 40> roomAtEnd_{};
 };
 
 /// Slows an object that has a `PhysicsComp`. Every change of what slows it, its coming and going and its turning on

@@ -30,16 +30,28 @@ Vec3 slowDown(Vec3& velocity, Vec3 startVelocity, float drag, float dt) {
     return loss > 0 ? braking * (speed / loss) : braking;
 }
 
-/// Hints that the object's material is read and its node placed soon, unless its body is at rest: most bodies are, and
-/// stay so, and their steps read and place nothing, so fetching either would only take room in the cache.
+/// Hints that the object's node is placed soon, unless its body is at rest: most bodies are, and stay so, and their
+/// steps place nothing, so fetching it would only take room in the cache. A moving body mostly keeps its drag, so its
+/// material is not fetched.
 void prefetchPlacement(const GameObject& object) {
     const auto* body = object.get<PhysicsComp>();
     if (!body || body->isAtRest())
         return;
-    object.prefetchSlots<PhysicsMaterialComp>();
     if (const auto* transform = object.get<TransformComp>())
         if (const engine::Node* node = nodeOf(object, *transform))
             node->prefetchPosition();
+}
+
+/// The drag that the body keeps, which it takes from the object's material first if it has been woken since it last
+/// kept one.
+const PhysicsDrag& dragOf(const GameObject& object, PhysicsComp& body) {
+    if (!body.getKnownDrag()) {
+        PhysicsDrag drag;
+        if (const auto* material = object.get<PhysicsMaterialComp>())
+            drag = {.isSlowed = true, .friction = material->getFriction(), .damping = material->getDamping()};
+        body.keepDrag(drag);
+    }
+    return *body.getKnownDrag();
 }
 
 void move(const GameObject& object, PhysicsComp& body, TransformComp& transform, float dt) {
@@ -54,10 +66,9 @@ void move(const GameObject& object, PhysicsComp& body, TransformComp& transform,
     Vec3 acceleration = body.getAcceleration() + body.getGravity() * body.getGravityScale();
     Vec3 velocity = startVelocity + acceleration * dt;
 
-    if (const auto* material = object.get<PhysicsMaterialComp>()) {
+    if (const PhysicsDrag& drag = dragOf(object, body); drag.isSlowed) {
         const bool isSliding = start.z <= 0 && start.z + velocity.z * dt <= 0;
-        const float drag = isSliding ? material->getFriction() : material->getDamping();
-        acceleration += slowDown(velocity, startVelocity, drag, dt);
+        acceleration += slowDown(velocity, startVelocity, isSliding ? drag.friction : drag.damping, dt);
     }
 
     const Vec3 drift = startVelocity * dt + acceleration * 0.5f * dt * dt;
