@@ -135,8 +135,14 @@ bool SkillComponentData::waitOut(float dt) {
 
 void SkillComponentData::removeHoldingComponent() {
     keptAtSweep_ = 0;
-    for (const ComponentPtr& component : std::exchange(held_, {}))
+    // Taken first, since a removal may have the list add again. Each use of a crowd's skill holds about as many as the
+    // last, so the storage stays for the next one, which then neither grows it anew nor fetches fresh memory.
+    std::vector<ComponentPtr> taken = std::exchange(held_, {});
+    for (const ComponentPtr& component : taken)
         component->removeFromObject();
+    taken.clear();
+    if (held_.empty())
+        held_.swap(taken);
 }
 
 void SkillComponentData::removeUnusedComponent() {

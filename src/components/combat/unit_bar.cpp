@@ -13,6 +13,7 @@ void UnitBar::build(const GameObject& unit, std::string_view backgroundFrame, st
         return;
 
     background_ = node->add<engine::Sprite>(frame);
+    isVisible_ = background_->isVisible();
     fill_ = nullptr;
     setOffset(offset);
     if (!engine::findSpriteFrame(fillFrame))
@@ -35,8 +36,10 @@ void UnitBar::setOffset(Vec2 offset) {
 }
 
 void UnitBar::setVisible(bool isVisible) {
-    if (background_)
-        background_->setVisible(isVisible);
+    if (!background_ || isVisible == isVisible_)
+        return;
+    isVisible_ = isVisible;
+    background_->setVisible(isVisible);
 }
 
 void UnitBar::setPercent(float percent) {

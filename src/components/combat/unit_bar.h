@@ -28,6 +28,7 @@ public:
     void remove();
 
     void setOffset(Vec2 offset);
+    /// Telling the bar what it shows already costs nothing.
     void setVisible(bool isVisible);
     /// Shown from 0 to 100. Telling the bar what it shows already costs nothing.
     void setPercent(float percent);
@@ -41,6 +42,9 @@ public:
 private:
     /// What the fill was last told; health bars are told every frame and rarely change.
     float percent_ = 0;
+    /// Whether the background is shown. Cool-down bars are told so in every frame, and a store to the node would
+    /// dirty a line that nothing else in the frame writes.
+    bool isVisible_ = true;
     /// The bar keeps its own nodes rather than watching them: cool-down bars change in every frame, and asking
     /// whether a watched node is still there costs a read of memory that nothing else in the frame touches.
     engine::Ref<engine::Sprite> background_;

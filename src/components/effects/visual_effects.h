@@ -139,20 +139,22 @@ public:
     /// Which ratio of the two objects' sizes becomes the scale.
     enum class ScaleType { None, Width, Height, Larger, Smaller, Average, Stretch };
 
+    // The system reads these of every request in every frame, and most requests are refused their rider and leave in
+    // their first. They follow the delay, with which the request's own fields begin, so that they share its line and
+    // lie next to the link to the carrier.
+    /// The object has been created.
+    PROPERTY(bool, IsActive);
+    PROPERTY(bool, IsDeleteWhenOwnerDead);
+    /// Negative is for good.
+    PROPERTY(float, Duration);
+    PROPERTY(float, CurrentTime);
+    PROPERTY(GameObjectPtr, CreatedObject);
     PROPERTY(std::string, PrefabName);
     PROPERTY(ScaleType, ScaleType, ScaleType::None);
     PROPERTY(bool, IsCenterTarget);
     /// In fractions of the carrier's width and height.
     PROPERTY(Vec2, Offset);
-    /// Negative is for good.
-    PROPERTY(float, Duration);
-    PROPERTY(bool, IsDeleteWhenOwnerDead);
     DATA_FIELDS(DelayTime, PrefabName, ScaleType, IsCenterTarget, Offset, Duration, IsDeleteWhenOwnerDead);
-
-    /// The object has been created.
-    PROPERTY(bool, IsActive);
-    PROPERTY(float, CurrentTime);
-    PROPERTY(GameObjectPtr, CreatedObject);
 };
 
 } // namespace ferrowick

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <utility>
 
 namespace ferrowick {
 namespace {
@@ -121,14 +122,16 @@ void CreateObjectFollowSystem::update(float dt) {
     for (CreateObjectFollowComp* const request : components().borrowed()) {
         if (request->waitOut(dt) && !request->getIsActive()) {
             request->setIsActive(true);
-            request->setCreatedObject(
-                spawn(request->getPrefabName(), [&](const GameObjectPtr& rider) { mount(*rider, *request); }));
+            GameObjectPtr rider =
+                spawn(request->getPrefabName(), [&](const GameObjectPtr& made) { mount(*made, *request); });
             // A full field refuses the rider, and a request without one has nothing left to do. A crowd's heals
-            // leave thousands of these, which would otherwise be counted down for the whole of their time.
-            if (!request->getCreatedObject()) {
+            // leave thousands of these, which would otherwise be counted down for the whole of their time. Most
+            // requests end so, and their empty place for the rider is left unwritten.
+            if (!rider) {
                 request->removeFromObject();
                 continue;
             }
+            request->setCreatedObject(std::move(rider));
         }
         // A request whose ride is over has nothing more to do: it goes, and its rider with it. Kept, each would cost
         // a look in every frame for as long as its carrier lives.

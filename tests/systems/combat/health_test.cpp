@@ -87,10 +87,19 @@ TEST_F(CombatHealth, ANewBarShowsWhatItIsToldEvenIfItWasToldSoBefore) {
     loadShippedContent();
     UnitBar bar;
     bar.setPercent(40);
+    bar.setVisible(false);
     bar.build(*victim, "healthbar_unit.png", "healthbar_unit_red.png", {0, 90});
     EXPECT_EQ(bar.getFill()->percent(), 100);
+    EXPECT_TRUE(bar.getBackground()->isVisible());
     bar.setPercent(40);
     EXPECT_EQ(bar.getFill()->percent(), 40);
+
+    bar.setVisible(false);
+    bar.build(*victim, "healthbar_unit.png", "healthbar_unit_red.png", {0, 90});
+    bar.setVisible(false);
+    EXPECT_FALSE(bar.getBackground()->isVisible()) << "a bar built anew hides when told, whatever the old one was told";
+    bar.setVisible(true);
+    EXPECT_TRUE(bar.getBackground()->isVisible());
 }
 
 TEST_F(CombatHealth, ABarOutlivesTheNodeOfItsUnitAndIsToldUnseen) {
