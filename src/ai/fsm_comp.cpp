@@ -2,7 +2,6 @@
 
 #include "ai/fsm_controler.h"
 #include "core/ecs/game_manager.h"
-#include "engine/base/object_arena.h"
 
 namespace ferrowick {
 
@@ -12,7 +11,7 @@ void FSMComp::setFilePath(std::string path) {
     // manager, no step runs.
     if (GameManager* const manager = GameManager::existingInstance(); manager && machine_)
         manager->keepUntilFrameEnds(std::move(machine_));
-    machine_ = engine::makeInArena<FSMControler>(FilePath_, this);
+    machine_ = FSMControler::make(FilePath_, this);
     declared_ = 0;
     for (const FSMParamName name : fsm_param::kAll)
         declared_ |= static_cast<std::uint16_t>(machine_->declares(name) ? 1U << name.number : 0U);

@@ -30,10 +30,8 @@ std::optional<std::size_t> nextStateOf(const FSMDescription::State& state, IStat
     return std::nullopt;
 }
 
-/// A machine lives in one block with its reference counts, which lie in front of it.
 constexpr std::size_t kLineSize = 64;
-constexpr std::size_t kCountsSize = 2 * sizeof(int) + sizeof(void*);
-static_assert((kCountsSize + sizeof(FSMControler)) % kLineSize == 0,
+static_assert(sizeof(FSMControler) % kLineSize == 0,
               "a machine's block takes whole lines, so that it starts on a line");
 
 /// The starting values of the declared parameters, as far as they go, and values of no use after them.
@@ -214,6 +212,10 @@ FSMControler::FSMControler(std::shared_ptr<const FSMDescription> description, co
             logSkippedEntry(path, "an unknown \"logic\"");
         states_.emplace_back(state, std::move(logic));
     }
+}
+
+std::shared_ptr<FSMControler> FSMControler::make(const std::string& path, FSMComp* owner) {
+    return {new FSMControler(path, owner), std::default_delete<FSMControler>(), engine::ArenaAllocator<FSMControler>()};
 }
 
 void FSMControler::prefetchStep() const {

@@ -227,15 +227,18 @@ private:
 };
 
 /// One running machine. It dies without calling an exit hook.
-class FSMControler {
+class FSMControler : public engine::ArenaPlaced {
 public:
     /// The most values that a machine holds within itself, beside what its step reads first; a file that declares
-    /// more keeps them in a list of their own. No shipped file declares more. Ten fill the machine's block to whole
+    /// more keeps them in a list of their own. No shipped file declares more. Twelve fill the machine's block to whole
     /// lines, so that the block starts on a line and what a step reads first lies on that one line.
-    static constexpr std::size_t kHeldValues = 10;
+    static constexpr std::size_t kHeldValues = 12;
 
     /// A missing or malformed file gives a machine without states.
     FSMControler(const std::string& path, FSMComp* owner);
+    /// The same in a block of its own in the arena. The counts of its shares lie in a block apart, since no step reads
+    /// them, so that the machine's first line holds what a step reads first and the first five values.
+    static std::shared_ptr<FSMControler> make(const std::string& path, FSMComp* owner);
     // Its behaviours and its current state are its own.
     FSMControler(const FSMControler&) = delete;
     FSMControler& operator=(const FSMControler&) = delete;
@@ -281,7 +284,7 @@ private:
     }
 
     // What a step reads lies at the front, up to where the values begin, so that it shares the block's first line with
-    // the first three values, which are all that most steps test and write: the current state itself is read only when
+    // the first five values, which are all that most steps test and write: the current state itself is read only when
     // the machine leaves it.
 
     /// The file's view of the current state, whose ways out a step tries.
