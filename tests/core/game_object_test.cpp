@@ -43,9 +43,6 @@ using Late = HookedComp<197>;
 template <int kNumber>
 class NotingComp final : public Component<NotingComp<kNumber>, ComponentType{kNumber}> {
 public:
-    NotingComp(const NotingComp&) = delete;
-    NotingComp& operator=(const NotingComp&) = delete;
-    NotingComp() = default;
     ~NotingComp() override {
         if (notes)
             notes->push_back(mark);
@@ -323,7 +320,7 @@ TEST_F(CoreObjects, AnObjectLetsGoOfWhatItStillHoldsInTheOrderOfArrival) {
              const auto object = makeObject();
              fill(*object, notes, nothing);
              resetGameSingletons();
-             // Nothing is left of its places, the heal's neither.
+             // Nothing is left of its places, nor of the counts of the heals' places.
              object->removeAllComponents<BuffHealRegenComp>();
              EXPECT_EQ(object->getComponentCount<BuffHealRegenComp>(), 0);
          }},
