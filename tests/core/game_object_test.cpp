@@ -39,6 +39,19 @@ private:
 using Early = HookedComp<196>;
 using Late = HookedComp<197>;
 
+/// A component that writes its mark into a list as it is destroyed.
+template <int kNumber>
+class NotingComp final : public Component<NotingComp<kNumber>, ComponentType{kNumber}> {
+public:
+    ~NotingComp() override {
+        if (notes)
+            notes->push_back(mark);
+    }
+
+    std::vector<int>* notes = nullptr;
+    int mark = 0;
+};
+
 template <bool kIsCached>
 class SpySystem final : public GameSystem {
 public:
@@ -277,6 +290,54 @@ TEST_F(CoreObjects, TypesThatComeAndGoStillListAndLeaveByTypeNumber) {
     object->add<BuffHealRegenComp>();
     object->selfRemove();
     EXPECT_THAT(leaving.left, ElementsAre(23, 23, 23, 64, 196));
+}
+
+TEST_F(CoreObjects, AnObjectLetsGoOfWhatItStillHoldsInTheOrderOfArrival) {
+    // Arrivals whose order is not that of their places: a lower type number, and a heal, which ranks last.
+    const auto fill = [](GameObject& object, std::vector<int>& notes, const std::function<void()>& meanwhile) {
+        const auto noting = [&]<int kNumber>(int mark) {
+            object.add<NotingComp<kNumber>>([&](NotingComp<kNumber>& component) {
+                component.notes = &notes;
+                component.mark = mark;
+            });
+        };
+        meanwhile();
+        noting.template operator()<198>(1);
+        meanwhile();
+        object.add<BuffHealRegenComp>();
+        noting.template operator()<195>(2);
+        noting.template operator()<198>(3);
+        noting.template operator()<195>(4);
+    };
+    const auto nothing = [] {};
+    const struct {
+        const char* way;
+        std::function<void(std::vector<int>&)> play;
+    } cases[] = {
+        {"dropped by its last owner", [&](auto& notes) { fill(*engine::makeInArena<GameObject>(0), notes, nothing); }},
+        {"left by the registry as it ends",
+         [&](auto& notes) {
+             const auto object = makeObject();
+             fill(*object, notes, nothing);
+             resetGameSingletons();
+             // Nothing is left of its places, nor of the counts of the heals' places.
+             object->removeAllComponents<BuffHealRegenComp>();
+             EXPECT_EQ(object->getComponentCount<BuffHealRegenComp>(), 0);
+         }},
+        {"dropped after so many arrivals that their stamps have run out",
+         [&](auto& notes) {
+             const auto object = engine::makeInArena<GameObject>(0);
+             fill(*object, notes, [&object] {
+                 for (int visit = 0; visit < 35'000; ++visit)
+                     object->add<Early>()->removeFromObject();
+             });
+         }},
+    };
+    for (const auto& row : cases) {
+        std::vector<int> notes;
+        row.play(notes);
+        EXPECT_THAT(notes, ElementsAre(1, 2, 3, 4)) << row.way;
+    }
 }
 
 TEST_F(CoreObjects, ARemovalFindsItsPlaceAfterItsHookOrSystemsHaveMovedIt) {

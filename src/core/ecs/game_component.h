@@ -111,7 +111,7 @@ public:
 protected:
     explicit GameComponent(ComponentType type) : type_(static_cast<std::uint8_t>(indexOf(type))) {}
 
-    void setPriority(int priority) { priority_ = priority; }
+    void setPriority(std::int16_t priority) { priority_ = priority; }
 
     /// Runs before the component is stored and offered to the systems: look-ups don't find it yet. False refuses.
     virtual bool onAttach(const GameObjectPtr& object);
@@ -126,14 +126,19 @@ protected:
 private:
     friend class GameObject;
 
-    static constexpr int kUsualPriority = 10;
+    static constexpr std::int16_t kUsualPriority = 10;
 
     /// No share: an object keeps its components until it lets go of them, and tells them so, and the registry
     /// drops an object only after that.
     GameObject* object_ = nullptr;
     /// Only an authoring tool sets marks, so most components have none and keep no room for them.
     std::unique_ptr<std::vector<ComponentDataHandlerEx>> marks_;
-    int priority_ = kUsualPriority;
+    // Priorities are a few small numbers, so that the stamp fits beside them: the room that the flags leave at the
+    // end is where a derived class puts its first small fields.
+    std::int16_t priority_ = kUsualPriority;
+    /// When it came to its object, among the object's arrivals: the object lets go of what it still holds in that
+    /// order.
+    std::uint16_t arrival_ = 0;
     int id_ = 0;
     int references_ = 0;
     std::uint8_t type_;

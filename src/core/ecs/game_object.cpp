@@ -7,7 +7,11 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <functional>
 #include <iterator>
+#include <limits>
+#include <numeric>
+#include <span>
 #include <type_traits>
 #include <utility>
 
@@ -41,8 +45,9 @@ GameObject::GameObject(EntityId eid) : eid_(static_cast<std::uint16_t>(eid)) {
         "the slots of the types looked up most must start on a line of the object's block");
 #pragma GCC diagnostic pop
     static_assert((kCountsSize + sizeof(GameObject)) % kCacheLineSize == 0, "the block must be whole lines");
+    static_assert(kRanks[indexOf(kComeAndGo.back())] == kFirstComeAndGo + kComeAndGo.size() - 1,
+                  "the types that come and go must rank last, in their own order");
     components_.reserve(kFirstRoom);
-    owned_.reserve(kFirstRoom);
     types_.reserve(kFirstRoom);
 }
 
@@ -53,26 +58,21 @@ void GameObject::selfRemove() {
 
 GameObject::Bounds GameObject::boundsOf(ComponentType type) const {
     const std::uint8_t rank = rankOf(type);
-    // The types that come and go rank last, so their places are among the last few: counting back from the end finds
-    // them in a step or two, where halving a unit's dozens of places would take a dozen.
-    if (constexpr std::uint8_t kFirstComeAndGo = rankOf(kComeAndGo.front()); rank >= kFirstComeAndGo) {
-        std::size_t end = types_.size();
-        while (end > 0 && types_[end - 1] > rank)
-            --end;
-        std::size_t first = end;
-        while (first > 0 && types_[first - 1] == rank)
-            --first;
-        return {first, end};
+    // The types that come and go rank last, so their places follow those of `types_`, and their counts tell where.
+    if (comesAndGoes(rank)) {
+        const auto counts = std::span(comeAndGoCounts_).first(rank - kFirstComeAndGo);
+        const std::size_t first = std::accumulate(counts.begin(), counts.end(), types_.size());
+        return {first, first + comeAndGoCounts_[rank - kFirstComeAndGo]};
     }
     const auto [first, end] = std::equal_range(types_.begin(), types_.end(), rank);
     return {static_cast<std::size_t>(first - types_.begin()), static_cast<std::size_t>(end - types_.begin())};
 }
 
-std::span<GameComponent* const> GameObject::cell(ComponentType type) const {
+ComponentCell GameObject::cell(ComponentType type) const {
     if (!mask_[indexOf(type)])
         return {};
     const Bounds bounds = boundsOf(type);
-    return std::span(components_).subspan(bounds.first, bounds.end - bounds.first);
+    return ComponentCell(std::span(components_).subspan(bounds.first, bounds.end - bounds.first));
 }
 
 GameComponent* GameObject::getComponentAt(ComponentType type, int position) const {
@@ -117,10 +117,7 @@ bool GameObject::addComponent(const ComponentPtr& component) {
     // Whether it comes first is asked of each component of the type, so it is found out only for a system that cares.
     const bool isFirst = !SystemManager::instance().tellsFirstAndLastOf(type) || !keepsAnyOf(bounds);
     added->object_ = this;
-    insertAt(components_, bounds.end, added.get());
-    insertAt(types_, bounds.end, rankOf(type));
-    ++layout_;
-    owned_.emplace_back(added);
+    place(added, bounds.end);
     // The others of the type keep their places, so that only the newcomer is numbered: each of them lies in a block of
     // its own, which a full count would have to fetch.
     added->id_ = static_cast<int>(bounds.end - bounds.first);
@@ -177,11 +174,11 @@ void GameObject::removeCell(ComponentType type, Reported reported) {
         const Bounds bounds = boundsNow(known);
         const auto first = components_.begin() + bounds.first;
         const auto end = components_.begin() + bounds.end;
-        const auto next = std::find_if(first, end, [](const GameComponent* one) { return !one->isLeaving_; });
+        const auto next = std::find_if(first, end, [](const ComponentPtr& one) { return !one->isLeaving_; });
         if (next == end)
             break;
 
-        const ComponentPtr component = detached.emplace_back((*next)->shared_from_this());
+        const ComponentPtr component = detached.emplace_back(*next);
         component->isLeaving_ = true;
         component->onDetach(self);
         component->object_ = nullptr;
@@ -207,8 +204,9 @@ void GameObject::dismantle() {
 GameObject::~GameObject() {
     // The registry empties an object before it lets go of it, so this finds components only where an object was
     // dropped some other way. A component that outlives it must not go on naming it.
-    for (GameComponent* const component : components_)
+    for (const ComponentPtr& component : components_)
         component->object_ = nullptr;
+    releaseByArrival(std::exchange(components_, {}));
 }
 
 void GameObject::abandon() {
@@ -216,14 +214,45 @@ void GameObject::abandon() {
     mask_.reset();
     firstEnabled_.fill(nullptr);
     types_.clear();
+    comeAndGoCounts_.fill(0);
     ++layout_;
-    for (GameComponent* const component : std::exchange(components_, {})) {
+    std::vector<ComponentPtr> held = std::exchange(components_, {});
+    for (const ComponentPtr& component : held) {
         // One that is on its way out keeps its object until its hook returns.
         if (!component->isLeaving_)
             component->object_ = nullptr;
     }
     // Let go of only once the object is empty, in case a component's destructor reaches it.
-    const std::vector<ComponentPtr> released = std::exchange(owned_, {});
+    releaseByArrival(std::move(held));
+}
+
+void GameObject::releaseByArrival(std::vector<ComponentPtr> shares) {
+    std::ranges::sort(shares, std::less{}, [](const ComponentPtr& share) { return share->arrival_; });
+    for (ComponentPtr& share : shares)
+        share.reset();
+}
+
+void GameObject::place(const ComponentPtr& component, std::size_t position) {
+    if (arrivals_ == std::numeric_limits<decltype(arrivals_)>::max())
+        restampArrivals();
+    component->arrival_ = arrivals_++;
+    components_.insert(components_.begin() + static_cast<std::ptrdiff_t>(position), component);
+    if (const std::uint8_t rank = rankOf(component->getStaticIndex()); comesAndGoes(rank))
+        ++comeAndGoCounts_[rank - kFirstComeAndGo];
+    else
+        insertAt(types_, position, rank);
+    ++layout_;
+}
+
+void GameObject::restampArrivals() {
+    std::vector<GameComponent*> byArrival;
+    byArrival.reserve(components_.size());
+    for (const ComponentPtr& component : components_)
+        byArrival.push_back(component.get());
+    std::ranges::sort(byArrival, std::less{}, &GameComponent::arrival_);
+    arrivals_ = 0;
+    for (GameComponent* const component : byArrival)
+        component->arrival_ = arrivals_++;
 }
 
 GameObject::Bounds GameObject::boundsNow(KnownBounds& known) const {
@@ -233,28 +262,23 @@ GameObject::Bounds GameObject::boundsNow(KnownBounds& known) const {
 }
 
 void GameObject::erase(const ComponentPtr& component, Bounds bounds) {
+    const std::uint8_t rank = rankOf(component->getStaticIndex());
     std::size_t end = bounds.end;
     for (std::size_t position = bounds.end; position-- > bounds.first;) {
-        if (components_[position] == component.get()) {
-            components_.erase(components_.begin() + position);
-            types_.erase(types_.begin() + position);
+        if (components_[position] == component) {
+            const auto place = components_.begin() + static_cast<std::ptrdiff_t>(position);
+            ComponentPtr share = std::move(*place);
+            components_.erase(place);
+            if (comesAndGoes(rank))
+                --comeAndGoCounts_[rank - kFirstComeAndGo];
+            else
+                types_.erase(types_.begin() + static_cast<std::ptrdiff_t>(position));
             ++layout_;
-            GameManager::instance().keepUntilFrameEnds(takeShare(*component));
+            GameManager::instance().keepUntilFrameEnds(std::move(share));
             --end;
         }
     }
     refreshCell(component->getStaticIndex(), {bounds.first, end});
-}
-
-ComponentPtr GameObject::takeShare(const GameComponent& component) {
-    // What leaves again soon is what has come last, such as a skill's effect, so the search begins with the newest.
-    // Each of its places has a share of its own, so the search ends before the front.
-    auto share = owned_.end();
-    while ((--share)->get() != &component) {
-    }
-    ComponentPtr taken = std::move(*share);
-    owned_.erase(share);
-    return taken;
 }
 
 void GameObject::refreshCell(ComponentType type) { refreshCell(type, boundsOf(type)); }
@@ -278,17 +302,23 @@ bool GameObject::holds(const GameComponent& component) const {
 }
 
 bool GameObject::holds(const GameComponent& component, Bounds bounds) const {
-    const auto end = components_.begin() + bounds.end;
-    return std::find(components_.begin() + bounds.first, end, &component) != end;
+    const auto end = components_.begin() + static_cast<std::ptrdiff_t>(bounds.end);
+    return std::find_if(components_.begin() + static_cast<std::ptrdiff_t>(bounds.first), end,
+                        [&component](const ComponentPtr& one) { return one.get() == &component; }) != end;
 }
 
 bool GameObject::keepsAnyOf(Bounds bounds) const {
-    return std::any_of(components_.begin() + bounds.first, components_.begin() + bounds.end,
-                       [](const GameComponent* one) { return !one->isLeaving_; });
+    return std::any_of(components_.begin() + static_cast<std::ptrdiff_t>(bounds.first),
+                       components_.begin() + static_cast<std::ptrdiff_t>(bounds.end),
+                       [](const ComponentPtr& one) { return !one->isLeaving_; });
 }
 
 void GameObject::prefetchCell(ComponentType type) const {
-    __builtin_prefetch(types_.data());
+    // A type that comes and goes is found by its counts, at the end of the places; the others by their ranks.
+    if (!comesAndGoes(rankOf(type)))
+        __builtin_prefetch(types_.data());
+    else if (!components_.empty())
+        __builtin_prefetch(&components_.back());
     __builtin_prefetch(&firstEnabled_[slotOf(type)]);
 }
 

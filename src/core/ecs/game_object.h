@@ -68,6 +68,47 @@ constexpr TypeOrder orderOf(std::initializer_list<std::span<const ComponentType>
 
 } // namespace detail
 
+/// The components of one type of an object, or all of them, as plain pointers read from the shares that hold them.
+/// Valid until the object next gains or loses a component.
+class ComponentCell {
+public:
+    class Iterator {
+    public:
+        using value_type = GameComponent*;
+        using difference_type = std::ptrdiff_t;
+
+        Iterator() = default;
+        explicit Iterator(const ComponentPtr* place) : place_(place) {}
+
+        GameComponent* operator*() const { return place_->get(); }
+        Iterator& operator++() {
+            ++place_;
+            return *this;
+        }
+        Iterator operator++(int) {
+            const Iterator before = *this;
+            ++place_;
+            return before;
+        }
+        bool operator==(const Iterator& other) const = default;
+
+    private:
+        const ComponentPtr* place_ = nullptr;
+    };
+
+    ComponentCell() = default;
+    explicit ComponentCell(std::span<const ComponentPtr> places) : places_(places) {}
+
+    Iterator begin() const { return Iterator(places_.data()); }
+    Iterator end() const { return Iterator(places_.data() + places_.size()); }
+    std::size_t size() const { return places_.size(); }
+    bool empty() const { return places_.empty(); }
+    GameComponent* operator[](std::size_t position) const { return places_[position].get(); }
+
+private:
+    std::span<const ComponentPtr> places_;
+};
+
 /// An entity: an id, tags and components. `GameManager` makes them.
 ///
 /// Components are kept by type, and within a type in the order of their arrival; `getAllComponent` gives them by type
@@ -177,8 +218,8 @@ public:
 
     std::vector<ComponentPtr> getAllComponent() const;
 
-    /// All components of a type, disabled ones too. Valid until the object next gains or loses a component.
-    std::span<GameComponent* const> cell(ComponentType type) const;
+    /// All components of a type, disabled ones too.
+    ComponentCell cell(ComponentType type) const;
 
     // Changes.
 
@@ -243,11 +284,11 @@ private:
     enum class Reported { First, Last };
 
     template <class T>
-    std::span<GameComponent* const> candidatesFor() const {
+    ComponentCell candidatesFor() const {
         if constexpr (requires { T::kType; })
             return cell(T::kType);
         else
-            return components_;
+            return ComponentCell(components_);
     }
 
     /// The positions in `components_` from the first of a type up to one past its last.
@@ -275,10 +316,14 @@ private:
     bool keepsAnyOf(Bounds bounds) const;
     void setCellEnabled(ComponentType type, bool isEnabled);
     void removeCell(ComponentType type, Reported reported);
+    /// Puts the component at the position, which lies within the bounds of its type, and stamps its arrival.
+    void place(const ComponentPtr& component, std::size_t position);
     /// Takes every place of the component within the bounds of its type, and keeps it alive until the end of the frame.
     void erase(const ComponentPtr& component, Bounds bounds);
-    /// Hands over one of the shares in the component.
-    ComponentPtr takeShare(const GameComponent& component);
+    /// Numbers the arrivals of the components held afresh from the front, in the same order, once the stamps run out.
+    void restampArrivals();
+    /// Lets go of the shares in the order in which their components arrived, since a destructor may reach others.
+    static void releaseByArrival(std::vector<ComponentPtr> shares);
     void refreshCell(ComponentType type);
     /// The same when the type's bounds are known.
     void refreshCell(ComponentType type, Bounds bounds);
@@ -300,6 +345,9 @@ private:
     /// `makeInArena` puts the counts of the object's shares in front of it, in the same block.
     static constexpr std::size_t kCountsSize = 2 * sizeof(int) + sizeof(void*);
 
+    /// The types that a crowd's heals put on hundreds of units in every frame and take off again in the next.
+    static constexpr std::array kComeAndGo = {ComponentType::BuffHealRegen, ComponentType::CreateObjectFollow};
+
     // The arena starts a block of whole lines on a line, and the counts of the object's shares come first in it, so
     // that their line holds the front of the object too: taking a share and looking at the tags read one line. Adding
     // and removing take a share and read the fields from here on and the slots of the types that come and go, which
@@ -312,16 +360,21 @@ private:
     /// copy taken in the same removal, so that wrapping round is harmless.
     std::uint32_t layout_ = 0;
     ComponentMask mask_;
-    /// Every component, by the rank of its type and within a type in the order of arrival. A crowd's buffs come and go
-    /// on units that carry dozens of components, so the places are plain pointers: making room for one or closing its
-    /// gap moves plain words, where moving shares would also rewrite and test every one of them.
-    std::vector<GameComponent*> components_;
-    /// The shares that keep the components alive, in the order of their arrival.
-    std::vector<ComponentPtr> owned_;
-    /// The rank of the type of each of `components_`, position by position. Searches read this array instead of the
-    /// components, which lie each in a block of its own.
+    /// Every component, by the rank of its type and within a type in the order of arrival, each place with a share of
+    /// its own that keeps it alive. The shares lie where the places are, so that a crowd's buffs, which come and go at
+    /// the end of the list, reach one line of it; the order in which to let go of them is in the components' stamps.
+    std::vector<ComponentPtr> components_;
+    /// The rank of the type of each of `components_`, position by position, up to the types that come and go. Searches
+    /// read this array instead of the components, which lie each in a block of its own.
     std::vector<std::uint8_t> types_;
     static_assert(kMaxComponentTypes <= 256, "a rank must fit into one byte of types_");
+    /// How many of each type that comes and goes the object carries, in the order of `kComeAndGo`. Their places follow
+    /// those of `types_`, so that a heal's coming and going reads and writes none of that array.
+    std::array<std::uint32_t, kComeAndGo.size()> comeAndGoCounts_{};
+    /// The stamp of the next component to arrive.
+    std::uint16_t arrivals_ = 0;
+    /// Keeps the slots of the types looked up most at the start of a line.
+    [[maybe_unused]] std::array<std::byte, 14> roomBeforeSlots_{};
     /// The first enabled component of each type, at the type's `slotOf`. The slots of the types that come and go end
     /// the line of the lists, and those of the types looked up most start the next line.
     std::array<GameComponent*, kMaxComponentTypes> firstEnabled_{};
@@ -353,8 +406,6 @@ private:
                                                  ComponentType::Untarget,
                                                  ComponentType::Action,
                                                  ComponentType::Gore};
-    /// The types that a crowd's heals put on hundreds of units in every frame and take off again in the next.
-    static constexpr std::array kComeAndGo = {ComponentType::BuffHealRegen, ComponentType::CreateObjectFollow};
     /// The type that the heals reach.
     static constexpr std::array kReachedByHeals = {ComponentType::Heal};
 
@@ -370,6 +421,8 @@ private:
     /// number, each would move the places of dozens, and dirty their lines, once as it comes and once as it goes.
     static constexpr detail::TypeOrder kRanks = detail::orderOf({}, kComeAndGo);
     static constexpr std::uint8_t rankOf(ComponentType type) { return kRanks[indexOf(type)]; }
+    static constexpr std::uint8_t kFirstComeAndGo = kRanks[indexOf(kComeAndGo.front())];
+    static constexpr bool comesAndGoes(std::uint8_t rank) { return rank >= kFirstComeAndGo; }
 
     static inline std::array<std::uint64_t, kMaxComponentTypes> changes_{};
     static inline std::array<ChangeHook, kMaxComponentTypes> changeHooks_{};
