@@ -43,12 +43,19 @@ void prefetchLines(const T& block) {
 
 bool isPushed(const PhysicsComp* body) { return body && glm::length(body->getVelocity()) > kPushedSpeed; }
 
+/// Tells the animator how long the unit's step is. Nearly every frame tells it the speed that it holds from the walk's
+/// last write, which the movement's copy answers without a call.
+void tellSpeed(AnimatorComp& animator, MovementComp& movement, float stride) {
+    if (!movement.toldSpeed().holds(&animator, stride))
+        animator.setFloat(kSpeedParameter, stride, movement.toldSpeed());
+}
+
 void walk(const GameObject& unit, MovementComp& movement, TransformComp& transform, float dt) {
     auto* animator = unit.get<AnimatorComp>();
     if (!animator)
         return;
     if (!movement.mayWalk(unit.get<StatusComp>())) {
-        animator->setFloat(kSpeedParameter, kStanding, movement.toldSpeed());
+        tellSpeed(*animator, movement, kStanding);
         return;
     }
 
@@ -60,7 +67,7 @@ void walk(const GameObject& unit, MovementComp& movement, TransformComp& transfo
         transform.setPosition(transform.getPosition() + step);
 
     const float stride = glm::length(step);
-    animator->setFloat(kSpeedParameter, stride < kShortestStep ? kStanding : stride, movement.toldSpeed());
+    tellSpeed(*animator, movement, stride < kShortestStep ? kStanding : stride);
     if (std::abs(direction.x) > kLeastTurn)
         transform.setIsFliped(direction.x < 0);
 }
