@@ -43,19 +43,12 @@ void prefetchLines(const T& block) {
 
 bool isPushed(const PhysicsComp* body) { return body && glm::length(body->getVelocity()) > kPushedSpeed; }
 
-/// Tells the animator how long the unit's step is. Nearly every frame tells it the speed that it holds from the walk's
-/// last write, which the movement's copy answers without a call.
-void tellSpeed(AnimatorComp& animator, MovementComp& movement, float stride) {
-    if (!movement.toldSpeed().holds(&animator, stride))
-        animator.setFloat(kSpeedParameter, stride, movement.toldSpeed());
-}
-
 void walk(const GameObject& unit, MovementComp& movement, TransformComp& transform, float dt) {
     auto* animator = unit.get<AnimatorComp>();
     if (!animator)
         return;
     if (!movement.mayWalk(unit.get<StatusComp>())) {
-        tellSpeed(*animator, movement, kStanding);
+        movement.tellSpeed(*animator, kSpeedParameter, kStanding);
         return;
     }
 
@@ -63,11 +56,11 @@ void walk(const GameObject& unit, MovementComp& movement, TransformComp& transfo
     const bool isAirborne = transform.getPosition().z > 0 && !unit.containTag(Tag::Flying);
     const float speed = isAirborne ? 0 : std::max(movement.getCalculatedMovementSpeed(), 0.f);
     const Vec3 step = direction * dt * speed;
-    if (movement.isRunning(*animator) && !isPushed(unit.get<PhysicsComp>()))
-        transform.setPosition(transform.getPosition() + step);
-
     const float stride = glm::length(step);
-    tellSpeed(*animator, movement, stride < kShortestStep ? kStanding : stride);
+    // The animator takes the new speed into account only in its own step, so the unit walks by the state it is in.
+    const bool isRunning = movement.tellSpeed(*animator, kSpeedParameter, stride < kShortestStep ? kStanding : stride);
+    if (isRunning && !isPushed(unit.get<PhysicsComp>()))
+        transform.setPosition(transform.getPosition() + step);
     if (std::abs(direction.x) > kLeastTurn)
         transform.setIsFliped(direction.x < 0);
 }
