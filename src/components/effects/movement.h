@@ -34,12 +34,17 @@ public:
     /// May be negative when slows pile up.
     float getCalculatedMovementSpeed() const { return modifiers_.addedTo(getSpeed()); }
 
-    /// Whether the animator is in one of the states in which the unit walks, which their names tell. The answer is
-    /// kept for the state last seen: the unit asks every frame and changes state far less often.
-    bool isRunning(const AnimatorComp& animator) {
-        // An animator's states stay where they are while it is attached, so the pair names one state.
-        if (const AnimateData* state = animator.getCurrentAnimate(); &animator != seenAnimator_ || state != seenState_)
-            seeState(animator, state);
+    /// Sets the animator's float of that name to `speed`, and gives whether the animator is in one of the states in
+    /// which the unit walks, which their names tell. The walk tells it in every frame and nearly always tells it the
+    /// same again, in the same state: the copy of what it told answers both, and such a tell reads nothing of the
+    /// animator, which lies in a block of its own.
+    bool tellSpeed(AnimatorComp& animator, AnimatorParameter name, float speed) {
+        if (!toldSpeed_.holds(&animator, speed))
+            animator.setFloat(name, speed, toldSpeed_);
+        if (!toldSpeed_.isStateSeen(&animator)) {
+            seeRunning(animator);
+            toldSpeed_.noteStateSeen();
+        }
         return isSeenStateRunning_;
     }
 
@@ -52,10 +57,13 @@ public:
     /// Takes what `status` allows now. A status calls it whenever its list has changed, and with null as it leaves.
     void noteStatus(const StatusComp* status);
 
-    /// The speed that the walk last told the animator, which nearly always tells it the same again.
-    KeptFloat& toldSpeed() { return toldSpeed_; }
-
 private:
+    /// Works out the answer of `tellSpeed` from the animator's state, unless it is the state last seen.
+    void seeRunning(const AnimatorComp& animator) {
+        // An animator's states stay where they are while it is attached, so the pair names one state.
+        if (const AnimateData* state = animator.getCurrentAnimate(); &animator != seenAnimator_ || state != seenState_)
+            seeState(animator, state);
+    }
     void seeState(const AnimatorComp& animator, const AnimateData* state);
 
     bool onDetach(const GameObjectPtr& owner) override;
@@ -70,7 +78,8 @@ private:
     bool mayWalk_ = false;
     /// The status that `mayWalk_` is for; null gives the answer for a unit without one.
     const StatusComp* seenStatus_ = nullptr;
-    /// It fills what would otherwise pad the block.
+    /// The speed that the walk last told the animator, and whether the animator is still in the state that
+    /// `seenState_` names. It fills what would otherwise pad the block.
     KeptFloat toldSpeed_;
 };
 // The block, which holds the counts of the component's shares in front of it, fills whole lines, which the arena then

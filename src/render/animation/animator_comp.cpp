@@ -123,6 +123,7 @@ void AnimatorComp::keep(KeptFloat& kept) {
     kept.forget();
     kept_ = &kept;
     kept.animator_ = this;
+    kept.isStateSeen_ = false;
 }
 
 float AnimatorComp::getFloat(std::string_view name) const {
@@ -268,6 +269,8 @@ void AnimatorComp::takeTransitions() {
     if (!switched) {
         closedRoutes_ = routes;
         closedWhenFinished_ = IsFinishAnimate_;
+    } else if (kept_) {
+        kept_->isStateSeen_ = false;
     }
 }
 

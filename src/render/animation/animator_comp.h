@@ -30,6 +30,9 @@ class ArmatureComp;
 /// set. Most writes repeat the value that is there, and knowing so spares the writer the animator's values, which lie
 /// in a block of their own. The animator forgets the copy whenever one of its floats is changed by any other write,
 /// when its values are set afresh and when it leaves its object; the copy unlinks itself when it goes first.
+/// The copy also tells its writer whether the animator has switched state since the writer last looked at it: the
+/// animator tells the copy as it switches, so that a writer that asks after the state in every frame need not read the
+/// animator for it.
 class KeptFloat {
 public:
     KeptFloat() = default;
@@ -44,6 +47,11 @@ public:
         return animator == animator_ && isSame(value, value_);
     }
 
+    /// Whether `animator` holds this copy and has stayed in the state in which `noteStateSeen` last found it.
+    bool isStateSeen(const AnimatorComp* animator) const { return animator == animator_ && isStateSeen_; }
+    /// The writer has looked at the state of the animator that holds the copy, if any.
+    void noteStateSeen() { isStateSeen_ = animator_ != nullptr; }
+
 private:
     friend class AnimatorComp;
 
@@ -56,6 +64,8 @@ private:
     /// The animator that holds `value_`; null when nothing is known.
     AnimatorComp* animator_ = nullptr;
     float value_ = 0;
+    /// Cleared as the copy is linked and whenever the animator switches state. It fits into what would pad the copy.
+    bool isStateSeen_ = false;
 };
 
 /// A small state machine that chooses the animation of an object's sprite or, without one, of its armature.

@@ -48,7 +48,7 @@ void walk(const GameObject& unit, MovementComp& movement, TransformComp& transfo
     if (!animator)
         return;
     if (!movement.mayWalk(unit.get<StatusComp>())) {
-        animator->setFloat(kSpeedParameter, kStanding, movement.toldSpeed());
+        movement.tellSpeed(*animator, kSpeedParameter, kStanding);
         return;
     }
 
@@ -56,11 +56,11 @@ void walk(const GameObject& unit, MovementComp& movement, TransformComp& transfo
     const bool isAirborne = transform.getPosition().z > 0 && !unit.containTag(Tag::Flying);
     const float speed = isAirborne ? 0 : std::max(movement.getCalculatedMovementSpeed(), 0.f);
     const Vec3 step = direction * dt * speed;
-    if (movement.isRunning(*animator) && !isPushed(unit.get<PhysicsComp>()))
-        transform.setPosition(transform.getPosition() + step);
-
     const float stride = glm::length(step);
-    animator->setFloat(kSpeedParameter, stride < kShortestStep ? kStanding : stride, movement.toldSpeed());
+    // The animator takes the new speed into account only in its own step, so the unit walks by the state it is in.
+    const bool isRunning = movement.tellSpeed(*animator, kSpeedParameter, stride < kShortestStep ? kStanding : stride);
+    if (isRunning && !isPushed(unit.get<PhysicsComp>()))
+        transform.setPosition(transform.getPosition() + step);
     if (std::abs(direction.x) > kLeastTurn)
         transform.setIsFliped(direction.x < 0);
 }

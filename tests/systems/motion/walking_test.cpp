@@ -143,6 +143,19 @@ TEST_F(CombatWalking, AStandingUnitsAnimatorHearsItStandAfterAnyOtherChangeOfIts
     }
 }
 
+// The walk looks at its animator's state only once the animator has told it of a switch, so a switch by any route
+// must stop a walker.
+TEST_F(CombatWalking, AWalkerStopsOnceItsAnimatorSwitchesOutOfRunning) {
+    for (const char* trigger : {"attack", "attackRange", "skill", "dead"}) {
+        const auto unit = addWalker();
+        ASSERT_NEAR(strideOf(unit), 1, 1e-3f) << trigger;
+        setAnimatorTrigger(*unit, trigger);
+        step();
+        EXPECT_EQ(strideOf(unit), 0) << trigger;
+        unit->selfRemove();
+    }
+}
+
 TEST_F(CombatWalking, TheWalkWaitsForTheRunningAnimationAndForTheBattle) {
     const auto unit = addUnit({.position = {800, 200, 0}, .speed = 60});
     auto* movement = unit->get<MovementComp>();
