@@ -3,6 +3,7 @@
 #include "ai/fsm_comp.h"
 #include "ai/fsm_controler.h"
 #include "ai/target_weight.h"
+#include "components/combat/radius_filter.h"
 #include "components/combat/skill_manager.h"
 #include "components/combat/tag_filter.h"
 #include "components/effects/movement.h"
@@ -280,12 +281,14 @@ Objects AISystem::getAlliesByTag(const GameObjectPtr& seeker, const TagMasks& in
 }
 
 void AISystem::visitByTag(const GameObjectPtr& seeker, SkillComp::UnitAffectType side, const TagMasks& include,
-                          const TagMasks& exclude, bool needsTargetable, const Visitor& visit) const {
+                          const TagMasks& exclude, bool needsTargetable, const RadiusFilter* reach,
+                          const Visitor& visit) const {
     const Filter isWanted{include, exclude, needsTargetable};
     const Objects& members = side == SkillComp::UnitAffectType::Allies ? alliesOf(seeker) : enemiesOf(seeker);
-    // The visitor most often tests where each one stands.
-    forEachFetching<TargetableComp, TransformComp>(members, [&](const GameObjectPtr& object) {
-        if (isWanted(object))
+    const TransformComp* centre = reach ? componentOf<TransformComp>(seeker) : nullptr;
+    // Where each one stands is read first, so that the tags and the targetable of those out of reach stay unread.
+    forEachFetching<TransformComp, TargetableComp>(members, [&](const GameObjectPtr& object) {
+        if ((!reach || reach->reachesFrom(centre, *object)) && isWanted(object))
             visit(object);
     });
 }

@@ -32,7 +32,8 @@ public:
     Objects getAlliesByTag(const GameObjectPtr& seeker, const TagMasks& include, const TagMasks& exclude,
                            bool needsTargetable) const override;
     void visitByTag(const GameObjectPtr& seeker, SkillComp::UnitAffectType side, const TagMasks& include,
-                    const TagMasks& exclude, bool needsTargetable, const Visitor& visit) const override;
+                    const TagMasks& exclude, bool needsTargetable, const RadiusFilter* reach,
+                    const Visitor& visit) const override;
     bool checkTarget(const GameObjectPtr& seeker, const GameObjectPtr& target, SkillComp::UnitAffectType side,
                      const TagMasks& include, const TagMasks& exclude, bool needsTargetable) const override;
 

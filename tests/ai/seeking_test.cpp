@@ -1,3 +1,4 @@
+#include "components/combat/radius_filter.h"
 #include "components/combat/target_seeking.h"
 #include "components/effects/markers.h"
 #include "components/effects/movement.h"
@@ -118,30 +119,45 @@ TEST_F(AiSeeking, SeeksOnlyInTheFieldInRangeAndIfAskedAhead) {
     EXPECT_FALSE(service.checkTarget(seeker, hidden, Side{2}, {}, {}, true));
 }
 
-TEST_F(AiSeeking, AVisitByTagMeetsWhatTheSearchByTagFinds) {
+TEST_F(AiSeeking, AVisitByTagMeetsWhatTheSearchByTagFindsWithinItsReach) {
     addFoe({900, 200, 0})->addTag(Tag::Boss);
     addFoe({1500, 200, 0})->removeAllComponents<TargetableComp>();
     addFoe({700, 200, 0});
+    addFoe({800, 200, 150});
     addThinker()->addTag(Tag::Boss);
-    addThinker();
+    addThinker({1000, 200, 0});
 
     using Side = SkillComp::UnitAffectType;
-    const auto visited = [&](Side side, const TagMasks& include, const TagMasks& exclude, bool needsTargetable) {
+    const auto visited = [&](Side side, const TagMasks& include, const TagMasks& exclude, bool needsTargetable,
+                             const RadiusFilter* reach) {
         ITargetSeeking::Objects found;
-        service.visitByTag(seeker, side, include, exclude, needsTargetable,
+        service.visitByTag(seeker, side, include, exclude, needsTargetable, reach,
                            [&found](const GameObjectPtr& object) { found.push_back(object); });
         return found;
     };
+    const auto reached = [&](ITargetSeeking::Objects found, const RadiusFilter* reach) {
+        if (reach)
+            reach->apply(*seeker, found);
+        return found;
+    };
     const TagMasks bosses = TagMasks::anyOf({Tag::Boss});
-    for (const bool needsTargetable : {false, true}) {
-        for (const auto& [include, exclude] : {std::pair<TagMasks, TagMasks>{}, {bosses, {}}, {{}, bosses}}) {
-            EXPECT_EQ(visited(Side::Enemies, include, exclude, needsTargetable),
-                      service.getEnemiesByTag(seeker, include, exclude, needsTargetable));
-            EXPECT_EQ(visited(Side::Allies, include, exclude, needsTargetable),
-                      service.getAlliesByTag(seeker, include, exclude, needsTargetable));
+    const RadiusFilter onGround{.radius = 150, .space = RadiusFilter::Space::Ground};
+    const RadiusFilter withoutRim{.radius = 100, .space = RadiusFilter::Space::Ground, .includesRim = false};
+    const RadiusFilter withHeight{.radius = 120};
+    for (const RadiusFilter* reach : {static_cast<const RadiusFilter*>(nullptr), &onGround, &withoutRim, &withHeight})
+        for (const bool needsTargetable : {false, true}) {
+            for (const auto& [include, exclude] : {std::pair<TagMasks, TagMasks>{}, {bosses, {}}, {{}, bosses}}) {
+                EXPECT_EQ(visited(Side::Enemies, include, exclude, needsTargetable, reach),
+                          reached(service.getEnemiesByTag(seeker, include, exclude, needsTargetable), reach));
+                EXPECT_EQ(visited(Side::Allies, include, exclude, needsTargetable, reach),
+                          reached(service.getAlliesByTag(seeker, include, exclude, needsTargetable), reach));
+            }
         }
-    }
-    EXPECT_THAT(visited(Side::Enemies, {}, {}, true), testing::SizeIs(2));
+    EXPECT_THAT(visited(Side::Enemies, {}, {}, true, nullptr), testing::SizeIs(3));
+    EXPECT_THAT(visited(Side::Enemies, {}, {}, false, &onGround), testing::SizeIs(3));
+    EXPECT_THAT(visited(Side::Enemies, {}, {}, false, &withoutRim), testing::SizeIs(1));
+    EXPECT_THAT(visited(Side::Enemies, {}, {}, false, &withHeight), testing::SizeIs(2));
+    EXPECT_THAT(visited(Side::Allies, {}, {}, false, &onGround), testing::SizeIs(2));
 }
 
 TEST_F(AiSeeking, AHeldAllyLosesItsDecimals) {

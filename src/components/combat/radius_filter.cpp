@@ -6,7 +6,10 @@
 namespace ferrowick {
 
 bool RadiusFilter::reaches(const GameObject& centre, const GameObject& candidate) const {
-    const auto* from = centre.get<TransformComp>();
+    return reachesFrom(centre.get<TransformComp>(), candidate);
+}
+
+bool RadiusFilter::reachesFrom(const TransformComp* from, const GameObject& candidate) const {
     const auto* to = candidate.get<TransformComp>();
     if (!from || !to)
         return reachesUnplaced;

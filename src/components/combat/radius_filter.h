@@ -6,6 +6,8 @@
 
 namespace ferrowick {
 
+class TransformComp;
+
 /// Who is near enough to be reached. The rules differ on purpose in whether height counts, whether the rim is inside
 /// and what becomes of an object without a position, so each names its own form:
 ///
@@ -20,6 +22,8 @@ struct RadiusFilter {
     bool reachesUnplaced = false;
 
     bool reaches(const GameObject& centre, const GameObject& candidate) const;
+    /// The same test from a centre whose transform has been looked up once for many candidates, null if it has none.
+    bool reachesFrom(const TransformComp* centre, const GameObject& candidate) const;
     /// Drops the candidates that are out of reach and keeps the order of the rest.
     void apply(const GameObject& centre, std::vector<GameObjectPtr>& candidates) const;
 };

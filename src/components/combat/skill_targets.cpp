@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <utility>
 
 // Whom a skill reaches: the search at each use, and the aura that reaches units that come later.
@@ -42,6 +43,13 @@ GameObjectPtr lastHitterOf(const GameObject& unit) {
 bool hasCreated(const GameObject& unit, const GameObjectPtr& object) {
     const auto* manager = unit.get<SkillManagerComp>();
     return manager && std::ranges::count(manager->createdObjects, object) > 0;
+}
+
+/// The reach of a skill that affects those within its radius, on the ground.
+std::optional<RadiusFilter> reachOf(const SkillComp& skill) {
+    if (skill.getAreaAffectType() != SkillComp::AreaAffectType::WithinRadius)
+        return std::nullopt;
+    return RadiusFilter{.radius = skill.getAffectRadius(), .space = RadiusFilter::Space::Ground};
 }
 
 } // namespace
@@ -98,11 +106,14 @@ void SkillComp::findTargetsByTag(const GameObjectPtr& owner) {
     // Most searches come right after the lists have let go of what they held, and then nobody need be looked for.
     const bool isHoldingAny = isCurrentListHoldingAny();
     // A crowd's search keeps a few of thousands, so each is tested where it stands instead of in a copy of the side.
-    visitByTag(owner, getUnitAffectType(), AffectTags_, ExcludeAffectTags_, among, [&](const GameObjectPtr& candidate) {
-        if (checkTargetElement(*candidate) && checkTargetPosition(*candidate) &&
+    // A reach is tested by the search itself, before the tags, since it rules out most of a crowd.
+    const std::optional<RadiusFilter> reach = reachOf(*this);
+    const auto visit = [&](const GameObjectPtr& candidate) {
+        if (checkTargetElement(*candidate) && (reach || checkTargetPosition(*candidate)) &&
             (!isHoldingAny || checkTargetHoldingComponent(candidate)) && (candidate != owner || getIsSelfInclude()))
             pushTarget(candidate);
-    });
+    };
+    visitByTag(owner, getUnitAffectType(), AffectTags_, ExcludeAffectTags_, among, reach ? &*reach : nullptr, visit);
 }
 
 void SkillComp::limitTargets() {
@@ -135,9 +146,7 @@ bool SkillComp::checkTargetElement(const GameObject& object) const {
 
 bool SkillComp::checkTargetPosition(const GameObject& object) const {
     switch (getAreaAffectType()) {
-    case AreaAffectType::WithinRadius:
-        return RadiusFilter{.radius = getAffectRadius(), .space = RadiusFilter::Space::Ground}.reaches(
-            *peekGameObject(), object);
+    case AreaAffectType::WithinRadius: return reachOf(*this)->reaches(*peekGameObject(), object);
     case AreaAffectType::NeighbouringSlots: return areNeighbours(*peekGameObject(), object);
     default: return true;
     }

@@ -19,9 +19,9 @@ ITargetSeeking::Objects alliesByTag(const GameObjectPtr& seeker, const TagMasks&
 }
 
 void visitByTag(const GameObjectPtr& seeker, SkillComp::UnitAffectType side, const TagMasks& include,
-                const TagMasks& exclude, Among among, const ITargetSeeking::Visitor& visit) {
+                const TagMasks& exclude, Among among, const RadiusFilter* reach, const ITargetSeeking::Visitor& visit) {
     if (const ITargetSeeking* service = PlayAreas::getTargetSeeking())
-        service->visitByTag(seeker, side, include, exclude, among == Among::Targetable, visit);
+        service->visitByTag(seeker, side, include, exclude, among == Among::Targetable, reach, visit);
 }
 
 } // namespace ferrowick

@@ -10,6 +10,8 @@
 
 namespace ferrowick {
 
+struct RadiusFilter;
+
 /// Finds the objects of a seeker's own side or of the other. The AI system provides it, and `PlayAreas` holds it.
 ///
 /// A side is everything that has a team, projectiles too, in the order of arrival; results keep that order unless
@@ -39,9 +41,11 @@ public:
     virtual Objects getAlliesByTag(const GameObjectPtr& seeker, const TagMasks& include, const TagMasks& exclude,
                                    bool needsTargetable) const = 0;
     /// Visits what one of these two would find, in the same order, without collecting it: for a search that keeps
-    /// few of a crowd. The visitor must leave the sides as they are.
+    /// few of a crowd. With `reach`, only those that it reaches from the seeker are visited; their places are tested
+    /// first, since in a crowd they rule out most. The visitor must leave the sides as they are.
     virtual void visitByTag(const GameObjectPtr& seeker, SkillComp::UnitAffectType side, const TagMasks& include,
-                            const TagMasks& exclude, bool needsTargetable, const Visitor& visit) const = 0;
+                            const TagMasks& exclude, bool needsTargetable, const RadiusFilter* reach,
+                            const Visitor& visit) const = 0;
 
     /// Whether one object is of the given side and passes the tag tests. Any other value of `side` admits all teams.
     virtual bool checkTarget(const GameObjectPtr& seeker, const GameObjectPtr& target, SkillComp::UnitAffectType side,
@@ -57,6 +61,6 @@ ITargetSeeking::Objects enemiesByTag(const GameObjectPtr& seeker, const TagMasks
 ITargetSeeking::Objects alliesByTag(const GameObjectPtr& seeker, const TagMasks& include, const TagMasks& exclude,
                                     Among among);
 void visitByTag(const GameObjectPtr& seeker, SkillComp::UnitAffectType side, const TagMasks& include,
-                const TagMasks& exclude, Among among, const ITargetSeeking::Visitor& visit);
+                const TagMasks& exclude, Among among, const RadiusFilter* reach, const ITargetSeeking::Visitor& visit);
 
 } // namespace ferrowick
