@@ -133,7 +133,7 @@ MachineHearing hearingOf(AIComp& ai, const FSMComp& fsm) {
 }
 
 void takeUpSkill(FSMComp& fsm, AIComp& ai) {
-    const auto* skills = ai.looksForSkill() ? ai.unitsOwn<SkillManagerComp>() : nullptr;
+    auto* skills = ai.looksForSkill() ? ai.unitsOwn<SkillManagerComp>() : nullptr;
     if (const auto skill = skills && ai.mayUseSkill(ai.unitsOwn<StatusComp>()) ? skills->getReadySkill() : nullptr) {
         ai.setActivingSkill(skill);
         fsm.setParam(fsm_param::kIsSkillReady, true);

@@ -27,6 +27,16 @@ SkillComp::SkillComp() { setCrowdControlType(CrowdControlType::Channelling); }
 
 SkillComp::~SkillComp() = default;
 
+void SkillComp::setSkillType(SkillType type) {
+    SkillType_ = type;
+    tellMayBeReady();
+}
+
+void SkillComp::tellMayBeReady() const {
+    if (auto* manager = sibling<SkillManagerComp>())
+        manager->noteMayBeReady();
+}
+
 bool SkillComp::onAttach(const GameObjectPtr& owner) {
     if (auto* manager = owner->get<SkillManagerComp>()) {
         for (const auto& other : manager->getSkillComps())

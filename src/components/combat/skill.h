@@ -42,7 +42,9 @@ public:
     ~SkillComp() override;
 
     PROPERTY(int, SkillId);
-    PROPERTY(SkillType, SkillType, SkillType::Passive);
+    /// Tells the unit's skill list, which may then hold a ready skill.
+    void setSkillType(SkillType type);
+    READONLY_PROPERTY(SkillType, SkillType, SkillType::Passive);
     /// The skill is to be used or, for a passive one, is switched on.
     PROPERTY(bool, IsActive);
 
@@ -55,7 +57,9 @@ private:
 public:
     // `SkillSystem` reads the cool-down and the charges of every skill that cools down in every frame, and whoever
     // looks for a ready skill reads the kind and the charges of each that it passes, so these share the kind's line.
-    PROPERTY(int, CurrentChargeNumber);
+    /// A charge makes the skill ready, which its unit's skill list is told.
+    void setCurrentChargeNumber(int charges);
+    READONLY_PROPERTY(int, CurrentChargeNumber);
     PROPERTY(float, CoolDown);
     PROPERTY(float, CurrentCoolDown);
     /// Stands by the cool-down, with which `SkillSystem` reads it in every frame.
@@ -217,6 +221,8 @@ private:
     bool onAttach(const GameObjectPtr& owner) override;
     bool onDetach(const GameObjectPtr& owner) override;
 
+    /// Tells the owner's skill list that this skill may be ready.
+    void tellMayBeReady() const;
     const Lists& currentLists() const { return getIsChanneling() ? channelingLists_ : skillLists_; }
     void loadList(std::unique_ptr<SkillComponentData>& list, const std::string& path) const;
     void applyLists(const Lists& lists);

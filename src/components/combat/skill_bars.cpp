@@ -70,6 +70,12 @@ void SkillComp::updateBars() {
     }
 }
 
+void SkillComp::setCurrentChargeNumber(int charges) {
+    CurrentChargeNumber_ = charges;
+    if (isReady())
+        tellMayBeReady();
+}
+
 void SkillComp::spendCharge() {
     if (getCurrentChargeNumber() >= getChargeNumber())
         setCurrentCoolDown(getCoolDown());

@@ -13,14 +13,19 @@ void SkillManagerComp::removeSkill(const SkillComp& skill) {
         SkillComps_.erase(found);
 }
 
-std::shared_ptr<SkillComp> SkillManagerComp::getReadySkill() const {
+std::shared_ptr<SkillComp> SkillManagerComp::getReadySkill() {
+    if (!mayHoldReady_)
+        return nullptr;
     for (const auto& skill : SkillComps_)
         if (skill->getSkillType() == SkillComp::SkillType::Active && skill->isReady())
             return skill;
+    mayHoldReady_ = false;
     return nullptr;
 }
 
 void SkillManagerComp::prefetchSkills() const {
+    if (!mayHoldReady_)
+        return;
     for (const auto& skill : SkillComps_)
         skill->prefetchReadiness();
 }

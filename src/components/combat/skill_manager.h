@@ -17,16 +17,32 @@ public:
     PROPERTY(std::shared_ptr<SkillComp>, CurrentSkill);
     READONLY_PROPERTY(std::vector<std::shared_ptr<SkillComp>>, SkillComps);
 
+private:
+    /// False only while no skill on the list can be ready: from a search that found none until a skill is added,
+    /// gains a charge or changes its kind, which each tell the list. Most units search in every frame and find none for
+    /// seconds, and so they read neither the list nor the skills. It stands by the list's pointers, which are read with
+    /// it.
+    bool mayHoldReady_ = true;
+
+public:
     /// What the unit's skills have created and is still in the game.
     std::vector<GameObjectPtr> createdObjects;
 
-    void addSkill(std::shared_ptr<SkillComp> skill) { SkillComps_.push_back(std::move(skill)); }
+    void addSkill(std::shared_ptr<SkillComp> skill) {
+        SkillComps_.push_back(std::move(skill));
+        noteMayBeReady();
+    }
     void removeSkill(const SkillComp& skill);
+    /// Told by a skill on the list that it may have become ready.
+    void noteMayBeReady() { mayHoldReady_ = true; }
     /// The first active skill that is ready, or empty. Whether the unit may use skills is the caller's to ask.
-    std::shared_ptr<SkillComp> getReadySkill() const;
+    std::shared_ptr<SkillComp> getReadySkill();
     /// Hints that `getReadySkill` runs soon, in two calls some time apart, since the second reads what the first
-    /// fetches: the list, then the skills on it.
-    void prefetchList() const { __builtin_prefetch(SkillComps_.data()); }
+    /// fetches: the list, then the skills on it. Neither fetches anything while no skill can be ready.
+    void prefetchList() const {
+        if (mayHoldReady_)
+            __builtin_prefetch(SkillComps_.data());
+    }
     void prefetchSkills() const;
     /// Makes `skill` the current one and asks for its use, unless it is channelling.
     void activeSkill(const std::shared_ptr<SkillComp>& skill);

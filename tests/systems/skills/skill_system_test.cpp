@@ -185,6 +185,52 @@ TEST_F(SkillUse, ADetachedSkillLeavesNoChannelBehind) {
     EXPECT_FALSE(owner->get<StatusComp>()->isAllowUseSkill());
 }
 
+TEST_F(SkillUse, TheSkillListHearsOfEveryWayASkillBecomesReady) {
+    struct Case {
+        const char* writer;
+        SkillType type;
+        /// Makes a skill ready, and gives it.
+        std::function<SkillComp&(SkillUse&, SkillComp&)> readies;
+    };
+    const Case cases[] = {
+        {"a charge is given", SkillType::Active,
+         [](SkillUse&, SkillComp& skill) -> SkillComp& {
+             skill.setCurrentChargeNumber(1);
+             return skill;
+         }},
+        {"the cool-down ends", SkillType::Active,
+         [](SkillUse& arena, SkillComp& skill) -> SkillComp& {
+             arena.runFor(4.1f);
+             return skill;
+         }},
+        {"the kind changes", SkillType::Passive,
+         [](SkillUse&, SkillComp& skill) -> SkillComp& {
+             skill.setSkillType(SkillType::Active);
+             return skill;
+         }},
+        {"a skill is added", SkillType::Active,
+         [](SkillUse& arena, SkillComp&) -> SkillComp& { return arena.addActive(); }},
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.writer);
+        owner = addGadget();
+        SkillComp& spent = addActive([](SkillComp& made) { made.setCurrentCoolDown(100); });
+        spent.setCurrentChargeNumber(0);
+        SkillComp& skill = addSkill(owner, row.type, [](SkillComp& made) {
+            made.setCoolDown(4);
+            made.setCurrentCoolDown(4);
+        });
+        skill.setCurrentChargeNumber(row.type == SkillType::Active ? 0 : 1);
+        auto& skills = *owner->get<SkillManagerComp>();
+        ASSERT_EQ(skills.getReadySkill(), nullptr);
+        ASSERT_EQ(skills.getReadySkill(), nullptr) << "a second search finds none either";
+
+        EXPECT_EQ(skills.getReadySkill().get(), &row.readies(*this, skill));
+        spent.setCurrentChargeNumber(1);
+        EXPECT_EQ(skills.getReadySkill().get(), &spent) << "the first ready skill on the list is chosen";
+    }
+}
+
 TEST_F(SkillUse, BarsStackFollowTheCoolDownAndGoWithTheirSkill) {
     EXPECT_EQ(addActive().getCoolDownBar().getBackground(), nullptr) << "no frame, no bar";
     loadShippedContent();
