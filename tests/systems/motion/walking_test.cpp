@@ -104,6 +104,46 @@ TEST_F(CombatWalking, AUnitWalksWhileItsFirstStatusAllowsItHoweverThatStatusChan
     }
 }
 
+// The walk keeps whether the unit's body pushes it, so every way in which that can change must reach it.
+TEST_F(CombatWalking, AUnitStandsWhileItsFirstBodyPushesItHoweverThatBodyChanges) {
+    const auto unit = addWalker();
+    // Pushes across the field, which the stride along it does not see.
+    const Vec3 push{0, 50, 0};
+    const auto addBody = [&](Vec3 velocity) {
+        return unit->add<PhysicsComp>([=](PhysicsComp& made) { made.setVelocity(velocity); });
+    };
+    PhysicsComp* first = nullptr;
+    PhysicsComp* second = nullptr;
+    // Each change is made on top of those before it.
+    const struct {
+        const char* change;
+        std::function<void()> make;
+        bool isWalking;
+    } cases[] = {
+        {"a body at rest", [&] { first = addBody(Vec3(0)); }, true},
+        {"pushed", [&] { first->setVelocity(push); }, false},
+        {"stopped by its physics",
+         [&] { unit->add<PhysicsMaterialComp>([](PhysicsMaterialComp& made) { made.setFriction(1000); }); }, true},
+        {"pushed again, then the body gone", [&] { first->setVelocity(push), first->removeFromObject(); }, true},
+        {"a pushed body joining", [&] { unit->removeAllComponents<PhysicsMaterialComp>(), first = addBody(push); },
+         false},
+        {"a resting one behind it, then the pushed one gone",
+         [&] { second = addBody(Vec3(0)), first->removeFromObject(); }, true},
+        {"a pushed one behind it, then the first turned off",
+         [&] { first = second, second = addBody(push), first->setIsEnable(false); }, false},
+        {"the first one back on", [&] { first->setIsEnable(true); }, true},
+        {"the pushed one moved in front", [&] { unit->reindex(*second, 0); }, false},
+        {"its movement away while it was pushed, then the bodies gone",
+         [&] { withoutComponent(*unit, ComponentType::Movement, [&] { unit->removeAllComponents<PhysicsComp>(); }); },
+         true},
+    };
+    for (const auto& c : cases) {
+        c.make();
+        runFor(0.1f);
+        EXPECT_EQ(strideOf(unit) > 0.5f, c.isWalking) << c.change;
+    }
+}
+
 // The walk tells the animator a speed only when it differs from the one it told last, so every other way in which the
 // animator's speed can change must make it tell again.
 TEST_F(CombatWalking, AStandingUnitsAnimatorHearsItStandAfterAnyOtherChangeOfItsSpeed) {
