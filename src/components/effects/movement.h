@@ -65,8 +65,8 @@ public:
             seeBody(body);
         return isPushed_;
     }
-    /// Has the movements of `unit` ask their bodies again. Hooked to every change of a body that the look-up finds or
-    /// of whether it pushes.
+    /// Has the movement that walks `unit` ask its body again. Hooked to every change of a body that the look-up finds
+    /// or of whether it pushes.
     static void forgetBodyOf(GameObject& unit);
 
 private:
