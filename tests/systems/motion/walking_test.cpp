@@ -16,6 +16,7 @@
 
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,21 @@ protected:
         const float before = positionOf(unit).x;
         step();
         return before - positionOf(unit).x;
+    }
+
+    /// A change made on top of those before it, and whether the unit walks after it.
+    struct Change {
+        const char* change;
+        std::function<void()> make;
+        bool isWalking;
+    };
+    void expectWalkingAfterEach(const GameObjectPtr& unit, std::span<const Change> changes) {
+        for (const auto& c : changes) {
+            c.make();
+            // A unit that has stood needs a few frames to be running again.
+            runFor(0.1f);
+            EXPECT_EQ(strideOf(unit) > 0.5f, c.isWalking) << c.change;
+        }
     }
 };
 
@@ -72,12 +88,7 @@ TEST_F(CombatWalking, AUnitWalksWhileItsFirstStatusAllowsItHoweverThatStatusChan
     StatusComp* second = nullptr;
     GameComponent* root = nullptr;
     const auto takeRoot = [&] { root = unit->add<TakeRootComp>([](auto& made) { made.setDuration(100); }); };
-    // Each change is made on top of those before it.
-    const struct {
-        const char* change;
-        std::function<void()> make;
-        bool isWalking;
-    } cases[] = {
+    const Change cases[] = {
         {"free", [] {}, true},
         {"rooted", takeRoot, false},
         {"no longer rooted", [&] { root->removeFromObject(); }, true},
@@ -96,12 +107,7 @@ TEST_F(CombatWalking, AUnitWalksWhileItsFirstStatusAllowsItHoweverThatStatusChan
         {"its rooted status replaced while the walk rested",
          [&] { whileResting<MovementSystem>([&] { replaceStatus(*unit, *root); }); }, true},
     };
-    for (const auto& c : cases) {
-        c.make();
-        // A unit that has stood needs a few frames to be running again.
-        runFor(0.1f);
-        EXPECT_EQ(strideOf(unit) > 0.5f, c.isWalking) << c.change;
-    }
+    expectWalkingAfterEach(unit, cases);
 }
 
 // The walk keeps whether the unit's body pushes it, so every way in which that can change must reach it.
@@ -114,12 +120,7 @@ TEST_F(CombatWalking, AUnitStandsWhileItsFirstBodyPushesItHoweverThatBodyChanges
     };
     PhysicsComp* first = nullptr;
     PhysicsComp* second = nullptr;
-    // Each change is made on top of those before it.
-    const struct {
-        const char* change;
-        std::function<void()> make;
-        bool isWalking;
-    } cases[] = {
+    const Change cases[] = {
         {"a body at rest", [&] { first = addBody(Vec3(0)); }, true},
         {"pushed", [&] { first->setVelocity(push); }, false},
         {"stopped by its physics",
@@ -137,11 +138,7 @@ TEST_F(CombatWalking, AUnitStandsWhileItsFirstBodyPushesItHoweverThatBodyChanges
          [&] { withoutComponent(*unit, ComponentType::Movement, [&] { unit->removeAllComponents<PhysicsComp>(); }); },
          true},
     };
-    for (const auto& c : cases) {
-        c.make();
-        runFor(0.1f);
-        EXPECT_EQ(strideOf(unit) > 0.5f, c.isWalking) << c.change;
-    }
+    expectWalkingAfterEach(unit, cases);
 }
 
 // The walk tells the animator a speed only when it differs from the one it told last, so every other way in which the
