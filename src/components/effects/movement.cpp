@@ -26,9 +26,29 @@ void MovementComp::noteStatus(const StatusComp* status) {
     mayWalk_ = status && status->isAllowMove();
 }
 
+void MovementComp::seeBody(const PhysicsComp* body) {
+    isPushed_ = body && body->isPushed();
+    isBodySeen_ = true;
+}
+
+void MovementComp::forgetBodyOf(GameObject& unit) {
+    // Only the first enabled movement walks; another one forgets as it is turned on.
+    if (auto* const movement = unit.get<MovementComp>())
+        movement->isBodySeen_ = false;
+}
+
+void MovementComp::onEnableChanged() { isBodySeen_ = false; }
+
+bool MovementComp::onAttach(const GameObjectPtr&) {
+    // What a copy was told is of another unit's bodies.
+    isBodySeen_ = false;
+    return true;
+}
+
 bool MovementComp::onDetach(const GameObjectPtr&) {
-    // Its unit's status no longer tells it of changes.
+    // Its unit's status and bodies no longer tell it of changes.
     noteStatus(nullptr);
+    isBodySeen_ = false;
     return true;
 }
 

@@ -10,6 +10,7 @@
 
 namespace ferrowick {
 
+class PhysicsComp;
 class StatusComp;
 
 /// A walking unit's speed and the direction the AI wants it to take.
@@ -57,6 +58,17 @@ public:
     /// Takes what `status` allows now. A status calls it whenever its list has changed, and with null as it leaves.
     void noteStatus(const StatusComp* status);
 
+    /// Whether `body`, the unit's first enabled one or null, pushes the unit. The answer is kept until the unit's
+    /// bodies tell of a change, so the walk need not read the body, which lies in a block of its own.
+    bool isPushedBy(const PhysicsComp* body) {
+        if (!isBodySeen_)
+            seeBody(body);
+        return isPushed_;
+    }
+    /// Has the movement that walks `unit` ask its body again. Hooked to every change of a body that the look-up finds
+    /// or of whether it pushes.
+    static void forgetBodyOf(GameObject& unit);
+
 private:
     /// Works out the answer of `tellSpeed` from the animator's state, unless it is the state last seen.
     void seeRunning(const AnimatorComp& animator) {
@@ -65,13 +77,20 @@ private:
             seeState(animator, state);
     }
     void seeState(const AnimatorComp& animator, const AnimateData* state);
+    void seeBody(const PhysicsComp* body);
 
+    bool onAttach(const GameObjectPtr& owner) override;
+    void onEnableChanged() override;
     bool onDetach(const GameObjectPtr& owner) override;
 
     ModifierList<IMovement, &IMovement::getCalculateMovementSpeed> modifiers_;
     const AnimatorComp* seenAnimator_ = nullptr;
     const AnimateData* seenState_ = nullptr;
     bool isSeenStateRunning_ = false;
+    /// Whether `isPushed_` answers for the unit's bodies as they are; they tell of every change only while the
+    /// movement is on the unit.
+    bool isBodySeen_ = false;
+    bool isPushed_ = false;
     /// The walk asks every unit in every frame whether it may move, and the status lies in a block of its own that
     /// seldom changes: the answer is kept here, beside what the walk reads anyway, together with the status that gave
     /// it. A status other than that one, such as one that has been added or turned on since, is asked afresh.

@@ -37,14 +37,17 @@ struct PhysicsDrag {
 
 /// Lets an object fly and fall. z is up; nothing bounces.
 class PhysicsComp final : public Component<PhysicsComp, ComponentType::Physics> {
-    // Every step of every body reads whether it rests, and the units' walks read its velocity, so these come first:
-    // the block takes whole lines, and so starts on one, and the part that all components share takes the first, with
-    // room for the flag, and these the second.
+    // Every step of every body reads whether it rests, so these come first: the block takes whole lines, and so starts
+    // on one, and the part that all components share takes the first, with room for the flags, and these the second.
     bool isResting_ = false;
+    bool isPushed_ = false;
     PhysicsInputs restedAt_{};
     Vec2 restDrift_{0};
 
 public:
+    /// A body that moves faster than this sweeps its object off its feet: a unit does not walk while it is pushed.
+    static constexpr float kPushedSpeed = 10;
+
     // A step follows from these fields and its inputs alone, so every change of them forgets a rest.
     READONLY_PROPERTY(Vec3, Velocity, 0.0f);
     READONLY_PROPERTY(float, GravityScale, 1);
@@ -54,7 +57,10 @@ public:
     READONLY_PROPERTY(float, HeightGround);
     DATA_FIELDS(Velocity, Acceleration, Gravity, GravityScale, HeightGround);
 
-    void setVelocity(Vec3 velocity) { change(Velocity_, velocity); }
+    void setVelocity(Vec3 velocity) {
+        change(Velocity_, velocity);
+        notePushed();
+    }
     void setAcceleration(Vec3 acceleration) { change(Acceleration_, acceleration); }
     void setGravity(Vec3 gravity) { change(Gravity_, gravity); }
     void setGravityScale(float scale) { change(GravityScale_, scale); }
@@ -79,6 +85,9 @@ public:
     /// Whether the last step left the body as it was, and nothing has changed it since: its next step most likely does
     /// the same.
     bool isAtRest() const { return isResting_; }
+    /// Whether the body moves faster than `kPushedSpeed`. Whoever keeps a copy of it hears of every change through its
+    /// object's hook of the type, as of the body's coming, going and turning on or off.
+    bool isPushed() const { return isPushed_; }
     /// Has the next step read everything again, after a change that the body does not see, such as its material's.
     void wake() {
         isResting_ = false;
@@ -98,9 +107,24 @@ public:
 
 private:
     /// A body that joins another object, or the same one again, has yet to find that object's material.
-    bool onAttach(const GameObjectPtr&) override {
+    bool onAttach(const GameObjectPtr& object) override {
         wake();
+        object->tellChangeOf(kType);
         return true;
+    }
+    bool onDetach(const GameObjectPtr& object) override {
+        object->tellChangeOf(kType);
+        return true;
+    }
+
+    /// Every velocity passes through here, so the flag always answers for the velocity that the body holds.
+    void notePushed() {
+        const bool isPushed = glm::length(Velocity_) > kPushedSpeed;
+        if (isPushed == isPushed_)
+            return;
+        isPushed_ = isPushed;
+        if (GameObject* const object = peekGameObject())
+            object->tellChangeOf(kType);
     }
 
     template <class T>

@@ -18,8 +18,6 @@ const AnimatorParameter kSpeedParameter("speed");
 /// What the animator is told of a step shorter than kShortestStep, so that "below zero" means standing.
 constexpr float kStanding = -0.1f;
 constexpr float kShortestStep = 0.1f;
-/// A unit that its physics moves faster than this has lost its footing.
-constexpr float kPushedSpeed = 10;
 constexpr float kLeastTurn = 0.0001f;
 
 /// How many units ahead the walk begins to fetch.
@@ -41,8 +39,6 @@ void prefetchLines(const T& block) {
                       std::make_index_sequence<(sizeof(T) + kCacheLine - 1) / kCacheLine>{});
 }
 
-bool isPushed(const PhysicsComp* body) { return body && glm::length(body->getVelocity()) > kPushedSpeed; }
-
 void walk(const GameObject& unit, MovementComp& movement, TransformComp& transform, float dt) {
     auto* animator = unit.get<AnimatorComp>();
     if (!animator)
@@ -59,7 +55,7 @@ void walk(const GameObject& unit, MovementComp& movement, TransformComp& transfo
     const float stride = glm::length(step);
     // The animator takes the new speed into account only in its own step, so the unit walks by the state it is in.
     const bool isRunning = movement.tellSpeed(*animator, kSpeedParameter, stride < kShortestStep ? kStanding : stride);
-    if (isRunning && !isPushed(unit.get<PhysicsComp>()))
+    if (isRunning && !movement.isPushedBy(unit.get<PhysicsComp>()))
         transform.setPosition(transform.getPosition() + step);
     if (std::abs(direction.x) > kLeastTurn)
         transform.setIsFliped(direction.x < 0);
@@ -89,6 +85,7 @@ void measureVelocity(MovementComp& movement, Vec3 position, float dt) {
 } // namespace
 
 void MovementSystem::onStart() {
+    GameObject::setChangeHook(ComponentType::Physics, MovementComp::forgetBodyOf);
     subscribe<InitGameEvent>([this](const InitGameEvent&) { setIsEnable(false); });
     subscribe<BeginBattleEvent>([this](const BeginBattleEvent&) { setIsEnable(true); });
     subscribe<EndBattleEvent>([this](const EndBattleEvent&) { setIsEnable(false); });
@@ -98,14 +95,15 @@ void MovementSystem::update(float dt) {
     const Rect bounds = PlayAreas::getBoundingArea();
     const Rect limits = PlayAreas::getLimitedArea();
 
-    // A walking unit reads four of its components, each a block of its own. Where their pointers lie is fetched a few
-    // units ahead, then the blocks of three of them, so that the waits for memory overlap.
+    // A walking unit reads three of its components, each a block of its own, and looks up a fourth, its body, whose
+    // block only a unit out of side bounds reads. Where their pointers lie is fetched a few units ahead, then the
+    // blocks of two of them, so that the waits for memory overlap.
     // A step only sets the unit's own fields and its drawing, so the walk borrows the units.
     for (auto cursor = objects().borrowed().begin(); cursor != WalkList<GameObject>::End{}; ++cursor) {
         if (const GameObject* coming = cursor.ahead(kUnitFetchAhead))
             coming->prefetchSlots<MovementComp, TransformComp, AnimatorComp, PhysicsComp>();
         if (const GameObject* next = cursor.ahead(kUnitFetchAhead / 2)) {
-            next->prefetchComponents<TransformComp, PhysicsComp>();
+            next->prefetchComponents<TransformComp>();
             if (const auto* animator = next->get<AnimatorComp>())
                 prefetchLines(*animator);
         }

@@ -16,6 +16,7 @@
 
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,21 @@ protected:
         const float before = positionOf(unit).x;
         step();
         return before - positionOf(unit).x;
+    }
+
+    /// A change made on top of those before it, and whether the unit walks after it.
+    struct Change {
+        const char* change;
+        std::function<void()> make;
+        bool isWalking;
+    };
+    void expectWalkingAfterEach(const GameObjectPtr& unit, std::span<const Change> changes) {
+        for (const auto& c : changes) {
+            c.make();
+            // A unit that has stood needs a few frames to be running again.
+            runFor(0.1f);
+            EXPECT_EQ(strideOf(unit) > 0.5f, c.isWalking) << c.change;
+        }
     }
 };
 
@@ -72,12 +88,7 @@ TEST_F(CombatWalking, AUnitWalksWhileItsFirstStatusAllowsItHoweverThatStatusChan
     StatusComp* second = nullptr;
     GameComponent* root = nullptr;
     const auto takeRoot = [&] { root = unit->add<TakeRootComp>([](auto& made) { made.setDuration(100); }); };
-    // Each change is made on top of those before it.
-    const struct {
-        const char* change;
-        std::function<void()> make;
-        bool isWalking;
-    } cases[] = {
+    const Change cases[] = {
         {"free", [] {}, true},
         {"rooted", takeRoot, false},
         {"no longer rooted", [&] { root->removeFromObject(); }, true},
@@ -96,12 +107,38 @@ TEST_F(CombatWalking, AUnitWalksWhileItsFirstStatusAllowsItHoweverThatStatusChan
         {"its rooted status replaced while the walk rested",
          [&] { whileResting<MovementSystem>([&] { replaceStatus(*unit, *root); }); }, true},
     };
-    for (const auto& c : cases) {
-        c.make();
-        // A unit that has stood needs a few frames to be running again.
-        runFor(0.1f);
-        EXPECT_EQ(strideOf(unit) > 0.5f, c.isWalking) << c.change;
-    }
+    expectWalkingAfterEach(unit, cases);
+}
+
+// The walk keeps whether the unit's body pushes it, so every way in which that can change must reach it.
+TEST_F(CombatWalking, AUnitStandsWhileItsFirstBodyPushesItHoweverThatBodyChanges) {
+    const auto unit = addWalker();
+    // Pushes across the field, which the stride along it does not see.
+    const Vec3 push{0, 50, 0};
+    const auto addBody = [&](Vec3 velocity) {
+        return unit->add<PhysicsComp>([=](PhysicsComp& made) { made.setVelocity(velocity); });
+    };
+    PhysicsComp* first = nullptr;
+    PhysicsComp* second = nullptr;
+    const Change cases[] = {
+        {"a body at rest", [&] { first = addBody(Vec3(0)); }, true},
+        {"pushed", [&] { first->setVelocity(push); }, false},
+        {"stopped by its physics",
+         [&] { unit->add<PhysicsMaterialComp>([](PhysicsMaterialComp& made) { made.setFriction(1000); }); }, true},
+        {"pushed again, then the body gone", [&] { first->setVelocity(push), first->removeFromObject(); }, true},
+        {"a pushed body joining", [&] { unit->removeAllComponents<PhysicsMaterialComp>(), first = addBody(push); },
+         false},
+        {"a resting one behind it, then the pushed one gone",
+         [&] { second = addBody(Vec3(0)), first->removeFromObject(); }, true},
+        {"a pushed one behind it, then the first turned off",
+         [&] { first = second, second = addBody(push), first->setIsEnable(false); }, false},
+        {"the first one back on", [&] { first->setIsEnable(true); }, true},
+        {"the pushed one moved in front", [&] { unit->reindex(*second, 0); }, false},
+        {"its movement away while it was pushed, then the bodies gone",
+         [&] { withoutComponent(*unit, ComponentType::Movement, [&] { unit->removeAllComponents<PhysicsComp>(); }); },
+         true},
+    };
+    expectWalkingAfterEach(unit, cases);
 }
 
 // The walk tells the animator a speed only when it differs from the one it told last, so every other way in which the
