@@ -9,13 +9,13 @@ bool RadiusFilter::reaches(const GameObject& centre, const GameObject& candidate
     return reachesFrom(centre.get<TransformComp>(), candidate);
 }
 
-bool RadiusFilter::reachesFrom(const TransformComp* from, const GameObject& candidate) const {
+bool RadiusFilter::reachesFrom(const TransformComp* centre, const GameObject& candidate) const {
     const auto* to = candidate.get<TransformComp>();
-    if (!from || !to)
+    if (!centre || !to)
         return reachesUnplaced;
 
-    const float distance = space == Space::Ground ? glm::distance(from->get2dPosition(), to->get2dPosition())
-                                                  : glm::distance(from->getPosition(), to->getPosition());
+    const float distance = space == Space::Ground ? glm::distance(centre->get2dPosition(), to->get2dPosition())
+                                                  : glm::distance(centre->getPosition(), to->getPosition());
     return includesRim ? distance <= radius : distance < radius;
 }
 
