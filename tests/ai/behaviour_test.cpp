@@ -57,6 +57,12 @@ struct AiBehaviour : test::AiArena {
         {"name": "fight", "logic": "AIIdle"}]})");
         return unit;
     }
+    /// A change of a unit's statuses, made on top of those before it, and whether the AI is let act after it.
+    struct StatusChange {
+        const char* change;
+        std::function<void()> make;
+        bool allows;
+    };
 };
 
 TEST_F(AiBehaviour, ChasesAimWhereTheyCanStrikeFrom) {
@@ -343,12 +349,7 @@ TEST_F(AiBehaviour, TheUnitIsSteeredWhileItsFirstStatusAllowsItHoweverThatStatus
     StatusComp* first = unit->get<StatusComp>();
     StatusComp* second = nullptr;
     GameComponent* fear = nullptr;
-    // Each change is made on top of those before it.
-    const struct {
-        const char* change;
-        std::function<void()> make;
-        bool isSteered;
-    } cases[] = {
+    const StatusChange cases[] = {
         {"free", [] {}, true},
         {"frightened", [&] { fear = unit->add<TakeFearComp>(); }, false},
         {"stunned too", [&] { unit->add<TakeStunComp>(); }, false},
@@ -372,7 +373,7 @@ TEST_F(AiBehaviour, TheUnitIsSteeredWhileItsFirstStatusAllowsItHoweverThatStatus
         c.make();
         movement.setDirection({0, 1, 0});
         step();
-        EXPECT_EQ(movement.getDirection() == Vec3(1, 0, 0), c.isSteered) << c.change;
+        EXPECT_EQ(movement.getDirection() == Vec3(1, 0, 0), c.allows) << c.change;
     }
 }
 
@@ -382,12 +383,7 @@ TEST_F(AiBehaviour, TheUnitAttacksWhileItsFirstStatusAllowsItHoweverThatStatusCh
     const auto unit = addActor("AIAttackRangeAhead", {800, 200, 0}, foe);
     StatusComp* first = unit->get<StatusComp>();
     GameComponent* stun = nullptr;
-    // Each change is made on top of those before it.
-    const struct {
-        const char* change;
-        std::function<void()> make;
-        bool attacks;
-    } cases[] = {
+    const StatusChange cases[] = {
         {"free", [] {}, true},
         {"stunned", [&] { stun = unit->add<TakeStunComp>(); }, false},
         {"no longer stunned", [&] { stun->removeFromObject(); }, true},
@@ -410,7 +406,7 @@ TEST_F(AiBehaviour, TheUnitAttacksWhileItsFirstStatusAllowsItHoweverThatStatusCh
         c.make();
         unit->get<FSMComp>()->setParam("distance", -1.0F);
         step();
-        EXPECT_EQ(number(unit, "distance") >= 0, c.attacks) << c.change;
+        EXPECT_EQ(number(unit, "distance") >= 0, c.allows) << c.change;
     }
 }
 
