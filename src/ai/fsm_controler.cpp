@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstddef>
 #include <utility>
 
 namespace ferrowick {
@@ -219,9 +220,12 @@ std::shared_ptr<FSMControler> FSMControler::make(const std::string& path, FSMCom
 }
 
 void FSMControler::prefetchStep() const {
-    // The values that the machine holds lie on its first two lines. Those of a file that declares more lie elsewhere,
-    // and are left to arrive when they are read.
-    __builtin_prefetch(&held_.back());
+    // The values that the machine holds lie on its first two lines, and most files declare no more than the first one
+    // takes, which the step has read already: the second is fetched only for a file that declares more. Those of a
+    // file that declares more than the machine holds lie elsewhere, and are left to arrive when they are read.
+    constexpr std::size_t kValuesOnFirstLine = (kLineSize - offsetof(FSMControler, held_)) / sizeof(FSMValue);
+    if (countOfValues() > kValuesOnFirstLine)
+        __builtin_prefetch(&held_.back());
     __builtin_prefetch(logic_);
 }
 
