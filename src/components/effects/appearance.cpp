@@ -75,23 +75,6 @@ void ShadowComp::setScale(float scale) {
         sprite_->setScale(scale * shareLeft(pitch_, kRescaledVanishingHeight));
 }
 
-void ShadowComp::setPitch(float height) {
-    // Most objects keep their height from one frame to the next, and a store of the same height would still mark the
-    // line as changed, to be written back to memory.
-    if (height == pitch_)
-        return;
-    pitch_ = height;
-    if (sprite_)
-        applyPitch();
-}
-
-void ShadowComp::followHeight() {
-    if (!followed_)
-        followed_ = lookUpFollowed();
-    if (followed_)
-        setPitch(followed_->getPosition().z);
-}
-
 const TransformComp* ShadowComp::lookUpFollowed() const {
     const GameObject* object = peekGameObject();
     return object && object->get<ShadowComp>() == this ? object->get<TransformComp>() : nullptr;
@@ -100,11 +83,6 @@ const TransformComp* ShadowComp::lookUpFollowed() const {
 void ShadowComp::forgetFollowedOf(GameObject& object) {
     for (GameComponent* const shadow : object.cell(kType))
         static_cast<ShadowComp*>(shadow)->followed_ = nullptr;
-}
-
-void ShadowComp::prefetchFollowed() const {
-    if (followed_)
-        followed_->prefetchPosition();
 }
 
 void ShadowComp::applyPitch() {

@@ -2,6 +2,7 @@
 
 #include "core/ecs/component.h"
 #include "core/geometry.h"
+#include "core/scene/transform_comp.h"
 #include "engine/scene/ref.h"
 
 #include <array>
@@ -14,8 +15,6 @@ class Sprite;
 
 namespace ferrowick {
 
-class TransformComp;
-
 /// A shadow that stays on the ground under its object, and shrinks and fades as the object rises. It is refused by an
 /// object that has no picture yet.
 class ShadowComp final : public Component<ShadowComp, ComponentType::Shadow> {
@@ -27,11 +26,25 @@ public:
     float getScale() const { return scale_; }
     void setScale(float scale);
     /// Follows the object to `height`; an unchanged height costs nothing.
-    void setPitch(float height);
+    void setPitch(float height) {
+        // Most objects keep their height from one frame to the next, and a store of the same height would still mark
+        // the line as changed, to be written back to memory.
+        if (height == pitch_)
+            return;
+        pitch_ = height;
+        if (sprite_)
+            applyPitch();
+    }
     engine::Sprite* getSprite() const { return sprite_.get(); }
 
-    /// Follows the height of the object's transform, if this is the object's first enabled shadow.
-    void followHeight();
+    /// Follows the height of the object's transform, if this is the object's first enabled shadow. Every shadow follows
+    /// in every frame, and nearly every one finds the height that it has, so this is made where it is called.
+    void followHeight() {
+        if (!followed_)
+            followed_ = lookUpFollowed();
+        if (followed_)
+            setPitch(followed_->getPosition().z);
+    }
     /// Has each shadow of the object look up again what it follows. Every change of the object's look-up of its
     /// shadows or of its transform must come through here.
     static void forgetFollowedOf(GameObject& object);
@@ -39,7 +52,10 @@ public:
     /// Hints that `followHeight` comes soon: all that it reads of the shadow lies on one line.
     void prefetch() const { __builtin_prefetch(&followed_); }
     /// Once the shadow has arrived, hints at the height of the transform that it follows.
-    void prefetchFollowed() const;
+    void prefetchFollowed() const {
+        if (followed_)
+            followed_->prefetchPosition();
+    }
 
 private:
     bool onAttach(const GameObjectPtr& owner) override;

@@ -46,11 +46,8 @@ void TransformComp::setScale(float scale) {
         render_->setScale(scale);
 }
 
-void TransformComp::setIsFliped(bool isFlipped) {
+void TransformComp::turn(bool isFlipped) {
     // A drawable takes the facing when it registers and hears every change after, so one that stays is not passed on.
-    // Units are turned every frame that they walk or fight.
-    if (isFlipped == IsFliped_)
-        return;
     IsFliped_ = isFlipped;
     if (render_)
         render_->setIsFlipped(isFlipped);

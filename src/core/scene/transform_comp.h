@@ -54,8 +54,12 @@ public:
     void setScale(Vec2 scale);
     /// The only form that particles follow.
     void setScale(float scale);
-    /// An unchanged facing costs nothing.
-    void setIsFliped(bool isFlipped);
+    /// An unchanged facing costs nothing. Units are turned every frame that they walk or fight, mostly the way they
+    /// face already, so the comparison is made where they are turned.
+    void setIsFliped(bool isFlipped) {
+        if (isFlipped != IsFliped_)
+            turn(isFlipped);
+    }
 
     /// Hints that the position is read soon.
     void prefetchPosition() const { __builtin_prefetch(&Position_); }
@@ -89,6 +93,8 @@ public:
     void unsettleOrder() { orderSource_ = nullptr; }
 
 private:
+    /// Takes a facing other than the one it has, and passes it on to the drawing.
+    void turn(bool isFlipped);
     /// Tell the object that its look-up of the transform changes, for those that keep a copy of what it gives.
     bool onAttach(const GameObjectPtr& owner) override;
     bool onDetach(const GameObjectPtr& owner) override;
