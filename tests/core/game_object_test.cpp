@@ -73,7 +73,7 @@ struct PairSystem final : ObjectSystem<Early, Late> {};
 /// Notes the type number of every component of its types that leaves.
 struct LeavingSystem final : GameSystem {
     LeavingSystem() {
-        watch<BuffHealRegenComp, CreateObjectFollowComp, Early>();
+        watch<BuffHealRegenComp, CreateObjectFollowComp, Early, Late, HookedComp<199>>();
         setIsComponentCached(true);
     }
     void detach(const ComponentPtr& component, const GameObjectPtr&) override {
@@ -290,6 +290,25 @@ TEST_F(CoreObjects, TypesThatComeAndGoStillListAndLeaveByTypeNumber) {
     object->add<BuffHealRegenComp>();
     object->selfRemove();
     EXPECT_THAT(leaving.left, ElementsAre(23, 23, 23, 64, 196));
+}
+
+TEST_F(CoreObjects, ARemovedObjectDetachesByTypeNumberUpToTheLastAndWhatItsHooksTakeOnce) {
+    const auto& leaving = systems.addSystem<LeavingSystem>();
+    const auto object = makeObject();
+    object->add<HookedComp<199>>();
+    object->add<Late>();
+    object->add<Late>();
+    object->add<Early>([&object](Early& early) {
+        early.whenDetached = [&object](const GameObjectPtr&) {
+            object->removeAllComponents<Late>();
+            return true;
+        };
+    });
+    object->add<CreateObjectFollowComp>();
+    object->add<BuffHealRegenComp>();
+
+    object->selfRemove();
+    EXPECT_THAT(leaving.left, ElementsAre(23, 64, 197, 197, 196, 199));
 }
 
 TEST_F(CoreObjects, AnObjectLetsGoOfWhatItStillHoldsInTheOrderOfArrival) {

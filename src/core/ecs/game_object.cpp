@@ -6,7 +6,9 @@
 #include "engine/scene/node.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <iterator>
 #include <limits>
@@ -27,6 +29,19 @@ void insertAt(std::vector<T>& values, std::size_t position, T value) {
     const auto place = values.begin() + static_cast<std::ptrdiff_t>(position);
     std::copy_backward(place, values.end() - 1, values.end());
     *place = value;
+}
+
+/// Calls `visit` with each type number that the mask holds, in ascending order. It reads the mask a word at a time, and
+/// each word as it comes to it: an object carries a few dozen of the types, and a test of each bit would cost as much
+/// for every type that it lacks.
+template <class Visit>
+void forEachTypeIn(const ComponentMask& mask, Visit&& visit) {
+    constexpr std::size_t kWordBits = 64;
+    constexpr ComponentMask kLowWord(~0ULL);
+    for (std::size_t first = 0; first < kMaxComponentTypes; first += kWordBits) {
+        for (std::uint64_t word = ((mask >> first) & kLowWord).to_ullong(); word != 0; word &= word - 1)
+            visit(first + static_cast<std::size_t>(std::countr_zero(word)));
+    }
 }
 
 } // namespace
@@ -194,10 +209,10 @@ void GameObject::removeCell(ComponentType type, Reported reported) {
 void GameObject::dismantle() {
     state_ = State::Leaving;
     // By the types that it still carries, which the mask tells: hooks may remove any, and a leaving object takes none.
-    for (std::size_t index = 0; index < kMaxComponentTypes; ++index) {
+    forEachTypeIn(mask_, [this](std::size_t index) {
         if (mask_[index])
             removeCell(static_cast<ComponentType>(index), Reported::Last);
-    }
+    });
     abandon();
 }
 
