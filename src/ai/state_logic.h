@@ -6,13 +6,43 @@
 #include "core/scene/transform_comp.h"
 #include "engine/base/object_arena.h"
 
+#include <cstdint>
 #include <optional>
 #include <string_view>
+#include <tuple>
 
 namespace ferrowick {
 
 class FSMTransition;
 class IAttack;
+
+/// The components of a few classes that a behaviour's look-ups find on its unit, kept by a behaviour that looks them up
+/// in every step. Their slots lie on a line of the object that the machine's walk does not read, whereas the behaviour
+/// lies on one that the walk has just fetched. They are looked up afresh whenever a component of any of these classes,
+/// or a machine's component, has joined or left an object, or been turned on or off, since they were last looked up:
+/// until then the machine is on the same unit, and every object's look-up of the classes finds the same components.
+template <class... T>
+class KeptLookups {
+public:
+    /// The components in the order of their classes, each null where the unit has none.
+    const std::tuple<T*...>& of(const GameObject& unit) {
+        if (const std::uint64_t stamp = stampNow(); stamp != stamp_) {
+            stamp_ = stamp;
+            found_ = {unit.get<T>()...};
+        }
+        return found_;
+    }
+
+private:
+    /// The counts only grow, so that their sum stays the same only while each of them does. None is below one once a
+    /// machine has joined its unit, and so the first look-up always takes place.
+    static std::uint64_t stampNow() {
+        return (GameObject::changesOf(FSMComp::kType) + ... + GameObject::changesOf(T::kType));
+    }
+
+    std::uint64_t stamp_ = 0;
+    std::tuple<T*...> found_{};
+};
 
 /// What a unit does while its machine is in one state.
 ///
@@ -62,13 +92,14 @@ protected:
     }
     /// The transform behind `position`, or null. A step that reads the place many times reads it here, so that the
     /// place stays in registers instead of passing through an optional on the stack.
-    const TransformComp* steeredTransform() const {
-        const auto* transform = own<TransformComp>();
-        return transform && own<AIComp>() ? transform : nullptr;
-    }
+    const TransformComp* steeredTransform() const { return steeredTransform(own<AIComp>()); }
+    /// The same for a step that has found the unit's AI already, or null.
+    const TransformComp* steeredTransform(const AIComp* ai) const { return ai ? own<TransformComp>() : nullptr; }
 
     /// The AI's target, if it is still in play.
-    GameObjectPtr presentTarget() const { return shareOf(targetInPlay(own<AIComp>())); }
+    GameObjectPtr presentTarget() const { return presentTarget(own<AIComp>()); }
+    /// The same for a step that has found the unit's AI already, or null.
+    static GameObjectPtr presentTarget(const AIComp* ai) { return shareOf(targetInPlay(ai)); }
 
     /// The same, but a unit that has an AI and no such target reports the loss.
     GameObjectPtr checkedTarget() const { return shareOf(checkedEntry()); }

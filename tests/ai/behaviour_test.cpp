@@ -198,6 +198,87 @@ TEST_F(AiBehaviour, AMeleeUnitFacesItsTargetAndStrikesOnceForEachCoolDown) {
     EXPECT_EQ(number(unit, "range"), 30 + 10 * 2 + 20);
 }
 
+TEST_F(AiBehaviour, AChaseFollowsEveryChangeOfWhatItsUnitsLookUpsFind) {
+    // Each row changes the unit after a first step, and gives the unit that carries the machine then and the x of the
+    // goal that its AI is given in the next step: the near side of the foe with a melee attack, its middle without.
+    // The spare stands where the unit stands and is after the same foe, with an AI and no melee attack.
+    using Change =
+        std::function<GameObjectPtr(const GameObjectPtr& unit, const GameObjectPtr& foe, const GameObjectPtr& spare)>;
+    const struct {
+        const char* change;
+        Change make;
+        float goalX;
+    } cases[] = {
+        {"nothing", [](const GameObjectPtr& unit, const GameObjectPtr&, const GameObjectPtr&) { return unit; }, 1020},
+        {"its AI replaced",
+         [](const GameObjectPtr& unit, const GameObjectPtr& foe, const GameObjectPtr&) {
+             unit->removeFirst<AIComp>();
+             unit->add<AIComp>()->setTarget(foe, false, false);
+             return unit;
+         },
+         1020},
+        {"a second AI, the first turned off",
+         [](const GameObjectPtr& unit, const GameObjectPtr& foe, const GameObjectPtr&) {
+             AIComp& first = aiOf(unit);
+             unit->add<AIComp>()->setTarget(foe, false, false);
+             first.setIsEnable(false);
+             return unit;
+         },
+         1020},
+        {"its melee attack taken off",
+         [](const GameObjectPtr& unit, const GameObjectPtr&, const GameObjectPtr&) {
+             unit->removeFirst<MeleeAttackComp>();
+             return unit;
+         },
+         1000},
+        {"its melee attack turned off",
+         [](const GameObjectPtr& unit, const GameObjectPtr&, const GameObjectPtr&) {
+             unit->get<MeleeAttackComp>()->setIsEnable(false);
+             return unit;
+         },
+         1000},
+        {"its machine moved to the spare",
+         [](const GameObjectPtr& unit, const GameObjectPtr&, const GameObjectPtr& spare) {
+             const ComponentPtr machine = unit->getComponent(ComponentType::FSM)->shared_from_this();
+             unit->removeComponent(machine);
+             spare->addComponent(machine);
+             return spare;
+         },
+         1000},
+    };
+    for (const auto& c : cases) {
+        const auto foe = addFoe({1000, 200, 0}, {40, 20, 50});
+        const auto unit = addActor("AIChaseMonster", {1320, 200, 0}, foe);
+        addMelee(unit);
+        const auto spare = addThinker({1320, 200, 0});
+        aiOf(spare).setTarget(foe, false, false);
+        step();
+        ASSERT_EQ(goalOf(unit), Vec3(1020, 200, 0)) << c.change;
+        const auto carrier = c.make(unit, foe, spare);
+        step();
+        EXPECT_EQ(goalOf(carrier), Vec3(c.goalX, 200, 0)) << c.change;
+        for (const auto& object : {foe, unit, spare})
+            object->selfRemove();
+    }
+}
+
+TEST_F(AiBehaviour, AMeleeUnitStrikesOnlyWhileItsAttackListIsOn) {
+    const auto foe = addFoe({750, 200, 0}, {40, 20, 50});
+    const auto unit = addActor("AIAttackMelee", {800, 200, 0}, foe);
+    MeleeAttackComp& attack = *addMelee(unit);
+    attack.setRange(29);
+    step();
+    attack.setRange(30);
+    auto& list = *unit->get<AttackComp>();
+    list.setIsEnable(false);
+    runFor(3 * kFrame);
+    EXPECT_EQ(number(unit, "numAttack"), 0);
+
+    list.setIsEnable(true);
+    step();
+    EXPECT_EQ(number(unit, "numAttack"), 1);
+}
+
 TEST_F(AiBehaviour, ShootersMeasureInTheirOwnWays) {
     const auto foe = addFoe({1100, 360, 90});
     const auto inside = addActor("AIAttackRange", {1040, 200, 0}, foe);

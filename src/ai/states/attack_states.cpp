@@ -23,10 +23,9 @@ bool canStrike(const IAttack* attack, float distance) {
 
 } // namespace
 
-const GameObject* AttackState::targetToAttack() const {
+const GameObject* AttackState::targetToAttack(AIComp* ai) const {
     // A unit without an AI has no target to attack. The AI keeps what the status allows, so that the status is left
     // unread.
-    auto* ai = own<AIComp>();
     return ai && ai->mayAttack(own<StatusComp>()) ? peekCheckedTarget(ai) : nullptr;
 }
 
@@ -37,33 +36,34 @@ void CountingAttackState::onEnter() {
     report(fsm_param::kNumAttack, attackCount_);
 }
 
-void CountingAttackState::engage(float targetX, float distance) {
+void CountingAttackState::engage(float targetX, float distance, AIComp* ai, AttackComp* attacks) {
     auto* transform = own<TransformComp>();
     transform->setIsFliped(targetX < transform->getPosition().x);
-    if (canStrike(currentAttack(), distance)) {
-        own<AttackComp>()->attack(presentTarget());
+    if (canStrike(currentAttack(attacks), distance)) {
+        attacks->attack(presentTarget(ai));
         report(fsm_param::kNumAttack, ++attackCount_);
     }
 }
 
 void AIAttackMelee::update(float dt) {
     reportTime(dt);
-    const GameObject* target = targetToAttack();
+    const auto [ai, attacks] = lookUps();
+    const GameObject* target = targetToAttack(ai);
     if (!target)
         return;
     const auto body = Body::of(*target);
-    const auto* transform = steeredTransform();
+    const auto* transform = steeredTransform(ai);
     if (!body || !transform || isDead(*target) || !target->get<TargetableComp>())
         return reportTargetLost();
 
     const Vec3 here = transform->getPosition();
     const Vec3 way = body->meleeContact(here).way;
     const bool isOnGround = self().containTag(Tag::Ground);
-    engage(body->position.x, glm::length(way));
+    engage(body->position.x, glm::length(way), ai, attacks);
     report(fsm_param::kDistanceY, body->depthGap(here.y));
     report(fsm_param::kDistance, isOnGround ? glm::length(Vec2(way)) : glm::length(way));
 
-    const IAttack* attack = currentAttack();
+    const IAttack* attack = currentAttack(attacks);
     if (const auto* movement = own<MovementComp>(); movement && attack)
         report(fsm_param::kRange,
                attack->getRange() + movement->getSpeed() * attack->getCurrentCoolDown() + kMeleeRangeSlack);
@@ -71,23 +71,25 @@ void AIAttackMelee::update(float dt) {
 
 void AIAttackRange::update(float dt) {
     reportTime(dt);
-    const GameObject* target = targetToAttack();
+    const auto [ai, attacks] = lookUps();
+    const GameObject* target = targetToAttack(ai);
     const auto body = target ? Body::of(*target) : std::nullopt;
-    const auto here = position();
-    if (!body || !here)
+    const auto* transform = steeredTransform(ai);
+    if (!body || !transform)
         return;
-    if (const Rect mapArea = PlayAreas::getMapArea(); !mapArea.contains(Vec2(*here)))
-        return own<AIComp>()->setMovingTarget(Vec3(mapArea.center(), here->z));
+    const Vec3 here = transform->getPosition();
+    if (const Rect mapArea = PlayAreas::getMapArea(); !mapArea.contains(Vec2(here)))
+        return ai->setMovingTarget(Vec3(mapArea.center(), here.z));
 
     // A gap in depth counts half, and not at all while that half lies within the target.
-    const float halfGap = std::abs(body->position.y - here->y) / 2;
-    const float distance = glm::length(Vec2(body->position.x - here->x, halfGap < body->size.y / 2 ? 0 : halfGap));
+    const float halfGap = std::abs(body->position.y - here.y) / 2;
+    const float distance = glm::length(Vec2(body->position.x - here.x, halfGap < body->size.y / 2 ? 0 : halfGap));
     report(fsm_param::kDistance, distance);
-    engage(body->position.x, distance);
+    engage(body->position.x, distance, ai, attacks);
 }
 
 void AIAttackRangeAhead::update(float) {
-    const GameObject* target = targetToAttack();
+    const GameObject* target = targetToAttack(std::get<AIComp*>(lookUps()));
     const auto* there = target ? target->get<TransformComp>() : nullptr;
     const auto* here = own<TransformComp>();
     if (!there || !here)

@@ -85,20 +85,21 @@ void AIChaseRange::update(float) {
 }
 
 const IAttack* LaneChaseState::mainAttack() const {
-    if (const IAttack* melee = own<MeleeAttackComp>())
+    if (const IAttack* melee = std::get<MeleeAttackComp*>(lookUps()))
         return melee;
     return own<RangeAttackComp>();
 }
 
-std::optional<Vec3> LaneChaseState::getTargetPosistion(const GameObject& other, Vec3 here) const {
+std::optional<Vec3> LaneChaseState::getTargetPosistion(const GameObject& other, Vec3 here, const AIComp& ai,
+                                                       const MeleeAttackComp* melee) const {
     const auto body = Body::of(other);
     if (!body)
         return std::nullopt;
 
-    const Vec3 idle = own<AIComp>()->getIdlePosition();
+    const Vec3 idle = ai.getIdlePosition();
     Vec3 aim(body->position.x, body->depthGap(idle.y) <= 0 ? idle.y : body->position.y,
              body->heightGap(idle.z) <= 0 ? idle.z : body->position.z);
-    if (own<MeleeAttackComp>()) {
+    if (melee) {
         aim.x = body->nearSide(here.x);
         report(fsm_param::kDistanceY, body->depthGap(here.y));
     }
@@ -135,21 +136,22 @@ bool LaneChaseState::turnsOnAnAttacker(const FSMTransition& transition, const Ta
 }
 
 void LaneChaseState::turnOn(const GameObjectPtr& attacker) const {
-    own<AIComp>()->setTarget(attacker, /*asAttacker=*/false, /*isMelee=*/true);
+    std::get<AIComp*>(lookUps())->setTarget(attacker, /*asAttacker=*/false, /*isMelee=*/true);
 }
 
 void AIChaseMonster::onEnter() { reportRange(mainAttack()); }
 
 void AIChaseMonster::update(float) {
-    const GameObject* target = peekCheckedTarget();
+    const auto [ai, melee] = lookUps();
+    const GameObject* target = peekCheckedTarget(ai);
     if (!target)
         return;
-    const auto here = position();
-    const auto aim = here ? getTargetPosistion(*target, *here) : std::nullopt;
+    const auto* transform = steeredTransform(ai);
+    const Vec3 here = transform ? transform->getPosition() : Vec3(0);
+    const auto aim = transform ? getTargetPosistion(*target, here, *ai, melee) : std::nullopt;
     if (!aim)
         return reportTargetLost();
-    auto* ai = own<AIComp>();
-    ai->setMovingTarget(withHeightRule(*aim, *here, ai->getIdlePosition().z));
+    ai->setMovingTarget(withHeightRule(*aim, here, ai->getIdlePosition().z));
 }
 
 void AIChasePosition::onEnter() {

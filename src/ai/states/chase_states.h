@@ -10,6 +10,7 @@
 namespace ferrowick {
 
 class IAttack;
+class MeleeAttackComp;
 
 /// What the four chases share.
 class ChaseState : public IStateLogic {
@@ -44,15 +45,26 @@ protected:
     /// The melee attack, or else the ranged one, or null.
     const IAttack* mainAttack() const;
 
+    /// The unit's AI and its melee attack, which every step reads, as `own` finds them. A step looks them up once.
+    std::tuple<AIComp*, MeleeAttackComp*> lookUps() const { return kept_.of(self()); }
+
     /// The point at which a unit standing `here` meets another; the distance to it is reported. Nothing when the
-    /// other lacks a place.
-    std::optional<Vec3> getTargetPosistion(const GameObject& other, Vec3 here) const;
+    /// other lacks a place. For a unit with an AI.
+    std::optional<Vec3> getTargetPosistion(const GameObject& other, Vec3 here) const {
+        const auto [ai, melee] = lookUps();
+        return getTargetPosistion(other, here, *ai, melee);
+    }
+    /// The same for a step that has looked up the unit's AI and melee attack.
+    std::optional<Vec3> getTargetPosistion(const GameObject& other, Vec3 here, const AIComp& ai,
+                                           const MeleeAttackComp* melee) const;
 
     virtual void turnOn(const GameObjectPtr& attacker) const;
 
 private:
     /// Tries the transition with the distance to each attacker in turn, and turns on the first for which it holds.
     bool turnsOnAnAttacker(const FSMTransition& transition, const TargetableComp& targetable) const;
+
+    mutable KeptLookups<AIComp, MeleeAttackComp> kept_;
 };
 
 /// Goes for the target in its lane. A flier keeps its height until it can dive at 45 degrees.
