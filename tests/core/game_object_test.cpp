@@ -499,24 +499,44 @@ TEST_F(CoreObjects, PauseStopsTheFrameAndLogicStartsOnceEnabled) {
     EXPECT_EQ(logic->steps, "suu");
 }
 
-TEST(CoreWalkList, SurvivesAnyChangeDuringAWalk) {
+/// An item that keeps its own place on its list, which finds it without an index.
+struct PlacedInt {
+    explicit PlacedInt(int number) : value(number) {}
+
+    int value;
+    WalkPlace walkPlace;
+};
+
+int valueOf(const int& item) { return item; }
+int valueOf(const PlacedInt& item) { return item.value; }
+
+/// Every walk list test runs on items found through the list's index and on items that keep their own places.
+template <class Item>
+class CoreWalkList : public testing::Test {
+protected:
+    static std::shared_ptr<Item> make(int value) { return std::make_shared<Item>(value); }
+};
+using WalkListItems = testing::Types<int, PlacedInt>;
+TYPED_TEST_SUITE(CoreWalkList, WalkListItems);
+
+TYPED_TEST(CoreWalkList, SurvivesAnyChangeDuringAWalk) {
     const auto visit = [](auto walkOf) {
-        WalkList<int> list;
-        std::vector<std::shared_ptr<int>> items;
+        WalkList<TypeParam> list;
+        std::vector<std::shared_ptr<TypeParam>> items;
         for (int value = 0; value < 5; ++value)
-            list.add(items.emplace_back(std::make_shared<int>(value)));
+            list.add(items.emplace_back(TestFixture::make(value)));
 
         std::vector<int> visited;
         for (const auto& item : walkOf(list)) {
-            if (*item == 2) {
+            if (valueOf(*item) == 2) {
                 // Takes the entry at hand too, which only the items keep alive for a borrowed walk, and adds enough
                 // newcomers that the list moves.
                 for (const std::size_t gone : {1u, 2u, 3u})
                     list.remove(items[gone].get());
                 for (int value = 9; value < 13; ++value)
-                    list.add(std::make_shared<int>(value));
+                    list.add(TestFixture::make(value));
             }
-            visited.push_back(*item);
+            visited.push_back(valueOf(*item));
         }
         EXPECT_EQ(list.size(), 6u);
         return visited;
@@ -532,51 +552,60 @@ TEST(CoreWalkList, SurvivesAnyChangeDuringAWalk) {
         EXPECT_THAT(growing, ElementsAre(0, 1, 2, 4, 9, 10, 11, 12));
 }
 
-TEST(CoreWalkList, ABorrowedWalkSkipsTheGapsAndTakesNoShare) {
-    WalkList<int> list;
-    std::vector<std::shared_ptr<int>> items;
+TYPED_TEST(CoreWalkList, ABorrowedWalkSkipsTheGapsAndTakesNoShare) {
+    WalkList<TypeParam> list;
+    std::vector<std::shared_ptr<TypeParam>> items;
     for (int value = 0; value < 5; ++value)
-        list.add(items.emplace_back(std::make_shared<int>(value)));
+        list.add(items.emplace_back(TestFixture::make(value)));
     // One gap in five is left open until more follow.
     list.remove(items[1].get());
 
     std::vector<int> visited;
-    for (const int* item : list.borrowed()) {
-        EXPECT_EQ(items[*item].use_count(), 2) << *item;
-        visited.push_back(*item);
+    for (const TypeParam* item : list.borrowed()) {
+        EXPECT_EQ(items[valueOf(*item)].use_count(), 2) << valueOf(*item);
+        visited.push_back(valueOf(*item));
     }
     EXPECT_THAT(visited, ElementsAre(0, 2, 3, 4));
 }
 
-TEST(CoreWalkList, KeepsTheOrderOfAPlainListThroughManyRemovalsAndRepeatedItems) {
-    // Long enough that the gaps are closed several times, and with some items listed twice.
+TYPED_TEST(CoreWalkList, KeepsTheOrderOfAPlainListThroughManyRemovalsRepeatsAndReturns) {
+    // Long enough that the gaps are closed several times. Items that the index finds are listed twice now and then;
+    // some removed items join again at the end.
     constexpr int kItems = 60;
-    WalkList<int> list;
-    std::vector<std::shared_ptr<int>> items;
-    std::vector<int*> model;
+    constexpr bool kRepeats = !KeepsWalkPlace<TypeParam>;
+    WalkList<TypeParam> list;
+    std::vector<std::shared_ptr<TypeParam>> items;
+    std::vector<TypeParam*> model;
     for (int value = 0; value < kItems; ++value) {
-        const auto& item = items.emplace_back(std::make_shared<int>(value));
-        for (int copy = 0; copy <= value % 7 / 6; ++copy) {
+        const auto& item = items.emplace_back(TestFixture::make(value));
+        for (int copy = 0; copy <= (kRepeats ? value % 7 / 6 : 0); ++copy) {
             list.add(item);
             model.push_back(item.get());
         }
     }
     const auto listed = [&list] {
-        std::vector<int*> order;
+        std::vector<TypeParam*> order;
         for (const auto& entry : list)
             order.push_back(entry.get());
         return order;
     };
     std::mt19937 roll(3);
-    while (!model.empty()) {
-        int* const gone = model[roll() % model.size()];
+    for (int returns = kItems / 2; !model.empty();) {
+        TypeParam* const gone = model[roll() % model.size()];
         ASSERT_TRUE(list.remove(gone));
         model.erase(std::ranges::find(model, gone));
-        EXPECT_EQ(list.contains(gone), std::ranges::count(model, gone) > 0);
+        const bool isStillListed = std::ranges::count(model, gone) > 0;
+        EXPECT_EQ(list.contains(gone), isStillListed);
+        if (!isStillListed && returns > 0 && roll() % 3 == 0) {
+            --returns;
+            list.add(items[valueOf(*gone)]);
+            model.push_back(gone);
+        }
         ASSERT_EQ(listed(), model);
         ASSERT_EQ(list.size(), model.size());
     }
     EXPECT_FALSE(list.remove(items[0].get()));
+    EXPECT_FALSE(list.contains(items[0].get()));
     EXPECT_FALSE(list.front());
 }
 

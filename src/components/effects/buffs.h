@@ -7,6 +7,7 @@
 #include "components/combat/trajectory.h"
 #include "components/effects/area_effects.h"
 #include "core/ecs/component.h"
+#include "core/ecs/walk_list.h"
 #include "core/geometry.h"
 
 #include <memory>
@@ -134,6 +135,10 @@ public:
     DATA_FIELDS(IsAffectForever, AS_ENUM(ExecuteTimeType, "BuffEnergyRegenComp::ExecuteTimeType"),
                 AS_ENUM(BuffType, "BuffHealRegenComp::BuffType"), HealRegen, ExecuteInterval, CurrentExecuteInterval,
                 Duration, CurrentDuration);
+
+    /// A crowd's heals come and go by the hundred in every frame: its system finds each through the buff itself. It
+    /// fills the room that the fields leave at the end.
+    WalkPlace walkPlace;
 };
 
 /// Gives its holder's next hit a chance to kill outright. Bosses are exempt.

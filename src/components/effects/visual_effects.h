@@ -2,6 +2,7 @@
 
 #include "components/combat/timers.h"
 #include "core/ecs/component.h"
+#include "core/ecs/walk_list.h"
 #include "core/geometry.h"
 #include "engine/scene/ref.h"
 
@@ -155,6 +156,10 @@ public:
     /// In fractions of the carrier's width and height.
     PROPERTY(Vec2, Offset);
     DATA_FIELDS(DelayTime, PrefabName, ScaleType, IsCenterTarget, Offset, Duration, IsDeleteWhenOwnerDead);
+
+    /// A crowd's heals make and end these by the hundred in every frame: their system finds each through the request
+    /// itself.
+    WalkPlace walkPlace;
 };
 
 } // namespace ferrowick

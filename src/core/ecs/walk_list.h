@@ -3,12 +3,37 @@
 #include "core/ecs/address_map.h"
 
 #include <algorithm>
+#include <concepts>
 #include <cstddef>
+#include <cstdint>
+#include <limits>
 #include <memory>
 #include <type_traits>
 #include <vector>
 
 namespace ferrowick {
+
+template <class T>
+class WalkList;
+
+/// Where an item stands on the one `WalkList` that holds it, kept in the item as a public member `walkPlace`.
+///
+/// The list then finds the item through the item itself, which whoever adds or removes it has at hand, instead of
+/// through its index, whose slots lie anywhere. An item of such a class must never be on two lists at once, nor twice
+/// on one. Only the list reads and writes it.
+class WalkPlace {
+private:
+    template <class T>
+    friend class WalkList;
+
+    static constexpr std::uint32_t kUnlisted = std::numeric_limits<std::uint32_t>::max();
+
+    std::uint32_t position_ = kUnlisted;
+};
+
+/// Whether the items of a class keep their own `WalkPlace`.
+template <class T>
+concept KeepsWalkPlace = std::same_as<decltype((std::declval<T&>().walkPlace)), WalkPlace&>;
 
 /// An ordered list of shared pointers that may change in any way while it is walked, also by nested walks.
 ///
@@ -17,8 +42,8 @@ namespace ferrowick {
 /// A plain `for` walks it from first to last and leaves out entries that are added meanwhile.
 ///
 /// Battles list thousands of short-lived components, so finding and removing one must not cost a pass over the list:
-/// an index keeps where each item first stands, and removal leaves a gap that is closed only when gaps make up half of
-/// the list and no walk is under way.
+/// an index keeps where each item first stands, unless the item keeps its `WalkPlace` itself, and removal leaves a gap
+/// that is closed only when gaps make up half of the list and no walk is under way.
 template <class T>
 class WalkList {
 public:
@@ -126,7 +151,12 @@ public:
 
     std::size_t size() const { return entries_.size() - gaps_; }
     bool empty() const { return size() == 0; }
-    bool contains(const T* item) const { return index_.contains(item); }
+    bool contains(const T* item) const {
+        if constexpr (KeepsWalkPlace<T>)
+            return item && item->walkPlace.position_ != WalkPlace::kUnlisted;
+        else
+            return index_.contains(item);
+    }
 
     /// The first entry, or an empty pointer.
     Entry front() const { return *begin(); }
@@ -134,21 +164,17 @@ public:
     void add(Entry item) {
         if (!item)
             return;
-        ++index_.tryEmplace(item.get(), Place{entries_.size(), 0}).count;
+        if constexpr (KeepsWalkPlace<T>)
+            item->walkPlace.position_ = static_cast<std::uint32_t>(entries_.size());
+        else
+            ++index_.tryEmplace(item.get(), Place{entries_.size(), 0}).count;
         entries_.push_back(std::move(item));
     }
 
     /// Removes the first entry that is this item, and tells whether there was one.
     bool remove(const T* item) {
         Entry last; // Dies only once the list is in order again.
-        const bool isListed = index_.changeOrErase(item, [&](Place& place) {
-            last = std::move(entries_[place.first]);
-            if (--place.count == 0)
-                return false;
-            place.first = nextPosition(item, place.first + 1);
-            return true;
-        });
-        if (!isListed)
+        if (!takeFirst(item, last))
             return false;
         ++gaps_;
         if (walks_ == 0)
@@ -168,6 +194,25 @@ private:
         std::size_t count;
     };
 
+    /// Moves the item's first entry out into `taken`, and leaves a gap there. False when the item is not listed.
+    bool takeFirst(const T* item, Entry& taken) {
+        if constexpr (KeepsWalkPlace<T>) {
+            if (!contains(item))
+                return false;
+            taken = std::move(entries_[item->walkPlace.position_]);
+            taken->walkPlace.position_ = WalkPlace::kUnlisted;
+            return true;
+        } else {
+            return index_.changeOrErase(item, [&](Place& place) {
+                taken = std::move(entries_[place.first]);
+                if (--place.count == 0)
+                    return false;
+                place.first = nextPosition(item, place.first + 1);
+                return true;
+            });
+        }
+    }
+
     std::size_t nextPosition(const T* item, std::size_t from) const {
         while (entries_[from].get() != item)
             ++from;
@@ -181,16 +226,31 @@ private:
     }
 
     /// Every walk ends with the check above, and its loop compiles leaner when this seldom needed part stays out of it.
+    /// Only the entries after the first gap move, so only their places are written.
     [[gnu::noinline]] void pack() const {
-        std::erase(entries_, nullptr);
+        const auto firstGap = std::find(entries_.begin(), entries_.end(), nullptr);
+        const auto moved = static_cast<std::size_t>(firstGap - entries_.begin());
+        entries_.erase(std::remove(firstGap, entries_.end(), nullptr), entries_.end());
         gaps_ = 0;
-        // From the back, so that an item that is listed twice ends with its first position.
-        for (std::size_t position = entries_.size(); position-- > 0;)
-            index_.find(entries_[position].get())->first = position;
+        if constexpr (KeepsWalkPlace<T>) {
+            for (std::size_t position = moved; position < entries_.size(); ++position)
+                entries_[position]->walkPlace.position_ = static_cast<std::uint32_t>(position);
+        } else {
+            // From the back, so that an item that is listed twice ends with its first position. One that is also
+            // listed before the first gap keeps its first position there.
+            for (std::size_t position = entries_.size(); position-- > moved;) {
+                Place& place = *index_.find(entries_[position].get());
+                if (place.first >= moved)
+                    place.first = position;
+            }
+        }
     }
 
+    /// Items that keep their own places need no index.
+    struct Unindexed {};
+
     mutable std::vector<Entry> entries_;
-    mutable AddressMap<T, Place> index_;
+    [[no_unique_address]] mutable std::conditional_t<KeepsWalkPlace<T>, Unindexed, AddressMap<T, Place>> index_;
     mutable std::size_t gaps_ = 0;
     mutable int walks_ = 0;
 };
