@@ -3,6 +3,7 @@
 #include "core/ecs/address_map.h"
 
 #include <algorithm>
+#include <cassert>
 #include <concepts>
 #include <cstddef>
 #include <cstdint>
@@ -164,10 +165,13 @@ public:
     void add(Entry item) {
         if (!item)
             return;
-        if constexpr (KeepsWalkPlace<T>)
+        if constexpr (KeepsWalkPlace<T>) {
+            // A second place would overwrite the first, and the list that holds it could then lose its entry.
+            assert(item->walkPlace.position_ == WalkPlace::kUnlisted);
             item->walkPlace.position_ = static_cast<std::uint32_t>(entries_.size());
-        else
+        } else {
             ++index_.tryEmplace(item.get(), Place{entries_.size(), 0}).count;
+        }
         entries_.push_back(std::move(item));
     }
 
