@@ -49,14 +49,23 @@ public:
     ShowFrames(FrameAnimationPtr animation, float seconds, std::function<void()> atEnd = {})
         : animation_(std::move(animation)), seconds_(std::max(seconds, 0.0f)), atEnd_(std::move(atEnd)) {}
 
+    // A copy may be run by another node, so it looks for its sprite afresh.
+    ShowFrames(const ShowFrames& other)
+        : CloneableStep(other), animation_(other.animation_), seconds_(other.seconds_), atEnd_(other.atEnd_) {}
+
     double duration() const override { return seconds_; }
-    void begin(const Playback& playback) override { sprite_ = dynamic_cast<Sprite*>(&playback.node); }
+
+    // A step is begun only by the node whose actions hold it, however often a repeat or a replay begins it again, so
+    // the sprite found once holds for good. A sprite's units change animations all the time.
+    void begin(const Playback& playback) override {
+        if (!sprite_)
+            sprite_ = dynamic_cast<Sprite*>(&playback.node);
+    }
 
     /// What a new step would be with these frames and the same callback, until it begins again.
     void replay(FrameAnimationPtr animation, float seconds) {
         animation_ = std::move(animation);
         seconds_ = std::max(seconds, 0.0f);
-        sprite_ = nullptr;
     }
 
     void finish(const Playback&) override {
@@ -110,10 +119,11 @@ private:
         return kSeekAgain;
     }
 
+    // What a seek reads comes first; the callback is read only at the end.
     FrameAnimationPtr animation_;
     float seconds_;
-    std::function<void()> atEnd_;
     Sprite* sprite_ = nullptr;
+    std::function<void()> atEnd_;
 };
 
 /// Exact at both ends, which `from + (to - from) * t` is not.
