@@ -63,7 +63,7 @@ public:
     double duration() const override { return seconds_; }
 
     // A step is begun only by the node whose actions hold it, however often a repeat or a replay begins it again, so
-    // the sprite found once holds for good. A sprite's units change animations all the time.
+    // the sprite found once holds for good. Units change animations all the time, and each change begins it anew.
     void begin(const Playback& playback) override {
         if (!sprite_)
             sprite_ = dynamic_cast<Sprite*>(&playback.node);
@@ -101,8 +101,7 @@ private:
     float shareAt(double seconds) const { return static_cast<float>(seconds / seconds_); }
 
     int positionAt(float share) const {
-        const int count = frameCount_;
-        return std::clamp(static_cast<int>(share * static_cast<float>(count)), 0, count - 1);
+        return std::clamp(static_cast<int>(share * static_cast<float>(frameCount_)), 0, frameCount_ - 1);
     }
 
     /// Gives the position of the frame shown.
