@@ -47,17 +47,30 @@ Action change(float seconds, Start start) {
 class ShowFrames final : public CloneableStep<ShowFrames> {
 public:
     ShowFrames(FrameAnimationPtr animation, float seconds, std::function<void()> atEnd = {})
-        : animation_(std::move(animation)), seconds_(std::max(seconds, 0.0f)), atEnd_(std::move(atEnd)) {}
+        : atEnd_(std::move(atEnd)) {
+        play(std::move(animation), seconds);
+    }
+
+    // A copy may be run by another node, so it looks for its sprite afresh.
+    ShowFrames(const ShowFrames& other)
+        : CloneableStep(other),
+          frames_(other.frames_),
+          frameCount_(other.frameCount_),
+          seconds_(other.seconds_),
+          animation_(other.animation_),
+          atEnd_(other.atEnd_) {}
 
     double duration() const override { return seconds_; }
-    void begin(const Playback& playback) override { sprite_ = dynamic_cast<Sprite*>(&playback.node); }
+
+    // A step is begun only by the node whose actions hold it, however often a repeat or a replay begins it again, so
+    // the sprite found once holds for good. Units change animations all the time, and each change begins it anew.
+    void begin(const Playback& playback) override {
+        if (!sprite_)
+            sprite_ = dynamic_cast<Sprite*>(&playback.node);
+    }
 
     /// What a new step would be with these frames and the same callback, until it begins again.
-    void replay(FrameAnimationPtr animation, float seconds) {
-        animation_ = std::move(animation);
-        seconds_ = std::max(seconds, 0.0f);
-        sprite_ = nullptr;
-    }
+    void replay(FrameAnimationPtr animation, float seconds) { play(std::move(animation), seconds); }
 
     void finish(const Playback&) override {
         show(1.0f);
@@ -78,21 +91,25 @@ private:
     static constexpr double kNudge = 1e-6;
     static constexpr int kTries = 4;
 
+    void play(FrameAnimationPtr animation, float seconds) {
+        animation_ = std::move(animation);
+        frames_ = animation_->frames.data();
+        frameCount_ = static_cast<int>(animation_->frames.size());
+        seconds_ = std::max(seconds, 0.0f);
+    }
+
     float shareAt(double seconds) const { return static_cast<float>(seconds / seconds_); }
 
     int positionAt(float share) const {
-        const int count = frameCount();
-        return std::clamp(static_cast<int>(share * static_cast<float>(count)), 0, count - 1);
+        return std::clamp(static_cast<int>(share * static_cast<float>(frameCount_)), 0, frameCount_ - 1);
     }
-
-    int frameCount() const { return static_cast<int>(animation_->frames.size()); }
 
     /// Gives the position of the frame shown.
     int show(float share) {
-        if (!sprite_ || animation_->frames.empty())
+        if (!sprite_ || frameCount_ == 0)
             return kNothingShown;
         const int position = positionAt(share);
-        if (const SpriteFramePtr& frame = animation_->frames[position]; frame != sprite_->frame())
+        if (const SpriteFramePtr& frame = frames_[position]; frame != sprite_->frame())
             sprite_->setFrame(frame);
         return position;
     }
@@ -100,9 +117,9 @@ private:
     /// The last time that still shows the frame at `position`. The next frame is due at about its share of the time;
     /// that guess is checked with the very sums of a seek, and moved back while rounding puts it past the change.
     double stillUntil(int position) const {
-        if (position == kNothingShown || position == frameCount() - 1)
+        if (position == kNothingShown || position == frameCount_ - 1)
             return kForever;
-        double until = seconds_ * (position + 1) / frameCount();
+        double until = seconds_ * (position + 1) / frameCount_;
         for (int tries = 0; tries < kTries; ++tries, until -= until * kNudge) {
             if (positionAt(shareAt(until)) == position)
                 return until;
@@ -110,10 +127,14 @@ private:
         return kSeekAgain;
     }
 
-    FrameAnimationPtr animation_;
-    float seconds_;
-    std::function<void()> atEnd_;
+    // What a seek reads comes first, the frames among them, so that a seek need not reach the animation itself; the
+    // animation is held only to keep them, and the callback is read only at the end.
+    const SpriteFramePtr* frames_ = nullptr;
+    int frameCount_ = 0;
+    float seconds_ = 0;
     Sprite* sprite_ = nullptr;
+    FrameAnimationPtr animation_;
+    std::function<void()> atEnd_;
 };
 
 /// Exact at both ends, which `from + (to - from) * t` is not.

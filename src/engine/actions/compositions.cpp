@@ -65,6 +65,7 @@ private:
     void enterTurn() {
         current_ = &steps_[turn_ % steps_.size()].step();
         turnEnd_ = turnStart_ + current_->duration();
+        turnLast_ = std::nextafter(turnEnd_, kSeekAgain);
     }
 
     /// The current step's answer in the sequence's own time. A seek up to then must also stay in this turn.
@@ -73,7 +74,7 @@ private:
         // The sum may round past the time that the step answered for, as the step will see it.
         while (until - turnStart_ > stepUntil)
             until = std::nextafter(until, kSeekAgain);
-        return isLastTurn() ? until : std::min(until, std::nextafter(turnEnd_, kSeekAgain));
+        return isLastTurn() ? until : std::min(until, turnLast_);
     }
 
     void nextTurn(const Playback& playback) {
@@ -91,6 +92,8 @@ private:
     std::size_t turn_ = 0;
     double turnStart_ = 0;
     double turnEnd_ = 0;
+    /// The latest time that still lies in the current turn.
+    double turnLast_ = 0;
     ActionStep* current_ = nullptr;
 };
 

@@ -78,11 +78,11 @@ SpriteFramePtr makeSpriteFrame(std::string name, TexturePtr texture, std::span<c
     const Rect whole = trimmed ? rectOf(numbers.subspan(kNumbersPerRect)) : Rect{{0, 0}, stored.size};
     const Vec2 corner{whole.origin.x, whole.size.height - whole.origin.y - stored.size.height};
     const Rect uv = texture->uvOf(stored);
-    return std::make_shared<SpriteFrame>(SpriteFrame{std::move(name),
-                                                     std::move(texture),
-                                                     uv,
-                                                     {corner / pixelsPerUnit, stored.size / pixelsPerUnit},
-                                                     whole.size / pixelsPerUnit});
+    return std::make_shared<SpriteFrame>(SpriteFrame{.texture = std::move(texture),
+                                                     .size = whole.size / pixelsPerUnit,
+                                                     .name = std::move(name),
+                                                     .uv = uv,
+                                                     .area = {corner / pixelsPerUnit, stored.size / pixelsPerUnit}});
 }
 
 SpriteFramePtr makeSpriteFrame(std::string name, TexturePtr texture) {

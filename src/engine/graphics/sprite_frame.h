@@ -19,14 +19,16 @@ class Texture;
 /// A picture inside a texture. Transparent margins may have been trimmed away when it was packed;
 /// `size` still counts them.
 struct SpriteFrame {
+    // A frame animation's change of frame reads the texture and the size, and the shares that it takes and lets go
+    // of are counted just in front of the frame, so these come first, on the line of the counts.
+    std::shared_ptr<Texture> texture;
+    Size size;
     /// The frame's name in its sheet, or the picture's file.
     std::string name;
-    std::shared_ptr<Texture> texture;
     /// The stored pixels in texture coordinates, y down.
     Rect uv;
     /// Where those pixels lie in the whole picture, in design units, y up.
     Rect area;
-    Size size;
 
     /// The texture coordinates of a point of the whole picture.
     Vec2 uvAt(Vec2 point) const;

@@ -63,12 +63,14 @@ protected:
     void draw(Renderer& renderer, const DrawState& state) const override;
 
 private:
+    // A frame animation's change of frame reads whether the sprite has a centre and writes both frames, so these lie
+    // together on as few cache lines as they can.
+    PictureFit fit_;
     SpriteFramePtr frame_;
     /// The frame as cut down by `setCrop`, or null where the frame is shown whole. Null rather than a second share of
     /// the frame, since a frame animation changes the frame many times a second and each share is a locked count.
     SpriteFramePtr cropped_;
     std::shared_ptr<ShaderState> shader_;
-    PictureFit fit_;
     bool additive_ = false;
 };
 

@@ -189,13 +189,16 @@ private:
     /// The values of the graph's parameters, at the same positions. The walks write them for every unit in every
     /// frame, so they are kept small and in the arena beside those of the other units.
     std::vector<AnimateSlots, engine::ArenaAllocator<AnimateSlots>> values_;
-    std::shared_ptr<const AnimatorGraph> sharedGraph_;
+    // What a switch of state reads beyond the line above lies together on the next one: the keeper's copy, the states
+    // and the sprite.
     /// The copy of a float that its writer keeps, whose `animator_` is this while it is set. It is read only by other
     /// writes that change a float and as the animator comes and goes: the keeper's own writes know it from the copy.
     KeptFloat* kept_ = nullptr;
     std::vector<AnimateData> states_;
     /// The sprite on which this animator last started an animation of its own.
     const engine::Sprite* playingOn_ = nullptr;
+    /// Only keeps `graph_`, so the frames never read it.
+    std::shared_ptr<const AnimatorGraph> sharedGraph_;
 
 public:
     /// It is read only at attach, so it lies after the fields that the frames read.
