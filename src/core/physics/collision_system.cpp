@@ -187,17 +187,21 @@ void CollisionSystem::checkCollision(Group firstGroup, Group secondGroup) {
 
 void CollisionSystem::takeFootprints(Group group) {
     const Boxes& seconds = boxesOf(group);
-    seconds_.clear();
-    secondBoxes_.resize(seconds.size());
+    const std::size_t count = seconds.size();
+    // The lists are sized once and written by index, through copies of where they lie that the writes cannot change.
+    seconds_.resize(count);
+    secondBoxes_.resize(count);
+    Footprint* const footprints = seconds_.data();
+    CollisionBoxComp** const boxes = secondBoxes_.data();
     std::size_t withEdges = 0;
-    for (std::size_t position = 0; position < seconds.size(); ++position) {
+    for (std::size_t position = 0; position < count; ++position) {
         CollisionBoxComp& second = *seconds[position];
-        const Footprint& footprint = seconds_.emplace_back(second, keptSideOf(second));
-        secondBoxes_[position] = &second;
+        const Footprint& footprint = footprints[position] = Footprint(second, keptSideOf(second));
+        boxes[position] = &second;
         withEdges += std::isnan(footprint.rect.minX()) ? 0 : 1;
     }
     takeLanes(sortBySideAndLeftEdge(group, withEdges));
-    marks_.assign((seconds.size() + kMarksPerWord - 1) / kMarksPerWord, 0);
+    marks_.assign((count + kMarksPerWord - 1) / kMarksPerWord, 0);
     footprintsOf_ = group;
     footprintsTakenOf_ = group;
     sidesOfFootprints_ = sideChanges();

@@ -70,6 +70,7 @@ private:
 
     /// What the tests read of a box, taken once per group pair so that the second boxes are tested from one array.
     struct Footprint {
+        Footprint() = default;
         explicit Footprint(const CollisionBoxComp& box, int sideOfBox = kNoSide);
 
         /// Whether the boxes belong to different objects that stand close enough in depth.
@@ -78,11 +79,11 @@ private:
         bool operator==(const Footprint&) const = default;
 
         Rect rect;
-        float groundY;
-        float depth;
-        const TransformComp* transform;
-        bool ignoresDepth;
-        int side;
+        float groundY = 0;
+        float depth = 0;
+        const TransformComp* transform = nullptr;
+        bool ignoresDepth = false;
+        int side = kNoSide;
     };
 
     /// How a box sees the others: when it checks rotation, their corners turn about its drawn position by its
