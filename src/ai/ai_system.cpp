@@ -166,8 +166,8 @@ void prefetchComing(const Cursor& cursor) {
     if (const AIComp* ai = cursor.ahead(Components); ai && ai->peekUnit()) {
         const GameObject& unit = *ai->peekUnit();
         unit.prefetchComponents<TransformComp>();
-        if (ai->getMachineHearing() != MachineHearing::Deaf)
-            unit.prefetchComponents<FSMComp>();
+        if (const auto* fsm = ai->getMachineHearing() != MachineHearing::Deaf ? ai->unitsOwn<FSMComp>() : nullptr)
+            fsm->prefetchForStep();
         if (ai->looksForSkill())
             unit.prefetchComponents<SkillManagerComp>();
     }

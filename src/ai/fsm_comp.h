@@ -61,6 +61,9 @@ public:
     /// Whether the machine's file declares the parameter, so that it is worth working out.
     bool declares(FSMParamName name) const { return (declared_ >> name.number & 1U) != 0; }
 
+    /// Hints that the AI's step of its unit reads it soon. What that step reads lies behind the component's first line.
+    void prefetchForStep() const { __builtin_prefetch(&declared_); }
+
 private:
     bool onAttach(const GameObjectPtr& owner) override;
     bool onDetach(const GameObjectPtr& owner) override;

@@ -198,6 +198,27 @@ TEST_F(AiBehaviour, AMeleeUnitFacesItsTargetAndStrikesOnceForEachCoolDown) {
     EXPECT_EQ(number(unit, "range"), 30 + 10 * 2 + 20);
 }
 
+TEST_F(AiBehaviour, AMeleeUnitOnTheGroundLeavesTheHeightOutOfItsDistance) {
+    // The foe's near side lies 30 ahead of each unit, and its flat top at the height 0.
+    const struct {
+        float height;
+        bool isOnGround;
+        float distance;
+    } cases[] = {{0, true, 30}, {0, false, 30}, {40, true, 30}, {40, false, 50}};
+    for (const auto& row : cases) {
+        SCOPED_TRACE(testing::Message() << "height " << row.height << (row.isOnGround ? " on" : " off") << " ground");
+        const auto foe = addFoe({750, 200, 0}, {40, 20, 0});
+        const auto unit = addActor("AIAttackMelee", {800, 200, row.height}, foe);
+        addMelee(unit);
+        if (row.isOnGround)
+            unit->addTag(Tag::Ground);
+        else
+            unit->removeTag(Tag::Ground);
+        step();
+        EXPECT_FLOAT_EQ(number(unit, "distance"), row.distance);
+    }
+}
+
 TEST_F(AiBehaviour, AChaseFollowsEveryChangeOfWhatItsUnitsLookUpsFind) {
     // Each row changes the unit after a first step, and gives the unit that carries the machine then and the x of the
     // goal that its AI is given in the next step: the near side of the foe with a melee attack, its middle without.

@@ -58,10 +58,12 @@ void AIAttackMelee::update(float dt) {
 
     const Vec3 here = transform->getPosition();
     const Vec3 way = body->meleeContact(here).way;
-    const bool isOnGround = self().containTag(Tag::Ground);
     engage(body->position.x, glm::length(way), ai, attacks);
     report(fsm_param::kDistanceY, body->depthGap(here.y));
-    report(fsm_param::kDistance, isOnGround ? glm::length(Vec2(way)) : glm::length(way));
+    // A unit on the ground leaves the way's height out. A way at the unit's own height gives the same length either
+    // way, and so the unit's tags are read only for a way that climbs or falls.
+    const bool isLevel = way.z == 0;
+    report(fsm_param::kDistance, isLevel || self().containTag(Tag::Ground) ? glm::length(Vec2(way)) : glm::length(way));
 
     const IAttack* attack = currentAttack(attacks);
     if (const auto* movement = own<MovementComp>(); movement && attack)
