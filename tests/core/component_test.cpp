@@ -8,6 +8,8 @@
 
 #include <algorithm>
 #include <limits>
+#include <span>
+#include <vector>
 
 namespace ferrowick {
 namespace {
@@ -84,6 +86,26 @@ TEST(CoreComponent, WritesThroughSettersAndClonesOnlyDataFields) {
     EXPECT_TRUE(copy->getTargets().matches(tagSetOf({Tag::Ground})));
     EXPECT_TRUE(copy->getTargets().matches(tagSetOf({Tag::Archer, Tag::PlayerUnit})));
     EXPECT_FALSE(copy->getTargets().matches(tagSetOf({Tag::Archer, Tag::Flying})));
+}
+
+TEST(CoreComponent, MakesOneFromValuesInFieldOrderAsFarAsBothGo) {
+    std::vector<ComponentDataHandler> values = SampleComp().getData();
+    values[0].setData(static_cast<int>(SampleComp::Shape::Round), "SampleComp::Shape");
+    values[8].setData(20);
+    values[9].setData(1.5f);
+    values.emplace_back("Extra", 7.0f);
+
+    const auto whole = std::static_pointer_cast<SampleComp>(SampleComp::staticClass().createFrom(values));
+    EXPECT_EQ(whole->getShape(), SampleComp::Shape::Round);
+    EXPECT_EQ(whole->getLevel(), 9);
+    EXPECT_EQ(whole->getWeight(), 1.5f);
+
+    // Fields beyond the values keep their start values.
+    const auto part =
+        std::static_pointer_cast<SampleComp>(SampleComp::staticClass().createFrom(std::span(values).first(1)));
+    EXPECT_EQ(part->getShape(), SampleComp::Shape::Round);
+    EXPECT_EQ(part->getLevel(), 1);
+    EXPECT_EQ(part->getWeight(), 2.5f);
 }
 
 TEST(CoreComponent, MatchesTagListsByEveryTagOfAnEntry) {

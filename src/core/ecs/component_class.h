@@ -167,10 +167,12 @@ void addFields(ComponentClass& owner) {
 /// The values' part of `ComponentClass::createFrom`.
 template <class Self>
 void writeFields(Self& self, std::span<const ComponentDataHandler> values) {
-    auto value = values.begin();
+    // The visitor keeps its place in the values itself. Were it to refer to a place kept here, each setter's write
+    // might, for all the compiler knows, change it, and the place would be stored and read again around every field.
     Self::template forEachField<Self>(
-        [&](auto /*form*/, std::string_view /*name*/, const char* /*typeName*/, auto get, auto set) {
-            if (value != values.end())
+        [&self, value = values.data(), end = values.data() + values.size()](
+            auto /*form*/, std::string_view /*name*/, const char* /*typeName*/, auto get, auto set) mutable {
+            if (value != end)
                 set(self, CodecOf<Self, decltype(get)>::decode(*value++));
         });
 }
