@@ -72,7 +72,20 @@ AnimatorGraph::AnimatorGraph(JsonValue file) {
             if (transition.getAnimateEndId() != state.getId())
                 ways.push_back(resolve(transition, *this));
     }
+    indexReaders();
     animations_.resize(states.size());
+}
+
+void AnimatorGraph::indexReaders() {
+    readersFrom_.push_back(0);
+    for (const std::vector<Route>& ways : routes) {
+        for (std::size_t parameter = 0; parameter < parameters.size(); ++parameter) {
+            for (std::size_t position = 0; position < ways.size(); ++position)
+                if (ways[position].reads(parameter))
+                    readers_.push_back(position);
+            readersFrom_.push_back(readers_.size());
+        }
+    }
 }
 
 // Names are numbered across all files, so the index reaches only up to the highest number among this file's names;
