@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <limits>
@@ -8,6 +9,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "core/animation/animate_data.h"
@@ -49,8 +51,20 @@ struct AnimatorGraph {
         std::size_t conditionCount = 0;
         std::vector<Test> tests;
 
-        /// The values are an animator's, by the positions of the parameters.
-        bool isOpen(std::span<const AnimateSlots> values) const;
+        /// The values are an animator's, by the positions of the parameters. Routes are tried in every frame and on
+        /// most changes of a parameter, so the test is made where it is asked for.
+        bool isOpen(std::span<const AnimateSlots> values) const {
+            if (destination == kNowhere)
+                return false;
+            const auto holds = [values](const Test& test) {
+                return test.condition.holdsFor(test.type, values[test.parameter]);
+            };
+            // With one test for each condition the first that fails settles it; names that the parameters lack or
+            // share leave the count to decide.
+            if (tests.size() == conditionCount)
+                return std::ranges::all_of(tests, holds);
+            return std::cmp_equal(std::ranges::count_if(tests, holds), conditionCount);
+        }
         /// Whether a condition of the route tests the parameter at that position.
         bool reads(std::size_t parameter) const;
     };
