@@ -135,6 +135,28 @@ TEST_F(RenderAnimator, AChangeIsHeardOnceItOpensARouteHoweverManyChangesCameBefo
     EXPECT_EQ(state(), "run");
 }
 
+// Each state is told apart by the changes that its own routes test: the run state has no way to the attack, and its
+// one route comes from the any-state, which sits last in the idle state's list.
+TEST_F(RenderAnimator, AClosedStateOpensOnlyForTheParametersThatItsOwnRoutesTest) {
+    play(2, kEighth);
+    animator->setFloat("speed", 0.25f);
+    play(2, kEighth);
+    ASSERT_EQ(state(), "run");
+
+    animator->setTrigger("attack");
+    play(2, kEighth);
+    EXPECT_EQ(state(), "run");
+    animator->setTrigger("dead");
+    play(1, kEighth);
+    EXPECT_EQ(state(), "dead");
+
+    AnimatorComp* idler = addAnimator(makeSprite());
+    play(2, kEighth);
+    idler->setTrigger("dead");
+    play(1, kEighth);
+    EXPECT_EQ(idler->getCurrentAnimate()->getName(), "dead");
+}
+
 // The round that is running when the way out opens is played to its end, however many rounds came before.
 TEST_F(RenderAnimator, ALoopLeavesByAWayThatWaitsAtTheEndOfTheRoundInWhichItOpened) {
     assets.write("rounds.json", R"({

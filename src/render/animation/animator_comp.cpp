@@ -275,14 +275,17 @@ void AnimatorComp::takeTransitions() {
 }
 
 // A change opens no route that does not test the parameter, so the routes of a closed state need another look only
-// when one of those that do has opened. Most changes are a walking unit's new speed, which leaves its state as it is.
+// when one of those that do has opened, and only those are tried here. Most changes are a walking unit's new speed,
+// which leaves its state as it is.
 bool AnimatorComp::opensRoute(std::size_t parameter) const {
     if (!closedRoutes_)
         return false;
-    const auto opened = [this, parameter, values = values()](const AnimatorGraph::Route& route) {
-        return route.reads(parameter) && canTake(route, closedWhenFinished_, values);
+    const std::vector<AnimatorGraph::Route>& routes = *closedRoutes_;
+    const auto opened = [this, &routes, values = values()](std::size_t position) {
+        return canTake(routes[position], closedWhenFinished_, values);
     };
-    return std::ranges::any_of(*closedRoutes_, opened);
+    const auto state = static_cast<std::size_t>(closedRoutes_ - graph_->routes.data());
+    return std::ranges::any_of(graph_->readersOf(state, parameter), opened);
 }
 
 void setAnimatorFlag(const GameObject& object, std::string_view name, bool value) {

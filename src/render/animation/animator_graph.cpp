@@ -39,19 +39,6 @@ AnimatorParameter::AnimatorParameter(std::string_view name) {
         number_ = numbers.emplace(name, static_cast<std::uint32_t>(numbers.size())).first->second;
 }
 
-bool AnimatorGraph::Route::isOpen(std::span<const AnimateSlots> values) const {
-    if (destination == kNowhere)
-        return false;
-    const auto holds = [values](const Test& test) {
-        return test.condition.holdsFor(test.type, values[test.parameter]);
-    };
-    // Routes are tried every frame. With one test for each condition the first that fails settles it; names that the
-    // parameters lack or share leave the count to decide.
-    if (tests.size() == conditionCount)
-        return std::ranges::all_of(tests, holds);
-    return std::cmp_equal(std::ranges::count_if(tests, holds), conditionCount);
-}
-
 bool AnimatorGraph::Route::reads(std::size_t parameter) const {
     return std::ranges::any_of(tests, [parameter](const Test& test) { return test.parameter == parameter; });
 }
@@ -72,7 +59,20 @@ AnimatorGraph::AnimatorGraph(JsonValue file) {
             if (transition.getAnimateEndId() != state.getId())
                 ways.push_back(resolve(transition, *this));
     }
+    indexReaders();
     animations_.resize(states.size());
+}
+
+void AnimatorGraph::indexReaders() {
+    readersFrom_.push_back(0);
+    for (const std::vector<Route>& ways : routes) {
+        for (std::size_t parameter = 0; parameter < parameters.size(); ++parameter) {
+            for (std::size_t position = 0; position < ways.size(); ++position)
+                if (ways[position].reads(parameter))
+                    readers_.push_back(position);
+            readersFrom_.push_back(readers_.size());
+        }
+    }
 }
 
 // Names are numbered across all files, so the index reaches only up to the highest number among this file's names;

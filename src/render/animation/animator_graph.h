@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <limits>
@@ -8,6 +9,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "core/animation/animate_data.h"
@@ -49,8 +51,20 @@ struct AnimatorGraph {
         std::size_t conditionCount = 0;
         std::vector<Test> tests;
 
-        /// The values are an animator's, by the positions of the parameters.
-        bool isOpen(std::span<const AnimateSlots> values) const;
+        /// The values are an animator's, by the positions of the parameters. Routes are tried in every frame and on
+        /// most changes of a parameter, so the test is made where it is asked for.
+        bool isOpen(std::span<const AnimateSlots> values) const {
+            if (destination == kNowhere)
+                return false;
+            const auto holds = [values](const Test& test) {
+                return test.condition.holdsFor(test.type, values[test.parameter]);
+            };
+            // With one test for each condition the first that fails settles it; names that the parameters lack or
+            // share leave the count to decide.
+            if (tests.size() == conditionCount)
+                return std::ranges::all_of(tests, holds);
+            return std::cmp_equal(std::ranges::count_if(tests, holds), conditionCount);
+        }
         /// Whether a condition of the route tests the parameter at that position.
         bool reads(std::size_t parameter) const;
     };
@@ -73,6 +87,14 @@ struct AnimatorGraph {
     /// For each state, its ways out in the order in which they are tried.
     std::vector<std::vector<Route>> routes;
 
+    /// The positions in `routes[state]` of the routes that test the parameter at that position, in order. A change of
+    /// a parameter can open only these, and most states have a route or two that test the parameter that changes in
+    /// nearly every frame among several that test others.
+    std::span<const std::size_t> readersOf(std::size_t state, std::size_t parameter) const {
+        const std::size_t at = state * parameters.size() + parameter;
+        return {readers_.data() + readersFrom_[at], readers_.data() + readersFrom_[at + 1]};
+    }
+
     /// The frame animation filed under `name`, which is an animator's copy of the name of the state at that position;
     /// null when there is none. Units switch states all the time, so the file's own name is looked up once for every
     /// change of the filed animations and kept for all the units that share the graph. A name that differs from the
@@ -89,11 +111,16 @@ private:
     };
 
     void indexNames();
+    void indexReaders();
 
     /// The positions grouped by the number of their name: those of number n run from `namedFrom_[n]` to
     /// `namedFrom_[n + 1]`.
     std::vector<std::size_t> positionsByName_;
     std::vector<std::size_t> namedFrom_;
+    /// The positions of the routes grouped by state and then by the parameter that they test: those of state s and
+    /// parameter p run from `readersFrom_[s * parameters.size() + p]` to the next entry.
+    std::vector<std::size_t> readers_;
+    std::vector<std::size_t> readersFrom_;
     /// By the positions of the states. Looking an animation up changes nothing that the graph means.
     mutable std::vector<FoundAnimation> animations_;
 };
