@@ -51,19 +51,29 @@ void HpRemoveSystem::onGrounded(const GroundedEvent& landing) {
 }
 
 void UntargetSystem::update(float dt) {
-    forEach([dt](GameObject& unit, UntargetComp& elusive) {
+    // Borrows the components, which the registry keeps until the frame ends even if a step removes them. The walk
+    // reads no more than the component, so the components to come are fetched on the way.
+    constexpr std::size_t kFetchAhead = 8;
+    const auto walk = components().borrowed();
+    for (auto cursor = walk.begin(); cursor != walk.end(); ++cursor) {
+        if (const UntargetComp* coming = cursor.ahead(kFetchAhead))
+            __builtin_prefetch(coming);
+        UntargetComp& elusive = **cursor;
+        // A disabled one waits, as the unit's look-up would not find it.
+        if (!elusive.getIsEnable())
+            continue;
         float time = elusive.getCurrentTime() + dt;
         if (!elusive.getIsTargetable() && time > elusive.getDelayTime()) {
             time -= elusive.getDelayTime();
-            unit.add<TargetableComp>();
+            elusive.peekGameObject()->add<TargetableComp>();
             elusive.setIsTargetable(true);
         } else if (elusive.getIsTargetable() && time >= elusive.getInterval()) {
             time -= elusive.getInterval();
-            if (auto* targetable = unit.get<TargetableComp>())
+            if (auto* targetable = elusive.sibling<TargetableComp>())
                 targetable->unTargetAllAttacker();
         }
         elusive.setCurrentTime(time);
-    });
+    }
 }
 
 } // namespace ferrowick

@@ -30,7 +30,11 @@ private:
 };
 
 /// Makes an elusive unit targetable after its delay, and from then on shakes its attackers off at intervals.
-class UntargetSystem final : public ObjectSystem<UntargetComp> {
+///
+/// It walks the components rather than their units: in nearly every frame a step only counts time, which the component
+/// holds, so the unit, whose look-up would cost a line of its own for each of a crowd, is read only when its time
+/// comes.
+class UntargetSystem final : public ComponentSystem<UntargetComp, Listed::FirstOfObject> {
 public:
     void update(float dt) override;
 };

@@ -95,6 +95,20 @@ TEST_F(StatusSurvival, AnElusiveUnitAppearsLateAndShakesOffItsAttackers) {
     EXPECT_FALSE(ai->getTarget());
 }
 
+TEST_F(StatusSurvival, ATurnedOffElusivenessCountsNoTime) {
+    unit->removeAllComponents<TargetableComp>();
+    give(unit, {C::Untarget, {{"DelayTime", 1}, {"Interval", 2}}});
+    unit->disableComponent(C::Untarget);
+    runFor(1.5f);
+    EXPECT_FALSE(unit->has<TargetableComp>());
+
+    unit->enableComponent(C::Untarget);
+    runFor(0.9f);
+    EXPECT_FALSE(unit->has<TargetableComp>());
+    runFor(0.2f);
+    EXPECT_TRUE(unit->has<TargetableComp>());
+}
+
 TEST_F(StatusSurvival, ADeathSendsASoulToEachLuckyEnemyCollector) {
     definePrefab("Soul", [](GameObject& soul) {
         soul.add<TransformComp>();
