@@ -40,8 +40,11 @@ bool bombOrOwner(bool (*relation)(const GameObject&, const GameObject&), const G
 
 void hitAround(const GameObjectPtr& bomb, float radius) {
     const RadiusFilter blast{.radius = radius, .reachesUnplaced = true};
+    const auto* centre = bomb->get<TransformComp>();
+    // A blast reaches few of the whole field, which their places tell, so these are tested before the teams: the
+    // object's mask lies on a line of its own, which then stays unread for nearly all of them.
     const auto candidates = GameManager::instance().collect(
-        [&](const GameObject& candidate) { return candidate.has<TeamComp>() && blast.reaches(*bomb, candidate); });
+        [&](const GameObject& candidate) { return blast.reachesFrom(centre, candidate) && candidate.has<TeamComp>(); });
     for (const GameObjectPtr& candidate : candidates)
         if (bombOrOwner(areEnemies, *bomb, *candidate))
             publish(EffectExcutedEvent{.attacker = bomb, .target = candidate});
