@@ -27,6 +27,17 @@ public:
     PROPERTY(bool, IsDestroyObject);
     PROPERTY(std::string, AnimTrigger);
     DATA_FIELDS(IsActive, ExplosionActiveType, DelayTime, Radius, FxExplosion, IsDestroyObject, AnimTrigger);
+
+private:
+    // Whether its object carries one changes what the object's collision boxes hear, which they keep.
+    bool onAttach(const GameObjectPtr& object) override {
+        object->tellChangeOf(kType);
+        return true;
+    }
+    bool onDetach(const GameObjectPtr& object) override {
+        object->tellChangeOf(kType);
+        return true;
+    }
 };
 
 /// A chance that a hit throws its target away from the attacker.

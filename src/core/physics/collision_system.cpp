@@ -164,6 +164,20 @@ inline int CollisionSystem::keptSideOf(CollisionBoxComp& box) const {
     return box.getKeptSide();
 }
 
+// Inline: it is asked of every box that seeks in every frame. The answer reads where the box's object lies and what
+// that object carries, two lines that the search would otherwise read for nothing else.
+inline bool CollisionSystem::keptHearsEnemiesOnly(CollisionBoxComp& box, Group group) const {
+    if (!Sides_.hearsEnemiesOnly)
+        return false;
+    if (!Sides_.changes)
+        return Sides_.hearsEnemiesOnly(box, group);
+    if (const std::optional<bool> kept = box.getKeptHearsEnemiesOnly(group))
+        return *kept;
+    const bool hears = Sides_.hearsEnemiesOnly(box, group);
+    box.setKeptHearsEnemiesOnly(group, hears);
+    return hears;
+}
+
 void CollisionSystem::checkCollision(Group firstGroup, Group secondGroup) {
     if (boxesOf(firstGroup).empty())
         return;
@@ -327,7 +341,7 @@ void CollisionSystem::seek(CollisionBoxComp& first, int side, Group group) {
         return;
     const View view(first);
     const bool touchesSwept = touchesAlongWay(first, view(swept->rect), first.getNumFixCheck() * MultiFixCheck_);
-    const bool hearsEnemiesOnly = Sides_.hearsEnemiesOnly && Sides_.hearsEnemiesOnly(first, group);
+    const bool hearsEnemiesOnly = keptHearsEnemiesOnly(first, group);
     seekers_.push_back(
         {&first, self, view, static_cast<std::size_t>(swept - seconds_.begin()), touchesSwept, hearsEnemiesOnly});
     first.setLastPosition(first.getRenderedPosition());

@@ -44,15 +44,16 @@ public:
         /// alone.
         bool (*hearsEnemiesOnly)(const CollisionBoxComp& box, CollisionGroup group) = nullptr;
         /// A count that grows whenever a box may have changed its side or whether it hears enemies alone, so that the
-        /// search sees what the listeners of its contacts change. Set, each box keeps the side that it was found of
-        /// until it is told to forget it, which whatever changes its side must do (see `forgetSidesOf`); unset, the
-        /// sides are taken afresh in every frame.
+        /// search sees what the listeners of its contacts change. Set, each box keeps the side that it was found of,
+        /// and whether it hears enemies alone, until it is told to forget them, which whatever changes either must do
+        /// (see `forgetSidesOf`); unset, both are taken afresh in every frame.
         std::uint64_t (*changes)() = nullptr;
     };
     /// Unset, every box is of no side.
     const SideRule& getSides() const { return Sides_; }
     void setSides(SideRule rule);
-    /// Tells every box of the object that its side may have changed, so that the search takes it afresh.
+    /// Tells every box of the object that its side, or whether it hears enemies alone, may have changed, so that the
+    /// search takes them afresh.
     static void forgetSidesOf(GameObject& object);
 
     void attach(const ComponentPtr& component, const GameObjectPtr& object) override;
@@ -183,6 +184,8 @@ private:
     std::uint64_t sideChanges() const { return Sides_.changes ? Sides_.changes() : 0; }
     /// The box's side, which it keeps or, if it has forgotten it, takes afresh and keeps.
     int keptSideOf(CollisionBoxComp& box) const;
+    /// Whether the box hears enemies alone as a member of the group, kept in the box in the same way as its side.
+    bool keptHearsEnemiesOnly(CollisionBoxComp& box, CollisionGroup group) const;
 
     void checkCollision(CollisionGroup firstGroup, CollisionGroup secondGroup);
     void takeFootprints(CollisionGroup group);

@@ -33,6 +33,16 @@ public:
     std::vector<TriggerCondition> readConditions(JsonValue conditions) const;
 
 private:
+    // Whether its object carries one changes what the object's collision boxes hear, which they keep.
+    bool onAttach(const GameObjectPtr& object) override {
+        object->tellChangeOf(kType);
+        return true;
+    }
+    bool onDetach(const GameObjectPtr& object) override {
+        object->tellChangeOf(kType);
+        return true;
+    }
+
     void announceChange() const;
 
     ParameterSet parameters_;

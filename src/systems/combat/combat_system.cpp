@@ -86,8 +86,11 @@ void CombatSystem::onStart() {
     if (auto* collisions = SystemManager::instance().getSystem<CollisionSystem>()) {
         collisions->setIsHeard(isContactHeard);
         collisions->setSides({.of = sideOf, .hearsEnemiesOnly = hearsEnemiesOnly, .changes = sideChanges});
-        // The sides are the teams, and every change of an object's team comes through its hook.
-        GameObject::setChangeHook(ComponentType::Team, CollisionSystem::forgetSidesOf);
+        // The sides are the teams, and every change of an object's team comes through its hook. Whether a box hears
+        // enemies alone follows whether its object carries a bomb or a trigger, whose coming and going come through
+        // theirs.
+        for (const ComponentType type : {ComponentType::Team, ComponentType::Explosion, ComponentType::Trigger})
+            GameObject::setChangeHook(type, CollisionSystem::forgetSidesOf);
     }
 }
 

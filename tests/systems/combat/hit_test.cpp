@@ -6,9 +6,11 @@
 #include "components/effects/status.h"
 #include "core/physics/collision_box_comp.h"
 #include "core/physics/collision_system.h"
+#include "core/trigger/trigger_comp.h"
 #include "support/allocation_counter.h"
 #include "support/arena.h"
 
+#include <optional>
 #include <string>
 
 namespace ferrowick::test {
@@ -164,6 +166,46 @@ TEST_F(CombatHit, EveryChangeOfATeamReachesTheBoxesOfItsObject) {
         EXPECT_TRUE(!box.isSideKept() || box.getKeptSide() == sideOf(*unit));
         step();
         EXPECT_EQ(box.getKeptSide(), sideOf(*unit));
+    }
+}
+
+// It keeps as well whether a dash box hears enemies alone, which follows whether the box's object carries a bomb or a
+// trigger: each of these that comes or goes must make the boxes of its object forget what they kept.
+TEST_F(CombatHit, EveryBombAndTriggerThatComesOrGoesReachesTheDashBoxesOfItsObject) {
+    using Change = void (*)(GameObject & unit);
+    struct Case {
+        const char* name;
+        Change before;
+        Change change;
+    };
+    const auto keep = [](GameObject&) {};
+    const auto arm = [](GameObject& unit) { unit.add<ExplosionComp>(); };
+    const auto addTrigger = [](GameObject& unit) { unit.add<TriggerComp>(); };
+    const Case cases[] = {
+        {"a bomb comes", keep, arm},
+        {"the bomb goes", arm, [](GameObject& unit) { unit.removeFirst<ExplosionComp>(); }},
+        {"a trigger comes", keep, addTrigger},
+        {"the trigger goes", addTrigger, [](GameObject& unit) { unit.removeFirst<TriggerComp>(); }},
+    };
+    const auto hearsEnemiesOnly = [](const GameObject& unit) {
+        return !unit.has<ExplosionComp>() && !unit.has<TriggerComp>();
+    };
+    // The body gives the dash boxes something to seek, which makes the search ask what they hear.
+    makeObject()->add<CollisionBoxComp>(
+        [](CollisionBoxComp& box) { box.setMask(static_cast<int>(CollisionBit::Body)); });
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        const GameObjectPtr unit = makeObject();
+        auto& box = *unit->add<CollisionBoxComp>(
+            [](CollisionBoxComp& dash) { dash.setMask(static_cast<int>(CollisionBit::Dash)); });
+        test.before(*unit);
+        step();
+        ASSERT_EQ(box.getKeptHearsEnemiesOnly(CollisionGroup::Dash), hearsEnemiesOnly(*unit));
+        test.change(*unit);
+        const std::optional<bool> kept = box.getKeptHearsEnemiesOnly(CollisionGroup::Dash);
+        EXPECT_TRUE(!kept || *kept == hearsEnemiesOnly(*unit));
+        step();
+        EXPECT_EQ(box.getKeptHearsEnemiesOnly(CollisionGroup::Dash), hearsEnemiesOnly(*unit));
     }
 }
 
