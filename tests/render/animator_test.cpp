@@ -157,6 +157,17 @@ TEST_F(RenderAnimator, AClosedStateOpensOnlyForTheParametersThatItsOwnRoutesTest
     EXPECT_EQ(idler->getCurrentAnimate()->getName(), "dead");
 }
 
+// A state whose routes are shut as it is entered waits closed from that frame on, and opens for the next change.
+TEST_F(RenderAnimator, AStateEnteredInAFrameOpensForAChangeMadeBeforeTheNext) {
+    play(1, kEighth);
+    animator->setFloat("speed", 0.25f);
+    play(1, kEighth);
+    ASSERT_EQ(state(), "run");
+    animator->setTrigger("dead");
+    play(1, kEighth);
+    EXPECT_EQ(state(), "dead");
+}
+
 // The round that is running when the way out opens is played to its end, however many rounds came before.
 TEST_F(RenderAnimator, ALoopLeavesByAWayThatWaitsAtTheEndOfTheRoundInWhichItOpened) {
     assets.write("rounds.json", R"({

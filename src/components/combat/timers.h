@@ -25,6 +25,9 @@ bool tickEvery(float interval, Holder& holder, Getter get, Setter set, float dt)
     return true;
 }
 
+// The clocks below count their own fields. Thousands of them are counted in every frame, and a count through the
+// accessors' pointers is left a call.
+
 /// For a component that lasts a while, or for good when its Duration is negative. Data must give CurrentDuration too:
 /// with the defaults the component is over in its first frame.
 class Timed {
@@ -43,7 +46,8 @@ public:
 
     /// Counts one frame off; true when the component is over.
     bool runOut(float dt) {
-        return countDown(*this, &Timed::getCurrentDuration, &Timed::setCurrentDuration, dt) && getDuration() >= 0;
+        CurrentDuration_ -= dt;
+        return CurrentDuration_ <= 0 && Duration_ >= 0;
     }
 };
 
@@ -57,7 +61,11 @@ public:
 
     /// Counts one frame off; true when it is time to act.
     bool tick(float dt) {
-        return tickEvery(getInterval(), *this, &Ticking::getCurrentInterval, &Ticking::setCurrentInterval, dt);
+        CurrentInterval_ -= dt;
+        const bool due = CurrentInterval_ <= 0;
+        if (due)
+            CurrentInterval_ = Interval_;
+        return due;
     }
 };
 
@@ -68,7 +76,10 @@ public:
     PROPERTY(float, DelayTime);
 
     /// Counts one frame off; true in every frame from the end of the delay on.
-    bool waitOut(float dt) { return countDown(*this, &Delayed::getDelayTime, &Delayed::setDelayTime, dt); }
+    bool waitOut(float dt) {
+        DelayTime_ -= dt;
+        return DelayTime_ <= 0;
+    }
 };
 
 } // namespace ferrowick

@@ -13,12 +13,6 @@ Enum readEnum(JsonValue json, Enum last) {
     return number >= 0 && number <= static_cast<int>(last) ? static_cast<Enum>(number) : Enum::None;
 }
 
-template <class T>
-bool isOrdered(ConditionOperator comparison, T value, T constant) {
-    return (comparison == ConditionOperator::Greater && value > constant) ||
-           (comparison == ConditionOperator::Less && value < constant);
-}
-
 } // namespace
 
 ParamType AnimateValue::readValue(JsonValue json) {
@@ -56,20 +50,6 @@ void AnimateCondition::convertToJsonObject(JsonWriter& json) const {
     json.beginObject().member("name", Name_).member("operator", static_cast<int>(ConditionOperator_));
     writeValue(json, ConditionType_);
     json.endObject();
-}
-
-bool AnimateCondition::holdsFor(ParamType type, const AnimateSlots& values) const {
-    switch (type) {
-    case ParamType::Int:
-        if (values.getIntValue() == IntValue_)
-            return ConditionOperator_ == ConditionOperator::Equal;
-        return ConditionOperator_ == ConditionOperator::NotEqual ||
-               isOrdered(ConditionOperator_, values.getIntValue(), IntValue_);
-    case ParamType::Float: return isOrdered(ConditionOperator_, values.getFloatValue(), FloatValue_);
-    case ParamType::Bool: return ConditionOperator_ == ConditionOperator::Equal && values.getBoolValue() == BoolValue_;
-    case ParamType::Trigger: return values.getTriggerValue();
-    default: return false;
-    }
 }
 
 AnimateTransition::AnimateTransition(JsonValue json)

@@ -30,6 +30,42 @@ public:
     bool operator==(const AnimateSlots& other) const = default;
 };
 
+/// What a condition compares its parameter with, short of the name: all that a running animator reads of a condition
+/// each time that it tries a route, so that the tests of a route lie on few lines.
+class Comparison {
+public:
+    Comparison() = default;
+    Comparison(ConditionOperator comparison, const AnimateSlots& constant)
+        : comparison_(comparison), constant_(constant) {}
+
+    /// Whether it holds for a parameter of that type with those values. Floats are never equal or unequal, flags
+    /// only ever equal; a trigger holds while it is raised.
+    bool holdsFor(ParamType type, const AnimateSlots& values) const {
+        switch (type) {
+        case ParamType::Int:
+            if (values.getIntValue() == constant_.getIntValue())
+                return comparison_ == ConditionOperator::Equal;
+            return comparison_ == ConditionOperator::NotEqual ||
+                   isOrdered(values.getIntValue(), constant_.getIntValue());
+        case ParamType::Float: return isOrdered(values.getFloatValue(), constant_.getFloatValue());
+        case ParamType::Bool:
+            return comparison_ == ConditionOperator::Equal && values.getBoolValue() == constant_.getBoolValue();
+        case ParamType::Trigger: return values.getTriggerValue();
+        default: return false;
+        }
+    }
+
+private:
+    template <class T>
+    bool isOrdered(T value, T constant) const {
+        return (comparison_ == ConditionOperator::Greater && value > constant) ||
+               (comparison_ == ConditionOperator::Less && value < constant);
+    }
+
+    ConditionOperator comparison_ = ConditionOperator::None;
+    AnimateSlots constant_;
+};
+
 /// A name beside the slots: what parameters and conditions have in common.
 class AnimateValue : public AnimateSlots {
 public:
@@ -62,10 +98,11 @@ public:
     /// Which constant the file holds. The test goes by the parameter's type.
     PROPERTY(ConditionType, ConditionType, ConditionType::None);
 
-    /// Whether it holds for a parameter of that type with those values. Floats are never equal or unequal, flags
-    /// only ever equal; a trigger holds while it is raised.
-    bool holdsFor(ParamType type, const AnimateSlots& values) const;
-    bool holdsFor(const AnimateParam& parameter) const { return holdsFor(parameter.getParamType(), parameter); }
+    Comparison comparison() const { return {ConditionOperator_, *this}; }
+    /// Whether it holds for the parameter, as `Comparison::holdsFor` tells.
+    bool holdsFor(const AnimateParam& parameter) const {
+        return comparison().holdsFor(parameter.getParamType(), parameter);
+    }
 };
 
 /// A way from one state to another.

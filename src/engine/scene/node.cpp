@@ -41,6 +41,7 @@ void Node::addChild(Node* child, int localZ) {
     child->localZ_ = localZ;
     child->arrival_ = nextArrival();
     orderStale_ |= !children_.empty() && children_.back()->localZ_ > localZ;
+    child->placeInParent_ = static_cast<std::uint32_t>(children_.size());
     children_.push_back(owner);
     if (running_)
         child->enter();
@@ -67,12 +68,15 @@ void Node::detach() {
     Node* const former = std::exchange(parent_, nullptr);
     if (!former)
         return;
-    // What leaves a crowded layer is mostly what arrived last: shots, hits and effects last moments while the units
-    // stay, so the search from the back is the short one.
+    // The last child fills the gap, so that a battle's layer of thousands neither searches nor moves every later child
+    // up a place for each that leaves. The order is local z and arrival, which the sort before any reading restores.
     auto& siblings = former->children_;
-    const auto place = std::find_if(siblings.rbegin(), siblings.rend(),
-                                    [this](const Ref<Node>& child) { return child.get() == this; });
-    siblings.erase(std::next(place).base());
+    if (Ref<Node>& last = siblings.back(); last.get() != this) {
+        last->placeInParent_ = placeInParent_;
+        std::swap(siblings[placeInParent_], last);
+        former->orderStale_ = true;
+    }
+    siblings.pop_back();
 }
 
 void Node::stopSubtreeActions() {
@@ -118,6 +122,8 @@ void Node::sortChildren() const {
         return std::tie(a->localZ_, a->arrival_) < std::tie(b->localZ_, b->arrival_);
     };
     std::sort(children_.begin(), children_.end(), before);
+    for (std::size_t place = 0; place < children_.size(); ++place)
+        children_[place]->placeInParent_ = static_cast<std::uint32_t>(place);
 }
 
 Node* Node::childByName(std::string_view name) const {

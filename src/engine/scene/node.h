@@ -227,13 +227,17 @@ private:
     bool visible_ = true;
     mutable bool shapeStale_ = false;
     mutable bool orderStale_ = false;
+    /// Where the node lies in its parent's list of children, so that it can leave a crowded layer without a search.
+    /// It lies beside the order, which the sort that renumbers the children reads anyway.
+    std::uint32_t placeInParent_ = 0;
+
+    bool ignoresAnchor_ = false;
+    bool running_ = false;
+    // Read only of nodes that have children.
     bool cascadesColor_ = false;
     bool cascadesOpacity_ = true;
     bool clipsChildren_ = false;
     bool offsetsChildren_ = false;
-
-    bool ignoresAnchor_ = false;
-    bool running_ = false;
     Vec2 anchor_{0, 0};
     Size contentSize_{0, 0};
     Vec2 scale_{1, 1};

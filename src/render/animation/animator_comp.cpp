@@ -250,28 +250,33 @@ engine::Sprite* AnimatorComp::sprite() const {
 
 // After a switch the walk goes on at the next position of the new state's list.
 void AnimatorComp::takeTransitions() {
-    bool switched = false;
     const auto* routes = &graph_->routes[CurrentAnimate_ - states_.data()];
     const std::span<const AnimateSlots> values = this->values();
+    const auto isOpen = [this, values](const AnimatorGraph::Route& route) {
+        return canTake(route, IsFinishAnimate_, values);
+    };
+    // The routes of the current state up to this position are yet to be tried in it.
+    std::size_t untried = 0;
     for (std::size_t position = 0; position < routes->size(); ++position) {
         const AnimatorGraph::Route& route = (*routes)[position];
-        if (!canTake(route, IsFinishAnimate_, values))
+        if (!isOpen(route))
             continue;
         for (const AnimatorGraph::Test& test : route.tests)
             values_[test.parameter].setTriggerValue(false);
         CurrentAnimate_ = &states_[route.destination];
         routes = &graph_->routes[route.destination];
         runAnimate();
-        switched = true;
+        untried = position + 1;
         closedRoutes_ = nullptr;
     }
-    // The routes before the position of a switch are yet to be tried in the new state.
-    if (!switched) {
+    // The routes before the position of a switch are tried in the new state now, while what they read is at hand,
+    // rather than in the next frame: if they are shut as well, so is the state until something opens one of them.
+    if (std::ranges::none_of(routes->begin(), routes->begin() + std::min(untried, routes->size()), isOpen)) {
         closedRoutes_ = routes;
         closedWhenFinished_ = IsFinishAnimate_;
-    } else if (kept_) {
-        kept_->isStateSeen_ = false;
     }
+    if (untried != 0 && kept_)
+        kept_->isStateSeen_ = false;
 }
 
 // A change opens no route that does not test the parameter, so the routes of a closed state need another look only

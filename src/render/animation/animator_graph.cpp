@@ -22,7 +22,8 @@ AnimatorGraph::Route resolve(const AnimateTransition& transition, const Animator
         const AnimateParam& named = graph.parameters[parameter];
         for (const AnimateCondition& condition : transition.conditions)
             if (condition.getName() == named.getName())
-                route.tests.push_back({parameter, named.getParamType(), condition});
+                route.tests.push_back(
+                    {static_cast<std::uint32_t>(parameter), named.getParamType(), condition.comparison()});
     }
     return route;
 }

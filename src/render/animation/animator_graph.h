@@ -36,11 +36,12 @@ private:
 /// An animator file made ready to run: the any-state's transitions are merged into the states, and every name and id
 /// is resolved to a position. All units of a kind share one, so spawning a unit parses nothing.
 struct AnimatorGraph {
-    /// A condition beside the position and type of a parameter that it names.
+    /// A condition's comparison beside the position and type of a parameter that it names: what trying a route
+    /// reads, without the name, so that a route's tests share a line. The parameters of a file are few.
     struct Test {
-        std::size_t parameter;
+        std::uint32_t parameter;
         ParamType type;
-        AnimateCondition condition;
+        Comparison comparison;
     };
 
     struct Route {
@@ -57,7 +58,7 @@ struct AnimatorGraph {
             if (destination == kNowhere)
                 return false;
             const auto holds = [values](const Test& test) {
-                return test.condition.holdsFor(test.type, values[test.parameter]);
+                return test.comparison.holdsFor(test.type, values[test.parameter]);
             };
             // With one test for each condition the first that fails settles it; names that the parameters lack or
             // share leave the count to decide.

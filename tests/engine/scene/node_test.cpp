@@ -72,6 +72,27 @@ TEST_F(EngineNode, DrawsByLocalZThenArrivalWithNegativeZBehindTheParent) {
     EXPECT_EQ(drawn(), "cPda");
 }
 
+TEST_F(EngineNode, ChildrenKeepTheirDrawOrderAsOthersLeave) {
+    std::string log;
+    const auto drawn = [&] {
+        log.clear();
+        stage.render();
+        return log;
+    };
+    auto* parent = scene->add<Witness>(log, "P");
+    std::vector<Witness*> children;
+    for (const char* name : {"a", "b", "c", "d", "e"})
+        children.push_back(parent->add<Witness>(log, name));
+    children[1]->removeFromParent();
+    EXPECT_EQ(drawn(), "Pacde");
+    children[4]->removeFromParent();
+    children[0]->removeFromParent();
+    parent->add<Witness>(log, "f");
+    parent->add<Witness>(log, "g", -1);
+    EXPECT_EQ(drawn(), "gPcdf");
+    EXPECT_EQ(parent->childByName("d"), children[3]);
+}
+
 TEST_F(EngineNode, ChildSpaceStartsAtTheCornerAndTurnsClockwiseAboutTheAnchor) {
     auto* node = scene->add<Node>();
     node->setContentSize({40, 20});
