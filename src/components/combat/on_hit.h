@@ -12,8 +12,9 @@
 
 namespace ferrowick {
 
-/// Blows its object up once, hitting every enemy within a radius, and then leaves it.
-class ExplosionComp final : public Component<ExplosionComp, ComponentType::Explosion>, public Delayed {
+/// Blows its object up once, hitting every enemy within a radius, and then leaves it. Whether its object carries one
+/// changes what the object's collision boxes hear, which they keep.
+class ExplosionComp final : public TellingComponent<ExplosionComp, ComponentType::Explosion>, public Delayed {
 public:
     /// What arms the explosion.
     enum class ExplosionActiveType { OnGround, AfterDelay, OnContact };
@@ -27,17 +28,6 @@ public:
     PROPERTY(bool, IsDestroyObject);
     PROPERTY(std::string, AnimTrigger);
     DATA_FIELDS(IsActive, ExplosionActiveType, DelayTime, Radius, FxExplosion, IsDestroyObject, AnimTrigger);
-
-private:
-    // Whether its object carries one changes what the object's collision boxes hear, which they keep.
-    bool onAttach(const GameObjectPtr& object) override {
-        object->tellChangeOf(kType);
-        return true;
-    }
-    bool onDetach(const GameObjectPtr& object) override {
-        object->tellChangeOf(kType);
-        return true;
-    }
 };
 
 /// A chance that a hit throws its target away from the attacker.

@@ -52,6 +52,21 @@ private:
     }
 };
 
+/// The base of a component whose coming and going changes what others keep of its object, such as a copy of it or an
+/// answer that depends on whether the object carries one: it tells its type's change hook as it comes and as it goes.
+template <class Derived, ComponentType kTypeNumber>
+class TellingComponent : public Component<Derived, kTypeNumber> {
+protected:
+    bool onAttach(const GameObjectPtr& object) override {
+        object->tellChangeOf(kTypeNumber);
+        return true;
+    }
+    bool onDetach(const GameObjectPtr& object) override {
+        object->tellChangeOf(kTypeNumber);
+        return true;
+    }
+};
+
 /// `GameComponent::clone` for a component whose class is known.
 template <class T>
 std::shared_ptr<T> cloneOf(const T& component) {

@@ -10,16 +10,6 @@ TransformComp::TransformComp() {
     setPriority(0);
 }
 
-bool TransformComp::onAttach(const GameObjectPtr& owner) {
-    owner->tellChangeOf(kType);
-    return true;
-}
-
-bool TransformComp::onDetach(const GameObjectPtr& owner) {
-    owner->tellChangeOf(kType);
-    return true;
-}
-
 void TransformComp::setPosition(Vec3 position) {
     Position_ = position;
     if (placesDrawnNode_)

@@ -11,8 +11,9 @@ namespace ferrowick {
 class RenderComp;
 
 /// Where an object is: x and y on the ground, z the height above it. The screen shows it at (x, y + z).
-/// Every change reaches the object's drawing at once.
-class TransformComp final : public Component<TransformComp, ComponentType::Transform> {
+/// Every change reaches the object's drawing at once. It tells as it comes and goes, for those that keep a copy of what
+/// the object's look-up of it gives.
+class TransformComp final : public TellingComponent<TransformComp, ComponentType::Transform> {
 public:
     TransformComp();
 
@@ -95,9 +96,6 @@ public:
 private:
     /// Takes a facing other than the one it has, and passes it on to the drawing.
     void turn(bool isFlipped);
-    /// Tell the object that its look-up of the transform changes, for those that keep a copy of what it gives.
-    bool onAttach(const GameObjectPtr& owner) override;
-    bool onDetach(const GameObjectPtr& owner) override;
 };
 
 } // namespace ferrowick

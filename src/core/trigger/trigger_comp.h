@@ -9,8 +9,9 @@
 namespace ferrowick {
 
 /// The named values that battle events set and by which an object's skills switch on and off.
-/// All skills of an object share its one set of parameters.
-class TriggerComp final : public Component<TriggerComp, ComponentType::Trigger> {
+/// All skills of an object share its one set of parameters. Whether its object carries one changes what the object's
+/// collision boxes hear, which they keep.
+class TriggerComp final : public TellingComponent<TriggerComp, ComponentType::Trigger> {
 public:
     /// A name that is known keeps its parameter and its value.
     void addParam(std::shared_ptr<TriggerData> parameter) { parameters_.add(std::move(parameter)); }
@@ -33,16 +34,6 @@ public:
     std::vector<TriggerCondition> readConditions(JsonValue conditions) const;
 
 private:
-    // Whether its object carries one changes what the object's collision boxes hear, which they keep.
-    bool onAttach(const GameObjectPtr& object) override {
-        object->tellChangeOf(kType);
-        return true;
-    }
-    bool onDetach(const GameObjectPtr& object) override {
-        object->tellChangeOf(kType);
-        return true;
-    }
-
     void announceChange() const;
 
     ParameterSet parameters_;
