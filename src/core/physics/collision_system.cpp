@@ -246,30 +246,29 @@ const std::vector<CollisionSystem::SortKey>& CollisionSystem::sortBySideAndLeftE
     std::size_t joinedWithEdges = 0;
     for (std::size_t position = order.seen; position < seconds_.size(); ++position)
         joinedWithEdges += hasEdge(position) ? 1 : 0;
+    // Boxes move little from one frame to the next and seldom change sides, so the last order mostly holds and a pass
+    // of insertion mends it, as long as every box that it holds still has a left edge. Should boxes have jumped far,
+    // they are sorted afresh once the steps would outnumber the comparisons of a sort, of which there are about as many
+    // for each box as the count has bits. The pass compares a key only with those before it, so it takes each rank
+    // afresh as it comes to it, in the same pass. Most keys stay where they are, which one comparison with the key
+    // before tells, and are neither copied nor written back.
     bool isOrderOfEdges = keys.size() + joinedWithEdges == withEdges;
-    for (SortKey& key : keys) {
-        isOrderOfEdges &= hasEdge(key.position);
-        key.rank = rankAt(key.position);
+    std::size_t steps = keys.size() * static_cast<std::size_t>(std::bit_width(keys.size()));
+    const auto first = keys.begin();
+    const auto end = keys.end();
+    for (auto next = first; isOrderOfEdges && next != end; ++next) {
+        isOrderOfEdges = hasEdge(next->position);
+        next->rank = rankAt(next->position);
+        if (next == first || steps == 0 || !isBefore(*next, *(next - 1)))
+            continue;
+        const SortKey moving = *next;
+        auto hole = next;
+        for (; hole != first && isBefore(moving, *(hole - 1)) && steps > 0; --hole, --steps)
+            *hole = *(hole - 1);
+        *hole = moving;
     }
 
     if (isOrderOfEdges) {
-        // Boxes move little from one frame to the next and seldom change sides, so the last order mostly holds and a
-        // pass of insertion mends it. Should boxes have jumped far, they are sorted afresh once the steps would
-        // outnumber the comparisons of a sort, of which there are about as many for each box as the count has bits.
-        // Most keys stay where they are, which one comparison with the key before tells, and are neither copied nor
-        // written back.
-        std::size_t steps = keys.size() * static_cast<std::size_t>(std::bit_width(keys.size()));
-        const auto first = keys.begin();
-        const auto end = keys.end();
-        for (auto next = first; next != end && steps > 0; ++next) {
-            if (next == first || !isBefore(*next, *(next - 1)))
-                continue;
-            const SortKey moving = *next;
-            auto hole = next;
-            for (; hole != first && isBefore(moving, *(hole - 1)) && steps > 0; --hole, --steps)
-                *hole = *(hole - 1);
-            *hole = moving;
-        }
         // The few boxes that have joined since are slotted in where they belong, on the same budget of steps: each
         // passes the keys after its slot.
         for (std::size_t position = order.seen; position < seconds_.size(); ++position) {

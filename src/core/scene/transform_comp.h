@@ -10,6 +10,14 @@ namespace ferrowick {
 
 class RenderComp;
 
+/// The depths on the ground from `low` to `high`, both included. An empty span holds no depth at all.
+struct DepthSpan {
+    float low = 0;
+    float high = -1;
+
+    bool holds(float depth) const { return depth >= low && depth <= high; }
+};
+
 /// Where an object is: x and y on the ground, z the height above it. The screen shows it at (x, y + z).
 /// Every change reaches the object's drawing at once. It tells as it comes and goes, for those that keep a copy of what
 /// the object's look-up of it gives.
@@ -17,10 +25,15 @@ class TransformComp final : public TellingComponent<TransformComp, ComponentType
 public:
     TransformComp();
 
-private:
     // Nearly every walk reads the position, and a move goes on to the proxy's node, so these come first. With them the
     // block fills two cache lines, and so starts on one: the counts and the part that all components share take the
-    // first, and these fields, the position and the facing lie on the second.
+    // first, and these fields, the position and the facing lie on the second. The flags fill the room that the shared
+    // part leaves at its end.
+    READONLY_PROPERTY(bool, IsFliped);
+
+private:
+    /// Whether a move places the node and nothing else, as the proxy would.
+    bool placesDrawnNode_ = false;
     RenderComp* render_ = nullptr;
     /// The proxy's node, or null: a copy of the proxy's own, which tells the transform of every change, so that a move
     /// and the walks that hold the transform need not read the proxy, which lies elsewhere in memory.
@@ -30,20 +43,13 @@ private:
 
 public:
     READONLY_PROPERTY(Vec3, Position, 0.0f);
-    READONLY_PROPERTY(bool, IsFliped);
-
-private:
-    /// Whether a move places the node and nothing else, as the proxy would.
-    bool placesDrawnNode_ = false;
-
-public:
     /// Degrees, clockwise.
     READONLY_PROPERTY(float, Rotation);
     READONLY_PROPERTY(Vec2, Scale, 1.0f);
 
 private:
-    /// The depth on the ground that the order was worked out at.
-    float orderDepth_ = 0;
+    /// The depths on the ground, nearest and farthest, between which the order that was worked out holds.
+    DepthSpan orderDepths_;
 
 public:
     DATA_FIELDS(Position, Rotation, Scale, IsFliped);
@@ -79,17 +85,19 @@ public:
     engine::Node* getDrawnNode() const { return drawnNode_; }
 
     /// The drawing order of the node follows from the depth on the ground and an offset that another component gives.
-    /// Most units stand still in depth for many frames, so the walk that sets the order marks it settled, and sets it
-    /// again only once it is not: the order is settled for as long as that same component gives the offset and the
-    /// object stays at that depth, until a change of the offset, of the node or of the node's order unsettles it.
+    /// Many depths give one order, and units step only a little in depth from one frame to the next, so the walk that
+    /// sets the order marks it settled over the depths that give the same order, and sets it again only once it is
+    /// not: the order is settled for as long as that same component gives the offset and the object stays within
+    /// those depths, until a change of the offset, of the node or of the node's order unsettles it.
     bool isOrderSettledBy(const GameComponent& source) const {
-        return &source == orderSource_ && Position_.y == orderDepth_;
+        return &source == orderSource_ && orderDepths_.holds(Position_.y);
     }
     /// Whether the order was last worked out with the offset of `source`, and nothing but the depth may have changed.
     bool isOrderFrom(const GameComponent& source) const { return &source == orderSource_; }
-    void settleOrder(const GameComponent& source) {
+    /// Marks the order settled for the depths of `depths`, which must hold the present one.
+    void settleOrder(const GameComponent& source, DepthSpan depths) {
         orderSource_ = &source;
-        orderDepth_ = Position_.y;
+        orderDepths_ = depths;
     }
     void unsettleOrder() { orderSource_ = nullptr; }
 

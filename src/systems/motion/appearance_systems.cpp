@@ -3,6 +3,7 @@
 #include "core/scene/render_comp.h"
 #include "engine/scene/node.h"
 
+#include <array>
 #include <cmath>
 
 namespace ferrowick {
@@ -32,13 +33,37 @@ void prefetchUnsettledOrder(const GameObject& object) {
         node->prefetchLocalZ();
 }
 
+int drawingOrderAt(float depth, int offset) {
+    return static_cast<int>(kFrontOrder - kOrderPerDepth * depth + static_cast<float>(offset));
+}
+
+/// The depths around `depth`, which gives `drawingOrder` with the offset, that give that order too. Each step of the
+/// order's sum keeps or lowers it as the depth grows, so every depth between two that give the same order gives that
+/// order too: each end is first guessed where the sum would reach the next order, then drawn in towards `depth` until
+/// it is seen to give the order.
+DepthSpan depthsGiving(int drawingOrder, float depth, int offset) {
+    // A guess that the sum reaches exactly gives the next order, so the first draw is short and the others halve.
+    constexpr std::array kShares = {1.0f, 0.99f, 0.5f, 0.25f};
+    const auto endTowards = [&](float guess) {
+        for (const float share : kShares) {
+            if (const float end = depth + (guess - depth) * share; drawingOrderAt(end, offset) == drawingOrder)
+                return end;
+        }
+        return depth;
+    };
+    // Truncated, a sum from the order up to just below the next one gives the order.
+    const float sumAtNoDepth = kFrontOrder + static_cast<float>(offset);
+    return {endTowards((sumAtNoDepth - static_cast<float>(drawingOrder + 1)) / kOrderPerDepth),
+            endTowards((sumAtNoDepth - static_cast<float>(drawingOrder)) / kOrderPerDepth)};
+}
+
 void setOrder(ZOrderComp& order, TransformComp& transform, const RenderComp& render) {
     const bool isKnown = transform.isRenderedBy(render);
     engine::Node* node = isKnown ? transform.getDrawnNode() : render.getNode();
     if (!node)
         return;
-    const int drawingOrder = static_cast<int>(kFrontOrder - kOrderPerDepth * transform.getPosition().y +
-                                              static_cast<float>(order.getZOrderOffset()));
+    const float depth = transform.getPosition().y;
+    const int drawingOrder = drawingOrderAt(depth, order.getZOrderOffset());
     // Only a node that the transform knows has its changes passed on to it, and so keeps the order it was given.
     if (!isKnown) {
         node->setLocalZ(drawingOrder);
@@ -48,7 +73,7 @@ void setOrder(ZOrderComp& order, TransformComp& transform, const RenderComp& ren
         node->setLocalZ(drawingOrder);
         order.setGivenOrder(drawingOrder);
     }
-    transform.settleOrder(order);
+    transform.settleOrder(order, depthsGiving(drawingOrder, depth, order.getZOrderOffset()));
 }
 
 } // namespace

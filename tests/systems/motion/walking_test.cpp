@@ -321,6 +321,28 @@ TEST_F(CombatWalking, NearerUnitsAreDrawnInFront) {
     EXPECT_EQ(nodeOf(*far)->localZ(), 9869);
 }
 
+TEST_F(CombatWalking, AUnitThatStepsInDepthIsDrawnAsOneJustPlacedThere) {
+    // The order changes at every second unit of depth: the steps land on, next to and between those changes, a few
+    // frames each, both ways, with offsets that move where they lie.
+    const std::vector<float> depths = {250,     249.999f, 249.5f,  248.001f, 248,     247.999f, 247.998f, 246.0001f,
+                                       246,     245.99f,  245.99f, 244.5f,   244.49f, 244,      246.25f,  248.000015f,
+                                       250.75f, 252,      251.99f, 252.01f,  1e-3f,   0,        -1e-3f,   -2.5f};
+    for (const int offset : {0, 3, -7}) {
+        const auto walker = addUnit({.position = {800, depths.front(), 0}});
+        walker->add<ZOrderComp>([offset](ZOrderComp& order) { order.setZOrderOffset(offset); });
+        for (const float depth : depths) {
+            walker->get<TransformComp>()->setPosition(Vec2{800, depth});
+            const auto placed = addUnit({.position = {700, depth, 0}});
+            placed->add<ZOrderComp>([offset](ZOrderComp& order) { order.setZOrderOffset(offset); });
+            step();
+            EXPECT_EQ(nodeOf(*walker)->localZ(), nodeOf(*placed)->localZ())
+                << "depth " << depth << ", offset " << offset;
+            placed->selfRemove();
+        }
+        walker->selfRemove();
+    }
+}
+
 /// A new component of the class, in the block of one that has gone where the arena hands that block out again.
 template <class T>
 std::shared_ptr<T> madeIn(const GameComponent* gone) {
