@@ -1,7 +1,10 @@
+#include "components/combat/health.h"
 #include "components/combat/hit_modifiers.h"
 #include "components/combat/skill_component_data.h"
 #include "components/combat/skill_entries.h"
+#include "components/effects/buffs.h"
 #include "components/effects/markers.h"
+#include "core/events/combat_events.h"
 #include "game/records/equipment.h"
 #include "support/skill_arena.h"
 
@@ -201,6 +204,51 @@ TEST_F(SkillList, LetsGoInTheEndOfWhatHasLeftItsObjectsAndHoldsTheRest) {
 
     list.removeHoldingComponent();
     EXPECT_FALSE(kept->has<IndexComp>());
+}
+
+TEST_F(SkillList, AnInstantHealIsGivenAtOnceAndLeavesNothingToHold) {
+    const auto heal = [](ExecuteTimeType timing, float seconds) {
+        return entry<BuffHealRegenComp>([&](BuffHealRegenComp& buff) {
+            buff.setExecuteTimeType(timing);
+            buff.setBuffType(HealAmountType::PercentOfMax);
+            buff.setHealRegen(15);
+            buff.setExecuteInterval(1);
+            buff.setDuration(seconds);
+            buff.setCurrentDuration(seconds);
+        });
+    };
+    const GameObjectPtr unit = addUnit({.hp = 200});
+    std::vector<float> changes;
+    Subscriptions subscriptions;
+    subscriptions.add<HealChangeEvent>([&](const HealChangeEvent& event) {
+        if (event.object == unit)
+            changes.push_back(event.value);
+    });
+
+    SkillComponentData instant;
+    instant.loadComponentPrefabData(skillFile({heal(ExecuteTimeType::AtOnce, 0), mark("A")}), 1);
+    unit->get<HealComp>()->setCurrentHP(100);
+    changes.clear();
+    instant.addCompToObject(unit, nullptr);
+    instant.reset();
+    instant.addCompToObject(unit, nullptr);
+    EXPECT_EQ(hpOf(unit), 160);
+    EXPECT_EQ(changes, (std::vector<float>{30, 30}));
+    EXPECT_FALSE(unit->has<BuffHealRegenComp>());
+    EXPECT_EQ(marksOn(unit), "AA");
+    instant.removeHoldingComponent();
+    EXPECT_EQ(marksOn(unit), "");
+
+    // A heal that lasts, or that comes over time, stays on the unit and in the list's hold.
+    for (const ComponentPtr& lasting : {heal(ExecuteTimeType::AtOnce, 1), heal(ExecuteTimeType::OverTime, 0)}) {
+        SkillComponentData list;
+        list.loadComponentPrefabData(skillFile({lasting}), 1);
+        list.addCompToObject(unit, nullptr);
+        EXPECT_TRUE(unit->has<BuffHealRegenComp>());
+        EXPECT_TRUE(list.checkHoldingObject(unit));
+        list.removeHoldingComponent();
+        EXPECT_FALSE(unit->has<BuffHealRegenComp>());
+    }
 }
 
 TEST_F(SkillList, ASkillLetsGoOfWhatHasLeftItsTargetsAfterItsUse) {

@@ -1,3 +1,4 @@
+#include "components/effects/buffs.h"
 #include "core/animation/animator_manager.h"
 #include "core/build_keys.h"
 #include "core/data/json_writer.h"
@@ -10,6 +11,10 @@
 #include "support/test_world.h"
 
 #include <gmock/gmock.h>
+
+#include <cstddef>
+#include <functional>
+#include <vector>
 
 namespace ferrowick {
 namespace {
@@ -151,6 +156,55 @@ TEST_F(CoreData, ASavedPrefabReadsBackAndAFailedWriteIsReported) {
     read.removeComponentPrefabData(0, "physics");
     EXPECT_EQ(read.getComponentPrefabDatas().size(), 2u);
     EXPECT_EQ(read.find<PhysicsComp>(), nullptr);
+}
+
+TEST_F(CoreData, AnEntryMakesItsSpentComponentAnewAfterEveryChange) {
+    const auto healing = [](float amount) {
+        BuffHealRegenComp buff;
+        buff.setHealRegen(amount);
+        return buff.getData();
+    };
+    const auto healOf = [](const ComponentPrefabData& entry) {
+        const ComponentPtr& spent = entry.spentComponent();
+        return spent ? spent->as<BuffHealRegenComp>()->getHealRegen() : -1;
+    };
+    const int heal = static_cast<int>(BuffHealRegenComp::kType);
+    const int position = BuffHealRegenComp::staticClass().findField("HealRegen");
+    const auto valueOf = [&](float amount) { return healing(amount)[static_cast<std::size_t>(position)]; };
+
+    const struct {
+        const char* writer;
+        std::function<void(ComponentPrefabData&)> write;
+        float healAfter;
+    } cases[] = {
+        {"setData", [&](ComponentPrefabData& entry) { entry.setData(position, valueOf(6)); }, 6},
+        {"setComponentDataHandlers", [&](ComponentPrefabData& entry) { entry.setComponentDataHandlers(healing(7)); },
+         7},
+        {"addComponentDataHandler",
+         [&](ComponentPrefabData& entry) {
+             std::vector<ComponentDataHandler> values = healing(0);
+             values.resize(static_cast<std::size_t>(position));
+             entry.setComponentDataHandlers(std::move(values));
+             healOf(entry);
+             entry.addComponentDataHandler(valueOf(8));
+         },
+         8},
+        {"setIndex", [](ComponentPrefabData& entry) { entry.setIndex(static_cast<int>(ComponentType::Transform)); },
+         -1},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.writer);
+        ComponentPrefabData entry(heal, "BuffHealRegenComp", healing(5));
+        EXPECT_EQ(healOf(entry), 5);
+        EXPECT_EQ(entry.spentComponent(), entry.spentComponent());
+        row.write(entry);
+        EXPECT_EQ(healOf(entry), row.healAfter);
+    }
+
+    // An entry whose component stays has none.
+    std::vector<ComponentDataHandler> lasting = healing(5);
+    lasting[static_cast<std::size_t>(BuffHealRegenComp::staticClass().findField("IsAffectForever"))].setData(true);
+    EXPECT_EQ(ComponentPrefabData(heal, "BuffHealRegenComp", lasting).spentComponent(), nullptr);
 }
 
 TEST_F(CoreData, TheCacheReadsAFileOnceEvenIfItIsMissing) {

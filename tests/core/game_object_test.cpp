@@ -114,6 +114,21 @@ struct ComponentStepSystem final : ComponentSystem<Early> {
 };
 struct FirstOnlySystem final : ComponentSystem<Early, Listed::FirstOfObject> {};
 
+/// Notes each `Early` that is spent on its object, and whether the object's look-up finds it then, and may take it off.
+template <int kOrder>
+struct SpendingSystem final : ComponentSystem<Early> {
+    std::string heard;
+    bool isTakingOff = false;
+
+private:
+    void onSpent(Early& early, const GameObjectPtr& object) override {
+        heard += early.peekGameObject() == object.get() ? "spent" : "detached";
+        heard += object->get<Early>() == &early ? "+found " : " ";
+        if (isTakingOff)
+            early.removeFromObject();
+    }
+};
+
 struct CoreObjects : testing::Test, test::TestWorld {
     GameManager& registry = GameManager::instance();
     SystemManager& systems = SystemManager::instance();
@@ -414,6 +429,59 @@ TEST_F(CoreObjects, TheAttachHookDecidesWhatSystemsHear) {
     });
     EXPECT_EQ(spy.heard, "-0");
     EXPECT_FALSE(object->has<Early>());
+}
+
+TEST_F(CoreObjects, AGivenComponentIsSeenToArriveAndIsKeptNowhere) {
+    auto& spending = systems.addSystem<SpendingSystem<1>>();
+    auto& second = systems.addSystem<SpendingSystem<2>>();
+    const auto& spy = systems.addSystem<SpySystem<true>>();
+    const auto& pair = systems.addSystem<PairSystem>();
+    const auto object = makeObject();
+    object->add<Late>();
+    std::string hooks;
+    const auto given = std::make_shared<Early>();
+    const auto noting = [&hooks](const char* sign, bool answer) {
+        return [&hooks, sign, answer](const auto&) {
+            hooks += sign;
+            return answer;
+        };
+    };
+    given->whenAttached = noting("+", true);
+    given->whenDetached = noting("-", true);
+
+    EXPECT_TRUE(object->give(given));
+    EXPECT_TRUE(object->give(given));
+    EXPECT_EQ(hooks, "+-+-");
+    EXPECT_EQ(spending.heard, "spent spent ");
+    EXPECT_EQ(second.heard, "spent spent ");
+    EXPECT_EQ(spy.heard, "");
+    EXPECT_TRUE(pair.objects().empty());
+    EXPECT_FALSE(given->isAttached());
+    EXPECT_FALSE(object->has<Early>());
+    EXPECT_TRUE(spending.components().empty());
+
+    // A system that takes it off runs its hook once, and the systems after it see it no more.
+    spending.heard = second.heard = hooks = "";
+    spending.isTakingOff = true;
+    object->add<Early>();
+    EXPECT_TRUE(object->give(given));
+    EXPECT_EQ(hooks, "+-");
+    EXPECT_EQ(spending.heard, "spent ");
+    EXPECT_EQ(second.heard, "");
+    EXPECT_EQ(object->getComponentCount<Early>(), 1);
+
+    // It is refused where `addComponent` would refuse it, and then nothing sees it.
+    spending.heard = hooks = "";
+    const auto single = std::make_shared<Early>();
+    single->setIsAllowMutiple(false);
+    EXPECT_FALSE(object->give(single));
+    given->whenAttached = noting("+", false);
+    EXPECT_FALSE(object->give(given));
+    object->selfRemove();
+    given->whenAttached = noting("+", true);
+    EXPECT_FALSE(object->give(given));
+    EXPECT_EQ(hooks, "+");
+    EXPECT_EQ(spending.heard, "");
 }
 
 TEST_F(CoreObjects, AListOfFirstComponentsDropsOneThatLeaves) {

@@ -93,6 +93,14 @@ void SkillComponentData::addCompToObject(const GameObjectPtr& object, SkillComp*
         const ComponentPrefabData& entry = SkillComponentPrefabDatas_[position];
         if (isEntryOf<SkillUpgradeComp>(entry))
             continue;
+        // An instant effect is given instead of added: kept, it would only wait on its object for its system to take
+        // it off again. Having left at once, it is nothing to take back.
+        if (const ComponentPtr& spent = entry.spentComponent()) {
+            object->give(spent);
+            if (group && !group->isFull())
+                group->addComponentPtr(spent);
+            continue;
+        }
         ComponentPtr component = entry.createComponent();
         if (!component)
             continue;

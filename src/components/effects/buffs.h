@@ -47,6 +47,12 @@ public:
     PROPERTY(float, ExecuteInterval);
     /// Seconds until the first tick.
     PROPERTY(float, CurrentExecuteInterval);
+
+    /// Whether it gives its amount at once and is over at its first count, so that it leaves nothing to do after it has
+    /// come. A crowd's instant heals are of this kind.
+    bool isOverOnArrival() const {
+        return getExecuteTimeType() == ExecuteTimeType::AtOnce && !getIsAffectForever() && getCurrentDuration() <= 0;
+    }
 };
 
 /// Takes a flat amount or a share off every hit its holder receives.
@@ -123,6 +129,8 @@ public:
     PROPERTY(float, EnergyRegen);
     DATA_FIELDS(IsAffectForever, ExecuteTimeType, AS_ENUM(BuffType, "BuffCurrentCoolDownComp::BuffType"), EnergyRegen,
                 ExecuteInterval, CurrentExecuteInterval, Duration, CurrentDuration);
+
+    bool isSpentOnArrival() const override { return isOverOnArrival(); }
 };
 
 /// Gives hit points, or takes them when the amount is negative.
@@ -135,6 +143,8 @@ public:
     DATA_FIELDS(IsAffectForever, AS_ENUM(ExecuteTimeType, "BuffEnergyRegenComp::ExecuteTimeType"),
                 AS_ENUM(BuffType, "BuffHealRegenComp::BuffType"), HealRegen, ExecuteInterval, CurrentExecuteInterval,
                 Duration, CurrentDuration);
+
+    bool isSpentOnArrival() const override { return isOverOnArrival(); }
 
     /// A crowd's heals come and go by the hundred in every frame: its system finds each through the buff itself. It
     /// fills the room that the fields leave at the end.

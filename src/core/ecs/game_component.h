@@ -93,6 +93,11 @@ public:
     bool getIsDeleteAfterAdd() const { return isDeleteAfterAdd_; }
     void setIsDeleteAfterAdd(bool value) { isDeleteAfterAdd_ = value; }
 
+    /// Whether all that it does, it does as it arrives: it would stay on its object only to be taken off again unseen.
+    /// `GameObject::give` lets such a one arrive without keeping it. Its hooks and systems change nothing in it, so
+    /// that one such component can be given to any number of objects.
+    virtual bool isSpentOnArrival() const { return false; }
+
     /// When false, an object that already has one of its type refuses it.
     bool getIsAllowMutiple() const { return isAllowMultiple_; }
     void setIsAllowMutiple(bool value) { isAllowMultiple_ = value; }

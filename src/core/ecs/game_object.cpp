@@ -107,26 +107,32 @@ std::vector<ComponentPtr> GameObject::getAllComponent() const {
     return enabled;
 }
 
+inline bool GameObject::refuses(const GameComponent& component) const {
+    return state_ != State::Alive || (!component.isAllowMultiple_ && mask_[indexOf(component.getStaticIndex())]);
+}
+
+inline bool GameObject::runAttachHook(GameComponent& component, const GameObjectPtr& self) {
+    component.object_ = this;
+    const bool isAccepted = component.onAttach(self);
+    if (isAccepted && state_ == State::Alive)
+        return true;
+    if (isAccepted)
+        component.onDetach(self);
+    component.object_ = nullptr;
+    return false;
+}
+
 bool GameObject::addComponent(const ComponentPtr& component) {
-    if (!component || state_ != State::Alive)
+    if (!component || refuses(*component))
         return false;
     const ComponentType type = component->getStaticIndex();
-    if (!component->isAllowMultiple_ && mask_[indexOf(type)])
-        return false;
     prefetchCell(type);
 
     // Hooks and systems may drop the caller's pointers to either.
     const GameObjectPtr self = shared_from_this();
     const ComponentPtr added = component;
-
-    added->object_ = this;
-    const bool isAccepted = added->onAttach(self);
-    if (!isAccepted || state_ != State::Alive) {
-        if (isAccepted)
-            added->onDetach(self);
-        added->object_ = nullptr;
+    if (!runAttachHook(*added, self))
         return false;
-    }
 
     const Bounds bounds = boundsOf(type);
     // Whether it comes first is asked of each component of the type, so it is found out only for a system that cares.
@@ -145,6 +151,23 @@ bool GameObject::addComponent(const ComponentPtr& component) {
         SystemManager::instance().attach(added, self, isFirst);
     if (added->isDeleteAfterAdd_ && holds(*added))
         removeComponent(added);
+    return true;
+}
+
+bool GameObject::give(const ComponentPtr& component) {
+    if (!component || refuses(*component))
+        return false;
+    const GameObjectPtr self = shared_from_this();
+    const ComponentPtr given = component;
+    if (!runAttachHook(*given, self))
+        return false;
+    if (given->isAttachToSystem_)
+        SystemManager::instance().spend(given, self);
+    // A system may have taken it off already, which has run its hook.
+    if (given->object_ == this) {
+        given->onDetach(self);
+        given->object_ = nullptr;
+    }
     return true;
 }
 

@@ -226,6 +226,12 @@ public:
     /// False when the object is gone or going, has one already of a type that allows no more, or the hook refuses.
     bool addComponent(const ComponentPtr& component);
 
+    /// Lets a component that is spent on arrival arrive as `addComponent` would, but keeps it nowhere: its hooks run
+    /// and the systems that watch its type see it come, and then it has left. No look-up finds it and no system hears
+    /// it go, which spares a crowd's instant effects a place that they would give up again in their system's next pass.
+    /// False when the object refuses it, for the same reasons as `addComponent`.
+    bool give(const ComponentPtr& component);
+
     /// Makes a component, lets `setUp` fill it and adds it. Null when it is refused.
     template <class T, class SetUp>
     T* add(SetUp&& setUp) {
@@ -309,6 +315,12 @@ private:
     KnownBounds knowBounds(ComponentType type) const { return {type, boundsOf(type), layout_}; }
     /// The known bounds, searched again if the places have changed since.
     Bounds boundsNow(KnownBounds& known) const;
+
+    /// Whether it takes no component at all, being gone or going, or none more of the component's type.
+    bool refuses(const GameComponent& component) const;
+    /// Runs `onAttach` with the component's object set. False, with the component attached to nothing again, when the
+    /// hook refuses or the object is going by the time it returns.
+    bool runAttachHook(GameComponent& component, const GameObjectPtr& self);
 
     bool holds(const GameComponent& component) const;
     bool holds(const GameComponent& component, Bounds bounds) const;

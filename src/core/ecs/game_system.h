@@ -38,6 +38,11 @@ public:
     /// find it. It may be one that the system was never offered. Takes the object off the list.
     virtual void detach(const ComponentPtr& component, const GameObjectPtr& object);
 
+    /// A component of a watched type has arrived that is spent on arrival: it takes no place on its object, so no
+    /// list gains an object for it, and no detach follows. The system acts on the object and leaves the component as
+    /// it is, since the same one may be given to others.
+    virtual void spend(const ComponentPtr& /*component*/, const GameObjectPtr& /*object*/) {}
+
     /// The objects that carry all watched types, in the order in which they joined.
     ///
     /// A walk of this list, or of a `ComponentSystem`'s, may borrow its entries whatever its steps do: every object
@@ -146,6 +151,11 @@ public:
             onRemoved(*removed, object);
     }
 
+    void spend(const ComponentPtr& component, const GameObjectPtr& object) override {
+        if (T* const spent = component->as<T>())
+            onSpent(*spent, object);
+    }
+
 protected:
     ComponentSystem() {
         watch<T>();
@@ -157,6 +167,9 @@ protected:
 
     /// A listed component is going. It knows its object no more: use the argument.
     virtual void onRemoved(T& /*component*/, const GameObjectPtr& /*object*/) {}
+
+    /// A component that is spent on arrival has come, and is never listed.
+    virtual void onSpent(T& /*component*/, const GameObjectPtr& /*object*/) {}
 
 private:
     WalkList<T> components_;

@@ -68,6 +68,12 @@ void SystemManager::detach(const ComponentPtr& component, const GameObjectPtr& o
     }
 }
 
+void SystemManager::spend(const ComponentPtr& component, const GameObjectPtr& object) {
+    const auto& watchers = watchers_[indexOf(component->getStaticIndex())];
+    for (std::size_t i = 0; i < watchers.size() && component->isAttached(); ++i)
+        watchers[i]->spend(component, object);
+}
+
 void SystemManager::setIsPause(bool isPause) {
     IsPause_ = isPause;
     publish(SystemStatusEvent{.isPause = isPause});

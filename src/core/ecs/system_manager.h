@@ -57,6 +57,8 @@ public:
     /// Offers an added component to the systems that watch its type, for as long as it stays attached.
     void attach(const ComponentPtr& component, const GameObjectPtr& object, bool isFirstOfType);
     void detach(const ComponentPtr& component, const GameObjectPtr& object, bool isLastOfType);
+    /// Shows a component that is spent on arrival to the systems that watch its type, for as long as it stays attached.
+    void spend(const ComponentPtr& component, const GameObjectPtr& object);
     /// Whether a system that watches the type is told of only an object's first and last of it. When none is, the
     /// flags above change nothing.
     bool tellsFirstAndLastOf(ComponentType type) const { return firstAndLastTold_[indexOf(type)]; }

@@ -36,6 +36,17 @@ ComponentPrefabData::ComponentPrefabData(int index, std::string name, std::vecto
 void ComponentPrefabData::setIndex(int index) {
     Index_ = index;
     class_ = ComponentFactory::instance().findClass(index);
+    forgetSpentComponent();
+}
+
+void ComponentPrefabData::setComponentDataHandlers(std::vector<ComponentDataHandler> values) {
+    ComponentDataHandlers_ = std::move(values);
+    forgetSpentComponent();
+}
+
+void ComponentPrefabData::addComponentDataHandler(ComponentDataHandler value) {
+    ComponentDataHandlers_.push_back(std::move(value));
+    forgetSpentComponent();
 }
 
 std::vector<ComponentPrefabData> ComponentPrefabData::readAll(JsonValue entries, std::string_view source) {
@@ -61,8 +72,10 @@ void ComponentPrefabData::convertToJsonObject(JsonWriter& json) const {
 }
 
 void ComponentPrefabData::setData(int position, ComponentDataHandler value) {
-    if (const auto index = static_cast<std::size_t>(position); index < ComponentDataHandlers_.size())
+    if (const auto index = static_cast<std::size_t>(position); index < ComponentDataHandlers_.size()) {
         ComponentDataHandlers_[index] = std::move(value);
+        forgetSpentComponent();
+    }
 }
 
 const ComponentDataHandler* ComponentPrefabData::findData(std::string_view fieldName) const {
@@ -76,6 +89,19 @@ ComponentPtr ComponentPrefabData::createComponent() const {
     if (!componentClass)
         return nullptr;
     return componentClass->createFrom(ComponentDataHandlers_);
+}
+
+void ComponentPrefabData::learnSpentComponent() const {
+    ComponentPtr made = createComponent();
+    // Unknown classes may still be registered, and the answer then changes.
+    isSpentKnown_ = made != nullptr;
+    if (made && made->isSpentOnArrival())
+        spent_ = std::move(made);
+}
+
+void ComponentPrefabData::forgetSpentComponent() {
+    spent_.reset();
+    isSpentKnown_ = false;
 }
 
 GamePrefab::GamePrefab(JsonValue json, std::string_view source)

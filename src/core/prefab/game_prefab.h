@@ -30,9 +30,10 @@ public:
     void setIndex(int index);
     /// The class name as the file gives it. It plays no part in choosing the class.
     PROPERTY(std::string, Name);
-    PROPERTY(std::vector<ComponentDataHandler>, ComponentDataHandlers);
+    READONLY_PROPERTY(std::vector<ComponentDataHandler>, ComponentDataHandlers);
+    void setComponentDataHandlers(std::vector<ComponentDataHandler> values);
 
-    void addComponentDataHandler(ComponentDataHandler value) { ComponentDataHandlers_.push_back(std::move(value)); }
+    void addComponentDataHandler(ComponentDataHandler value);
 
     /// Replaces the value at a position, if there is one.
     void setData(int position, ComponentDataHandler value);
@@ -43,10 +44,27 @@ public:
     /// A new component that has received the values, attached to nothing. Empty when no class has the type number.
     ComponentPtr createComponent() const;
 
+    /// For an entry whose component is spent on arrival, one such component, which `GameObject::give` may hand to any
+    /// number of objects in turn, since giving leaves it as it was: a skill gives its instant effects to hundreds of
+    /// targets in a frame, and would otherwise make and destroy one for each. Null for any other entry.
+    const ComponentPtr& spentComponent() const {
+        if (!isSpentKnown_)
+            learnSpentComponent();
+        return spent_;
+    }
+
 private:
+    /// Makes a component of the entry to learn whether it is spent on arrival, and keeps it if it is.
+    void learnSpentComponent() const;
+    /// Every change of the type or of the values makes the spent component anew.
+    void forgetSpentComponent();
+
     /// The class of the type number, found once: skills make components of their entries for each of hundreds of
     /// targets. Null while no class has the number.
     const ComponentClass* class_ = nullptr;
+    /// Made at the first request after a change.
+    mutable ComponentPtr spent_;
+    mutable bool isSpentKnown_ = false;
 };
 
 /// The recipe of a game object: a name, tags, and components in the order in which they are added.

@@ -46,6 +46,10 @@ protected:
         if (const ComponentPtr granted = buff.getAddedComp())
             granted->removeFromObject();
     }
+
+    /// A buff that is spent on arrival gives what it gives at once, and so grants nothing that would have to go with
+    /// it.
+    void onSpent(Buff& buff, const GameObjectPtr& holder) override { grant(buff, *holder); }
 };
 
 } // namespace ferrowick
