@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "components/effects/following.h"
 #include "core/events/object_events.h"
 #include "engine/effects/armature_data.h"
 #include "render/animation/frame_animation_library.h"
@@ -166,6 +167,24 @@ TEST_F(RenderAnimator, AStateEnteredInAFrameOpensForAChangeMadeBeforeTheNext) {
     animator->setTrigger("dead");
     play(1, kEighth);
     EXPECT_EQ(state(), "dead");
+}
+
+// An animator keeps the sprite that its object shows, and hears of every drawable that comes or goes.
+TEST_F(RenderAnimator, AStateStartsOnTheSpriteThatTheObjectShowsNow) {
+    play(2, kEighth);
+    const auto* barrel = unit->add<RotateComp>();
+    animator->setTrigger("attack");
+    play(2, kEighth);
+    ASSERT_TRUE(barrel->getSprite()->frame());
+    EXPECT_EQ(barrel->getSprite()->frame()->name, "a");
+
+    ASSERT_TRUE(unit->removeFirst<SpriteComp>());
+    unit->add<SpriteComp>();
+    animator->setTrigger("dead");
+    play(2, kEighth);
+    EXPECT_EQ(state(), "dead");
+    ASSERT_TRUE(spriteOf(unit).frame());
+    EXPECT_EQ(spriteOf(unit).frame()->name, "a");
 }
 
 // The round that is running when the way out opens is played to its end, however many rounds came before.

@@ -102,7 +102,15 @@ bool RenderComp::onAttach(const GameObjectPtr& object) {
     return true;
 }
 
-bool RenderComp::onDetach(const GameObjectPtr&) {
+void RenderComp::setSprite(engine::Sprite* sprite) {
+    if (sprite == Sprite_)
+        return;
+    Sprite_ = sprite;
+    if (GameObject* const object = peekGameObject())
+        object->tellChangeOf(kType);
+}
+
+bool RenderComp::onDetach(const GameObjectPtr& object) {
     if (const auto transform = std::exchange(transform_, nullptr)) {
         transform->removeRender(this);
         transform->removeReference();
@@ -111,7 +119,9 @@ bool RenderComp::onDetach(const GameObjectPtr&) {
     drawable_ = nullptr;
     node_ = nullptr;
     placedNode_ = nullptr;
+    // Drawables let go of the sprite as they leave, but a proxy that goes before them takes it along.
     Sprite_ = nullptr;
+    object->tellChangeOf(kType);
     return true;
 }
 

@@ -48,8 +48,10 @@ public:
     void setZOder(int z);
     void setOpacity(int opacity);
 
-    /// The sprite of a sprite drawable, for animators and shaders.
-    PROPERTY(engine::Sprite*, Sprite);
+    /// The sprite of a sprite drawable, for animators and shaders. Animators keep a copy, so a change tells the
+    /// object's hook of the type, as the proxy's leaving does.
+    READONLY_PROPERTY(engine::Sprite*, Sprite);
+    void setSprite(engine::Sprite* sprite);
 
     IRender* getIRender() const { return drawable_; }
 

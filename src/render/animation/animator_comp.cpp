@@ -59,7 +59,10 @@ bool AnimatorComp::onAttach(const GameObjectPtr& /*object*/) {
     AnimateTime_ = -1;
     closedRoutes_ = nullptr;
     playingOn_ = nullptr;
+    isSpriteKnown_ = false;
     armatureMissingAt_ = kNotLookedUp;
+    // Set here rather than by a system, since the copy of the sprite is kept wherever an animator is.
+    GameObject::setChangeHook(RenderComp::kType, forgetSpriteOf);
     return true;
 }
 
@@ -243,9 +246,18 @@ ArmatureComp* AnimatorComp::armature() {
     return found;
 }
 
-engine::Sprite* AnimatorComp::sprite() const {
-    const auto* render = sibling<RenderComp>();
-    return render ? render->getSprite() : nullptr;
+engine::Sprite* AnimatorComp::sprite() {
+    if (!isSpriteKnown_) {
+        const auto* render = sibling<RenderComp>();
+        sprite_ = render ? render->getSprite() : nullptr;
+        isSpriteKnown_ = true;
+    }
+    return sprite_;
+}
+
+void AnimatorComp::forgetSpriteOf(GameObject& object) {
+    if (auto* animator = object.get<AnimatorComp>())
+        animator->isSpriteKnown_ = false;
 }
 
 // After a switch the walk goes on at the next position of the new state's list.

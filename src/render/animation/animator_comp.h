@@ -129,6 +129,9 @@ public:
     /// Counts the time, announces the trigger, takes transitions and restarts a loop.
     void step(float dt);
 
+    /// The hook by which an object's render tells that its sprite may have changed.
+    static void forgetSpriteOf(GameObject& object);
+
     /// Hints that `step` comes soon. A frame's step of a waiting unit reads nothing but the component's fields from
     /// the pause up to the values, which lie on one line.
     void prefetch() const { __builtin_prefetch(&IsPause_); }
@@ -140,6 +143,8 @@ private:
 
     bool onAttach(const GameObjectPtr& object) override;
     bool onDetach(const GameObjectPtr& object) override;
+    /// Only the first enabled animator is told of its render; another one forgets as it is turned on.
+    void onEnableChanged() override { isSpriteKnown_ = false; }
 
     /// Tells the writer that keeps a copy of a float that it no longer holds.
     void forgetKept();
@@ -149,7 +154,8 @@ private:
     /// Applies `change` to the values of each parameter of that name.
     template <class Change>
     void setParameter(AnimatorParameter name, Change change);
-    engine::Sprite* sprite() const;
+    /// The sprite of the object's render, if it has one.
+    engine::Sprite* sprite();
     /// The object's armature, if it has one.
     ArmatureComp* armature();
     /// The values by the positions of the graph's parameters. Their count is the graph's, so that the walks need not
@@ -174,6 +180,8 @@ private:
     /// only when the animator acts.
     bool loops_ = false;
     float triggerTime_ = AnimateData::kNoTrigger;
+    /// Whether `sprite_` holds the render's sprite. It fits into what would pad the line.
+    bool isSpriteKnown_ = false;
     /// The routes out of the current state, when none of them was open at that finish. Routes test nothing else, so
     /// while these hold they need no new look until a parameter changes in a way that opens one of them. Null when they
     /// must be tried; only a switch changes the current state, and it clears them.
@@ -190,13 +198,17 @@ private:
     /// frame, so they are kept small and in the arena beside those of the other units.
     std::vector<AnimateSlots, engine::ArenaAllocator<AnimateSlots>> values_;
     // What a switch of state reads beyond the line above lies together on the next one: the keeper's copy, the states
-    // and the sprite.
+    // and the sprites.
     /// The copy of a float that its writer keeps, whose `animator_` is this while it is set. It is read only by other
     /// writes that change a float and as the animator comes and goes: the keeper's own writes know it from the copy.
     KeptFloat* kept_ = nullptr;
     std::vector<AnimateData> states_;
     /// The sprite on which this animator last started an animation of its own.
     const engine::Sprite* playingOn_ = nullptr;
+    /// The sprite of the object's render as it was last looked up, while `isSpriteKnown_`. A render tells its object
+    /// whenever the sprite that a look-up finds may have changed, and the object's hook forgets this copy, so that a
+    /// switch of state need not read the object and its render.
+    engine::Sprite* sprite_ = nullptr;
     /// Only keeps `graph_`, so the frames never read it.
     std::shared_ptr<const AnimatorGraph> sharedGraph_;
 
@@ -207,7 +219,7 @@ public:
 
 private:
     /// Pads the block to whole lines, which the arena then starts on a line.
-    [[maybe_unused]] std::array<std::byte, 24> roomAtEnd_{};
+    [[maybe_unused]] std::array<std::byte, 16> roomAtEnd_{};
 };
 
 /// Sets a bool parameter of the object's animator, if it has one.
