@@ -133,11 +133,19 @@ MachineHearing hearingOf(AIComp& ai, const FSMComp& fsm) {
 }
 
 void takeUpSkill(FSMComp& fsm, AIComp& ai) {
-    auto* skills = ai.looksForSkill() ? ai.unitsOwn<SkillManagerComp>() : nullptr;
-    if (const auto skill = skills && ai.mayUseSkill(ai.unitsOwn<StatusComp>()) ? skills->getReadySkill() : nullptr) {
+    if (!ai.looksForSkill())
+        return;
+    auto* const skills = ai.unitsOwn<SkillManagerComp>();
+    if (!skills)
+        return ai.noteNoReadySkill();
+    if (!ai.mayUseSkill(ai.unitsOwn<StatusComp>()))
+        return;
+    if (const auto skill = skills->getReadySkill()) {
         ai.setActivingSkill(skill);
         fsm.setParam(fsm_param::kIsSkillReady, true);
         fsm.setParam(fsm_param::kSkillId, skill->getSkillId());
+    } else {
+        ai.noteNoReadySkill();
     }
 }
 
@@ -193,8 +201,9 @@ AISystem::~AISystem() {
 
 void AISystem::onStart() {
     PlayAreas::setTargetSeeking(this);
-    // What the AIs keep of their machines is forgotten through this hook, which holds no system.
+    // What the AIs keep of their machines and skill lists is forgotten through these hooks, which hold no system.
     GameObject::setChangeHook(ComponentType::FSM, AIComp::forgetMachineOf);
+    GameObject::setChangeHook(ComponentType::SkillManager, AIComp::forgetSkillsOf);
 }
 
 void AISystem::attach(const ComponentPtr& component, const GameObjectPtr& object) {

@@ -20,6 +20,8 @@ void addOnce(std::vector<GameObjectPtr>& units, const GameObjectPtr& unit) {
 
 bool AIComp::onAttach(const GameObjectPtr& owner) {
     unit_ = owner.get();
+    // Another unit's skill lists have not told it of their changes.
+    mayFindSkill_ = true;
     return true;
 }
 
@@ -38,6 +40,12 @@ void AIComp::forgetMachineOf(GameObject& unit) {
     for (GameComponent* const component : unit.cell(kType))
         if (auto* const ai = component->as<AIComp>())
             ai->machineHearing_ = MachineHearing::Unknown;
+}
+
+void AIComp::forgetSkillsOf(GameObject& unit) {
+    for (GameComponent* const component : unit.cell(kType))
+        if (auto* const ai = component->as<AIComp>())
+            ai->mayFindSkill_ = true;
 }
 
 void AIComp::noteStatus(const StatusComp* status) {

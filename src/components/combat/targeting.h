@@ -86,8 +86,14 @@ public:
     /// Hints that the AI's step reads it soon. All that the step reads lies on the line of the unit.
     void prefetchForStep() const { __builtin_prefetch(&unit_); }
 
-    /// Whether the unit looks for a skill to take up: it uses its skills by itself and holds none yet.
-    bool looksForSkill() const { return AutoActiveSkill_ && !isActivingSkill_; }
+    /// Whether the unit looks for a skill to take up: it uses its skills by itself, holds none yet, and its skill
+    /// list may hold a ready one.
+    bool looksForSkill() const { return AutoActiveSkill_ && !isActivingSkill_ && mayFindSkill_; }
+    /// Notes that a search found no ready skill, or no skill list, on the unit.
+    void noteNoReadySkill() { mayFindSkill_ = false; }
+    /// Makes the AIs of the unit search its skill list afresh. A list calls it through its object's hook of its type
+    /// whenever it may hold a ready skill again, or the unit's look-up of lists may find another one.
+    static void forgetSkillsOf(GameObject& unit);
 
 private:
     /// The AI's step asks what every unit may do in every frame, and the status lies in a block of its own that seldom
@@ -109,6 +115,9 @@ private:
     bool mayAttack_ : 1 = true;
     /// Whether `ActivingSkill_`, which lies on the next line, holds a skill.
     bool isActivingSkill_ : 1 = false;
+    /// False only while the unit's skill list can hold no ready skill, or the unit has none: most units that look for
+    /// a skill find none for seconds, and the list lies in a block of its own.
+    bool mayFindSkill_ : 1 = true;
     Vec3 movingTarget_{};
 
 public:
