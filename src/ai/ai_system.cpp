@@ -154,8 +154,12 @@ void steer(AIComp& ai) {
     auto* movement = ai.unitsOwn<MovementComp>();
     if (!transform || !movement || !ai.maySteer(ai.unitsOwn<StatusComp>()))
         return;
-    const Vec3* goal = ai.getMovingTarget();
-    movement->setDirection(goal ? engine::unit(*goal - transform->getPosition()) : Vec3(0));
+    if (const Vec3* goal = ai.getMovingTarget()) {
+        ai.noteWayGiven();
+        movement->steer(engine::unit(*goal - transform->getPosition()));
+    } else if (ai.changesToStand()) {
+        movement->steer(Vec3(0));
+    }
 }
 
 using Cursor = WalkList<AIComp>::BorrowingCursor;
@@ -201,9 +205,11 @@ AISystem::~AISystem() {
 
 void AISystem::onStart() {
     PlayAreas::setTargetSeeking(this);
-    // What the AIs keep of their machines and skill lists is forgotten through these hooks, which hold no system.
+    // What the AIs keep of their machines, skill lists and movements is forgotten through these hooks, which hold no
+    // system.
     GameObject::setChangeHook(ComponentType::FSM, AIComp::forgetMachineOf);
     GameObject::setChangeHook(ComponentType::SkillManager, AIComp::forgetSkillsOf);
+    GameObject::setChangeHook(ComponentType::Movement, AIComp::forgetStandOf);
 }
 
 void AISystem::attach(const ComponentPtr& component, const GameObjectPtr& object) {

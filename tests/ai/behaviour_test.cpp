@@ -479,6 +479,74 @@ TEST_F(AiBehaviour, TheUnitIsSteeredWhileItsFirstStatusAllowsItHoweverThatStatus
     }
 }
 
+TEST_F(AiBehaviour, AStandingUnitStandsHoweverItsDirectionWasSetOrItsMovementWasFound) {
+    using Unit = const GameObjectPtr&;
+    // A movement that walks across the field, in a direction that the AI did not give.
+    const auto addWalking = [](Unit unit) {
+        return unit->add<MovementComp>([](MovementComp& movement) { movement.setDirection({0, 1, 0}); });
+    };
+    // Each gives the movement that the unit's look-up finds after it.
+    const struct {
+        const char* change;
+        std::function<MovementComp*(Unit unit)> make;
+    } cases[] = {
+        {"its direction is set",
+         [](Unit unit) {
+             auto* movement = unit->get<MovementComp>();
+             movement->setDirection({0, 1, 0});
+             return movement;
+         }},
+        {"it walks for a frame",
+         [&](Unit unit) {
+             aiOf(unit).setMovingTarget({900, 200, 0});
+             step();
+             aiOf(unit).removeMovingTarget();
+             return unit->get<MovementComp>();
+         }},
+        {"its movement leaves, and one that walks comes",
+         [&](Unit unit) {
+             unit->removeAllComponents<MovementComp>();
+             step();
+             return addWalking(unit);
+         }},
+        {"a second movement that walks is found as the first turns off",
+         [&](Unit unit) {
+             auto* first = unit->get<MovementComp>();
+             auto* second = addWalking(unit);
+             step();
+             first->setIsEnable(false);
+             return second;
+         }},
+        {"a second movement that walks is found as the first leaves",
+         [&](Unit unit) {
+             auto* first = unit->get<MovementComp>();
+             auto* second = addWalking(unit);
+             step();
+             unit->removeComponent(first);
+             return second;
+         }},
+        {"its AI moves to a unit that walks",
+         [&](Unit unit) {
+             const auto other = addThinker();
+             other->removeAllComponents<AIComp>();
+             auto* movement = other->get<MovementComp>();
+             movement->setDirection({0, 1, 0});
+             AIComp& ai = aiOf(unit);
+             unit->removeComponent(&ai);
+             other->addComponent(share(ai));
+             return movement;
+         }},
+    };
+    for (const auto& c : cases) {
+        const auto unit = addThinker();
+        step();
+        ASSERT_TRUE(unit->get<MovementComp>()->getDirection() == Vec3(0)) << c.change;
+        MovementComp* movement = c.make(unit);
+        step();
+        EXPECT_TRUE(movement->getDirection() == Vec3(0)) << c.change;
+    }
+}
+
 TEST_F(AiBehaviour, TheUnitAttacksWhileItsFirstStatusAllowsItHoweverThatStatusChanges) {
     const auto foe = addFoe({900, 200, 0});
     // It measures the distance to its target only while it may attack it.
