@@ -133,11 +133,19 @@ MachineHearing hearingOf(AIComp& ai, const FSMComp& fsm) {
 }
 
 void takeUpSkill(FSMComp& fsm, AIComp& ai) {
-    auto* skills = ai.looksForSkill() ? ai.unitsOwn<SkillManagerComp>() : nullptr;
-    if (const auto skill = skills && ai.mayUseSkill(ai.unitsOwn<StatusComp>()) ? skills->getReadySkill() : nullptr) {
+    if (!ai.looksForSkill())
+        return;
+    auto* const skills = ai.unitsOwn<SkillManagerComp>();
+    if (!skills)
+        return ai.noteNoReadySkill();
+    if (!ai.mayUseSkill(ai.unitsOwn<StatusComp>()))
+        return;
+    if (const auto skill = skills->getReadySkill()) {
         ai.setActivingSkill(skill);
         fsm.setParam(fsm_param::kIsSkillReady, true);
         fsm.setParam(fsm_param::kSkillId, skill->getSkillId());
+    } else {
+        ai.noteNoReadySkill();
     }
 }
 
@@ -146,8 +154,12 @@ void steer(AIComp& ai) {
     auto* movement = ai.unitsOwn<MovementComp>();
     if (!transform || !movement || !ai.maySteer(ai.unitsOwn<StatusComp>()))
         return;
-    const Vec3* goal = ai.getMovingTarget();
-    movement->setDirection(goal ? engine::unit(*goal - transform->getPosition()) : Vec3(0));
+    if (const Vec3* goal = ai.getMovingTarget()) {
+        ai.noteWayGiven();
+        movement->steer(engine::unit(*goal - transform->getPosition()));
+    } else if (ai.changesToStand()) {
+        movement->steer(Vec3(0));
+    }
 }
 
 using Cursor = WalkList<AIComp>::BorrowingCursor;
@@ -193,8 +205,11 @@ AISystem::~AISystem() {
 
 void AISystem::onStart() {
     PlayAreas::setTargetSeeking(this);
-    // What the AIs keep of their machines is forgotten through this hook, which holds no system.
+    // What the AIs keep of their machines, skill lists and movements is forgotten through these hooks, which hold no
+    // system.
     GameObject::setChangeHook(ComponentType::FSM, AIComp::forgetMachineOf);
+    GameObject::setChangeHook(ComponentType::SkillManager, AIComp::forgetSkillsOf);
+    GameObject::setChangeHook(ComponentType::Movement, AIComp::forgetStandOf);
 }
 
 void AISystem::attach(const ComponentPtr& component, const GameObjectPtr& object) {

@@ -479,6 +479,74 @@ TEST_F(AiBehaviour, TheUnitIsSteeredWhileItsFirstStatusAllowsItHoweverThatStatus
     }
 }
 
+TEST_F(AiBehaviour, AStandingUnitStandsHoweverItsDirectionWasSetOrItsMovementWasFound) {
+    using Unit = const GameObjectPtr&;
+    // A movement that walks across the field, in a direction that the AI did not give.
+    const auto addWalking = [](Unit unit) {
+        return unit->add<MovementComp>([](MovementComp& movement) { movement.setDirection({0, 1, 0}); });
+    };
+    // Each gives the movement that the unit's look-up finds after it.
+    const struct {
+        const char* change;
+        std::function<MovementComp*(Unit unit)> make;
+    } cases[] = {
+        {"its direction is set",
+         [](Unit unit) {
+             auto* movement = unit->get<MovementComp>();
+             movement->setDirection({0, 1, 0});
+             return movement;
+         }},
+        {"it walks for a frame",
+         [&](Unit unit) {
+             aiOf(unit).setMovingTarget({900, 200, 0});
+             step();
+             aiOf(unit).removeMovingTarget();
+             return unit->get<MovementComp>();
+         }},
+        {"its movement leaves, and one that walks comes",
+         [&](Unit unit) {
+             unit->removeAllComponents<MovementComp>();
+             step();
+             return addWalking(unit);
+         }},
+        {"a second movement that walks is found as the first turns off",
+         [&](Unit unit) {
+             auto* first = unit->get<MovementComp>();
+             auto* second = addWalking(unit);
+             step();
+             first->setIsEnable(false);
+             return second;
+         }},
+        {"a second movement that walks is found as the first leaves",
+         [&](Unit unit) {
+             auto* first = unit->get<MovementComp>();
+             auto* second = addWalking(unit);
+             step();
+             unit->removeComponent(first);
+             return second;
+         }},
+        {"its AI moves to a unit that walks",
+         [&](Unit unit) {
+             const auto other = addThinker();
+             other->removeAllComponents<AIComp>();
+             auto* movement = other->get<MovementComp>();
+             movement->setDirection({0, 1, 0});
+             AIComp& ai = aiOf(unit);
+             unit->removeComponent(&ai);
+             other->addComponent(share(ai));
+             return movement;
+         }},
+    };
+    for (const auto& c : cases) {
+        const auto unit = addThinker();
+        step();
+        ASSERT_TRUE(unit->get<MovementComp>()->getDirection() == Vec3(0)) << c.change;
+        MovementComp* movement = c.make(unit);
+        step();
+        EXPECT_TRUE(movement->getDirection() == Vec3(0)) << c.change;
+    }
+}
+
 TEST_F(AiBehaviour, TheUnitAttacksWhileItsFirstStatusAllowsItHoweverThatStatusChanges) {
     const auto foe = addFoe({900, 200, 0});
     // It measures the distance to its target only while it may attack it.
@@ -602,6 +670,85 @@ TEST_F(AiBehaviour, ASkillIsTakenUpOnlyWhileTheStatusAllowsSkills) {
     EXPECT_FALSE(takesUp());
     unit->removeAllComponents<StatusComp>();
     EXPECT_TRUE(takesUp());
+}
+
+TEST_F(AiBehaviour, AUnitWhoseSkillsWereNotReadyTakesOneUpHoweverOneBecomesReady) {
+    using Unit = const GameObjectPtr&;
+    const auto addSkill = [](Unit unit, SkillComp::SkillType type, int charges) {
+        return unit->add<SkillComp>([&](SkillComp& skill) {
+            skill.setSkillType(type);
+            skill.setCurrentChargeNumber(charges);
+        });
+    };
+    // A list behind the unit's first, holding a ready skill that is on no object. The AI searches the first once more.
+    const auto addSecondList = [&](Unit unit) {
+        const auto ready = std::make_shared<SkillComp>();
+        ready->setSkillType(SkillComp::SkillType::Active);
+        ready->setCurrentChargeNumber(1);
+        unit->add<SkillManagerComp>()->addSkill(ready);
+        step();
+        return ready.get();
+    };
+    // Each makes a skill ready for the unit, which searched its list and found none, and gives that skill.
+    const struct {
+        const char* change;
+        std::function<SkillComp*(Unit unit, SkillComp& spent, SkillComp& passive)> make;
+    } cases[] = {
+        {"its spent skill gains a charge",
+         [](Unit, SkillComp& spent, SkillComp&) { return spent.setCurrentChargeNumber(1), &spent; }},
+        {"its passive skill turns active",
+         [](Unit, SkillComp&, SkillComp& passive) {
+             return passive.setSkillType(SkillComp::SkillType::Active), &passive;
+         }},
+        {"a ready skill joins",
+         [&](Unit unit, SkillComp&, SkillComp&) { return addSkill(unit, SkillComp::SkillType::Active, 1); }},
+        {"its list leaves, and another comes with a ready skill",
+         [&](Unit unit, SkillComp&, SkillComp&) {
+             unit->removeAllComponents<SkillManagerComp>();
+             step();
+             unit->add<SkillManagerComp>();
+             return addSkill(unit, SkillComp::SkillType::Active, 1);
+         }},
+        {"a second list with a ready skill is found as the first turns off",
+         [&](Unit unit, SkillComp&, SkillComp&) {
+             auto* first = unit->get<SkillManagerComp>();
+             SkillComp* ready = addSecondList(unit);
+             first->setIsEnable(false);
+             return ready;
+         }},
+        {"a second list with a ready skill is found as the first leaves",
+         [&](Unit unit, SkillComp&, SkillComp&) {
+             auto* first = unit->get<SkillManagerComp>();
+             SkillComp* ready = addSecondList(unit);
+             unit->removeComponent(first);
+             return ready;
+         }},
+        {"its AI moves to a unit with a ready skill",
+         [&](Unit unit, SkillComp&, SkillComp&) {
+             const auto other = addActor("AIIdle");
+             other->removeAllComponents<AIComp>();
+             other->add<SkillManagerComp>();
+             SkillComp* ready = addSkill(other, SkillComp::SkillType::Active, 1);
+             AIComp& ai = aiOf(unit);
+             unit->removeComponent(&ai);
+             other->addComponent(share(ai));
+             return ready;
+         }},
+    };
+    for (const auto& c : cases) {
+        const auto unit = addActor("AIIdle");
+        AIComp& ai = aiOf(unit);
+        ai.setAutoActiveSkill(true);
+        unit->add<SkillManagerComp>();
+        SkillComp& spent = *addSkill(unit, SkillComp::SkillType::Active, 0);
+        SkillComp& passive = *addSkill(unit, SkillComp::SkillType::Passive, 1);
+        step();
+        step();
+        ASSERT_FALSE(ai.getActivingSkill()) << c.change;
+        const SkillComp* ready = c.make(unit, spent, passive);
+        step();
+        EXPECT_EQ(ai.getActivingSkill().get(), ready) << c.change;
+    }
 }
 
 TEST_F(AiBehaviour, AChannellingPriestGrowsAnAllyEveryTwoSeconds) {

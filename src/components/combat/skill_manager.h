@@ -24,6 +24,12 @@ private:
     /// it.
     bool mayHoldReady_ = true;
 
+    // The AI keeps whether the list may hold a ready skill, so as not to read the list in every frame to learn that
+    // it does not: the list tells its object's hook of its type when that may have changed, since it joins, leaves,
+    // or may hold a ready skill again.
+    bool onAttach(const GameObjectPtr& owner) override;
+    bool onDetach(const GameObjectPtr& owner) override;
+
 public:
     /// What the unit's skills have created and is still in the game.
     std::vector<GameObjectPtr> createdObjects;
@@ -34,7 +40,13 @@ public:
     }
     void removeSkill(const SkillComp& skill);
     /// Told by a skill on the list that it may have become ready.
-    void noteMayBeReady() { mayHoldReady_ = true; }
+    void noteMayBeReady() {
+        if (mayHoldReady_)
+            return;
+        mayHoldReady_ = true;
+        if (GameObject* const object = peekGameObject())
+            object->tellChangeOf(kType);
+    }
     /// The first active skill that is ready, or empty. Whether the unit may use skills is the caller's to ask.
     std::shared_ptr<SkillComp> getReadySkill();
     /// Hints that `getReadySkill` runs soon, in two calls some time apart, since the second reads what the first

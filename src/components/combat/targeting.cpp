@@ -20,6 +20,9 @@ void addOnce(std::vector<GameObjectPtr>& units, const GameObjectPtr& unit) {
 
 bool AIComp::onAttach(const GameObjectPtr& owner) {
     unit_ = owner.get();
+    // Another unit's skill lists and movements have not told it of their changes.
+    mayFindSkill_ = true;
+    isStandGiven_ = false;
     return true;
 }
 
@@ -38,6 +41,18 @@ void AIComp::forgetMachineOf(GameObject& unit) {
     for (GameComponent* const component : unit.cell(kType))
         if (auto* const ai = component->as<AIComp>())
             ai->machineHearing_ = MachineHearing::Unknown;
+}
+
+void AIComp::forgetSkillsOf(GameObject& unit) {
+    for (GameComponent* const component : unit.cell(kType))
+        if (auto* const ai = component->as<AIComp>())
+            ai->mayFindSkill_ = true;
+}
+
+void AIComp::forgetStandOf(GameObject& unit) {
+    for (GameComponent* const component : unit.cell(kType))
+        if (auto* const ai = component->as<AIComp>())
+            ai->isStandGiven_ = false;
 }
 
 void AIComp::noteStatus(const StatusComp* status) {

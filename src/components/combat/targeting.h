@@ -86,8 +86,28 @@ public:
     /// Hints that the AI's step reads it soon. All that the step reads lies on the line of the unit.
     void prefetchForStep() const { __builtin_prefetch(&unit_); }
 
-    /// Whether the unit looks for a skill to take up: it uses its skills by itself and holds none yet.
-    bool looksForSkill() const { return AutoActiveSkill_ && !isActivingSkill_; }
+    /// Whether the unit looks for a skill to take up: it uses its skills by itself, holds none yet, and its skill
+    /// list may hold a ready one.
+    bool looksForSkill() const { return AutoActiveSkill_ && !isActivingSkill_ && mayFindSkill_; }
+    /// Notes that the AI gives the unit's movement a way or none, and tells, for none, whether the movement may hold
+    /// a way, as far as the AI knows. Units stand for many frames in a row, and so the step writes a stand once: the
+    /// movement lies in a block of its own, which the walk of movements reads much later.
+    void noteWayGiven() { isStandGiven_ = false; }
+    bool changesToStand() {
+        if (isStandGiven_)
+            return false;
+        isStandGiven_ = true;
+        return true;
+    }
+    /// Makes the AIs of the unit forget that they made it stand. A movement calls it through its object's hook of its
+    /// type whenever its direction is set by another, or the unit's look-up of movements may find another one.
+    static void forgetStandOf(GameObject& unit);
+
+    /// Notes that a search found no ready skill, or no skill list, on the unit.
+    void noteNoReadySkill() { mayFindSkill_ = false; }
+    /// Makes the AIs of the unit search its skill list afresh. A list calls it through its object's hook of its type
+    /// whenever it may hold a ready skill again, or the unit's look-up of lists may find another one.
+    static void forgetSkillsOf(GameObject& unit);
 
 private:
     /// The AI's step asks what every unit may do in every frame, and the status lies in a block of its own that seldom
@@ -109,6 +129,11 @@ private:
     bool mayAttack_ : 1 = true;
     /// Whether `ActivingSkill_`, which lies on the next line, holds a skill.
     bool isActivingSkill_ : 1 = false;
+    /// False only while the unit's skill list can hold no ready skill, or the unit has none: most units that look for
+    /// a skill find none for seconds, and the list lies in a block of its own.
+    bool mayFindSkill_ : 1 = true;
+    /// Whether the AI has made the unit's movement stand, and nobody has set its direction since.
+    bool isStandGiven_ : 1 = false;
     Vec3 movingTarget_{};
 
 public:

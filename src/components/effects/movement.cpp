@@ -39,16 +39,19 @@ void MovementComp::forgetBodyOf(GameObject& unit) {
 
 void MovementComp::onEnableChanged() { isBodySeen_ = false; }
 
-bool MovementComp::onAttach(const GameObjectPtr&) {
+bool MovementComp::onAttach(const GameObjectPtr& owner) {
     // What a copy was told is of another unit's bodies.
     isBodySeen_ = false;
+    // The unit's look-up of movements may find this one now, which holds a direction that its AI did not give.
+    owner->tellChangeOf(kType);
     return true;
 }
 
-bool MovementComp::onDetach(const GameObjectPtr&) {
+bool MovementComp::onDetach(const GameObjectPtr& owner) {
     // Its unit's status and bodies no longer tell it of changes.
     noteStatus(nullptr);
     isBodySeen_ = false;
+    owner->tellChangeOf(kType);
     return true;
 }
 

@@ -20,7 +20,16 @@ public:
     /// What the modifiers are added to.
     PROPERTY(float, Speed);
     /// A unit vector, or zero to stand.
-    PROPERTY(Vec3, Direction);
+    READONLY_PROPERTY(Vec3, Direction);
+    /// The AI keeps whether it has made the unit stand, so as not to write a stand again in every frame: whoever else
+    /// sets the direction tells the object's hook of the type.
+    void setDirection(Vec3 direction) {
+        Direction_ = direction;
+        if (GameObject* const object = peekGameObject())
+            object->tellChangeOf(kType);
+    }
+    /// The same for the AI's steering, which tells no one.
+    void steer(Vec3 direction) { Direction_ = direction; }
     DATA_FIELDS(BaseSpeed, Speed, Direction);
 
     /// Where the unit was at the end of the last frame; zero until it has been seen.
