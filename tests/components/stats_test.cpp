@@ -133,6 +133,43 @@ TEST_F(CombatStats, ACoolDownRunsOnlyForTheCurrentAttackOfAListThatIsOnAndInPlay
     }
 }
 
+// A running cool-down is counted where the attack does not keep it, and handed back whenever it stops.
+TEST_F(CombatStats, ACoolDownThatStopsKeepsItsCountAndGoesOnFromIt) {
+    const auto unit = addUnit({});
+    const auto other = addUnit({});
+    MeleeAttackComp* first = addMelee(unit);
+    MeleeAttackComp* second = addMelee(unit);
+    MeleeAttackComp* third = addMelee(other);
+    const std::array<IAttack*, 3> attacks{first, second, third};
+    for (float seconds = 2; IAttack * attack : attacks)
+        attack->setCurrentCoolDown(seconds++);
+    auto* list = unit->get<AttackComp>();
+    // Each change is made on top of those before it, and followed by a step of half a second.
+    const struct {
+        const char* change;
+        std::function<void()> make;
+        std::array<float, 3> after;
+    } cases[] = {
+        {"none", [] {}, {1.5f, 3, 3.5f}},
+        {"the second made current", [&] { list->setCurrentAttackIndex(1); }, {1.5f, 2.5f, 3}},
+        {"the list turned off", [&] { list->setIsEnable(false); }, {1.5f, 2.5f, 2.5f}},
+        {"the first made current in a list turned on",
+         [&] { list->setIsEnable(true), list->setCurrentAttackIndex(0); },
+         {1, 2.5f, 2}},
+        // The other unit's list takes the place that the first list leaves.
+        {"the list gone", [&] { unit->removeFirst<AttackComp>(); }, {1, 2.5f, 1.5f}},
+        {"the other unit's list gone and back",
+         [&] { other->removeFirst<AttackComp>(), other->add<AttackComp>(), third->subcribeAttack(other); },
+         {1, 2.5f, 1}},
+    };
+    for (const auto& c : cases) {
+        c.make();
+        step(0.5f);
+        for (std::size_t i = 0; i < attacks.size(); ++i)
+            EXPECT_EQ(attacks[i]->getCurrentCoolDown(), c.after[i]) << c.change << ", attack " << i;
+    }
+}
+
 TEST_F(CombatStats, WithoutAttackSpeedAUnitHoldsItsFireAndRecoversAfterwards) {
     for (const float slow : {-100.f, -150.f}) {
         const auto unit = addUnit({});

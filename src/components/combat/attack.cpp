@@ -16,6 +16,11 @@ constexpr float kCoolDownAtUnitSpeed = 200;
 
 } // namespace
 
+IAttack::~IAttack() {
+    if (clock_)
+        clock_->running_[tick_] = nullptr;
+}
+
 bool IAttack::subcribeAttack(const GameObjectPtr& owner) {
     auto* holder = owner->get<AttackComp>();
     if (!holder)
@@ -130,7 +135,9 @@ void CoolDowns::join(AttackComp& attacks) {
     attacks.coolDowns_ = this;
     attacks.coolDownPlace_ = lists_.size();
     lists_.push_back(&attacks);
-    running_.push_back(attacks.running());
+    running_.push_back(nullptr);
+    remaining_.push_back(0);
+    start(attacks.running(), attacks.coolDownPlace_);
 }
 
 void CoolDowns::leave(AttackComp& attacks) {
@@ -138,26 +145,48 @@ void CoolDowns::leave(AttackComp& attacks) {
         return;
     // The last list takes the place, since the cool-downs run apart and in any order.
     const std::size_t place = attacks.coolDownPlace_;
+    stop(place);
     lists_[place] = lists_.back();
     running_[place] = running_.back();
+    remaining_[place] = remaining_.back();
     lists_[place]->coolDownPlace_ = place;
+    if (IAttack* const moved = running_[place])
+        moved->tick_ = place;
     lists_.pop_back();
     running_.pop_back();
+    remaining_.pop_back();
     attacks.coolDowns_ = nullptr;
 }
 
-void CoolDowns::run(float dt) const {
-    // The attacks lie scattered in memory, so those to come are fetched a few steps ahead, so that the waits overlap.
-    constexpr std::size_t kFetchAhead = 8;
-    for (std::size_t place = 0; place < running_.size(); ++place) {
-        if (const IAttack* coming = place + kFetchAhead < running_.size() ? running_[place + kFetchAhead] : nullptr)
-            coming->prefetchCoolDown();
-        if (IAttack* const attack = running_[place])
-            attack->setCurrentCoolDown(attack->getCurrentCoolDown() - dt);
+void CoolDowns::run(float dt) {
+    for (float& remaining : remaining_)
+        remaining -= dt;
+}
+
+void CoolDowns::refresh(const AttackComp& attacks) {
+    const std::size_t place = attacks.coolDownPlace_;
+    if (IAttack* const running = attacks.running(); running != running_[place]) {
+        stop(place);
+        start(running, place);
     }
 }
 
-void CoolDowns::refresh(const AttackComp& attacks) { running_[attacks.coolDownPlace_] = attacks.running(); }
+void CoolDowns::start(IAttack* attack, std::size_t place) {
+    running_[place] = attack;
+    if (!attack)
+        return;
+    remaining_[place] = attack->CurrentCoolDown_;
+    attack->clock_ = this;
+    attack->tick_ = place;
+}
+
+void CoolDowns::stop(std::size_t place) {
+    IAttack* const attack = std::exchange(running_[place], nullptr);
+    if (!attack)
+        return;
+    attack->CurrentCoolDown_ = remaining_[place];
+    attack->clock_ = nullptr;
+}
 
 IAttack* currentAttackOf(const GameObject& unit) {
     const auto* attacks = unit.get<AttackComp>();

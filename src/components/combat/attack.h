@@ -16,6 +16,7 @@
 namespace ferrowick {
 
 class AttackComp;
+class CoolDowns;
 
 /// The animator's triggers that start an attack, and the names of the states that land it.
 inline const std::string kMeleeAttackAnimation = "attack";
@@ -26,7 +27,8 @@ class IAttack {
 public:
     enum class TargetType { Enemy };
 
-    virtual ~IAttack() = default;
+    /// Leaves the cool-downs that run it, as an attack does whose unit is let go of without being taken apart.
+    virtual ~IAttack();
 
     PROPERTY(TargetType, TargetType, TargetType::Enemy);
     /// 100 gives one attack every two seconds.
@@ -34,10 +36,24 @@ public:
     PROPERTY(float, Range);
     PROPERTY(TagMasks, TargetTags);
     PROPERTY(TagMasks, ExcludeTags);
-    PROPERTY(std::string, SeekingWeightName);
     PROPERTY(float, CoolDown);
     /// Falls below zero while the unit has nothing to attack.
-    PROPERTY(float, CurrentCoolDown);
+    float getCurrentCoolDown() const;
+    void setCurrentCoolDown(float seconds);
+
+private:
+    // What tells whether the attack is ready lies together behind the cool-down: the cool-down itself or where it runs,
+    // and the speed modifiers.
+
+    /// The cool-down while it stands still. While it runs, it lies among the cool-downs that run it instead.
+    float CurrentCoolDown_ = 0;
+    /// The cool-downs that run it, and its place among them; null while it stands still.
+    CoolDowns* clock_ = nullptr;
+    std::size_t tick_ = 0;
+    ModifierList<IAttackSpeed, &IAttackSpeed::getCalculateAttackSpeed> modifiers_;
+
+public:
+    PROPERTY(std::string, SeekingWeightName);
 
     /// The weights chosen by name when the attack was attached; null once they have left the unit.
     SeekingWeightComp* getSeekingWeight() const { return seekingWeight_.get(); }
@@ -55,8 +71,6 @@ public:
     void removeIAttackSpeed(const IAttackSpeed* modifier) { modifiers_.remove(modifier); }
     float getCalculatedAttackSpeed() const { return modifiers_.addedTo(getBaseAttackSpeed()); }
 
-    /// Hints that the cool-down is counted down soon.
-    void prefetchCoolDown() const { __builtin_prefetch(&CurrentCoolDown_, 1); }
     /// True when the cool-down is over and the unit has any attack speed left.
     bool isReady() const { return getCurrentCoolDown() <= 0 && getCalculatedAttackSpeed() > 0; }
     void resetCoolDown();
@@ -71,15 +85,16 @@ protected:
 
 private:
     friend class AttackComp;
+    friend class CoolDowns;
 
-    ModifierList<IAttackSpeed, &IAttackSpeed::getCalculateAttackSpeed> modifiers_;
     std::weak_ptr<AttackComp> holder_;
     ComponentRef<SeekingWeightComp> seekingWeight_;
 };
 
 /// The cool-downs that run: those of the current attack of each enabled attack list that has joined. Each list keeps
-/// its entry up to date, so that counting them down reads nothing of the lists, which lie each in a block of its own.
-/// Its owner lets every list leave before it goes.
+/// its entry up to date. A running cool-down lies here rather than in its attack, which reads it from here, so that
+/// counting them all down reads and writes a few lines of their own instead of one line of each attack, which lie each
+/// in a block of their own. Its owner lets every list leave before it goes.
 class CoolDowns {
 public:
     CoolDowns() = default;
@@ -89,18 +104,32 @@ public:
     void join(AttackComp& attacks);
     void leave(AttackComp& attacks);
     /// Counts each running cool-down down by `dt`.
-    void run(float dt) const;
+    void run(float dt);
 
 private:
     friend class AttackComp;
+    friend class IAttack;
 
     /// Follows a change of the list's current attack or of its enabled flag.
     void refresh(const AttackComp& attacks);
+    /// Takes over the cool-down of the attack, if there is one, at the place.
+    void start(IAttack* attack, std::size_t place);
+    /// Hands the cool-down at the place back to its attack, if it has one.
+    void stop(std::size_t place);
 
+    /// The cool-down of each list's running attack, place by place. A place whose list runs no attack holds a value of
+    /// no use, which is counted down all the same, since that costs less than telling the places apart.
+    std::vector<float> remaining_;
     /// The running attack of each list, or null, and the lists, place by place.
     std::vector<IAttack*> running_;
     std::vector<AttackComp*> lists_;
 };
+
+inline float IAttack::getCurrentCoolDown() const { return clock_ ? clock_->remaining_[tick_] : CurrentCoolDown_; }
+
+inline void IAttack::setCurrentCoolDown(float seconds) {
+    (clock_ ? clock_->remaining_[tick_] : CurrentCoolDown_) = seconds;
+}
 
 /// Lists a unit's attacks in the order they were attached, knows which one is current, and keeps the components that
 /// ride on the unit's projectiles.
