@@ -65,6 +65,12 @@ public:
     /// Stands by the cool-down, with which `SkillSystem` reads it in every frame.
     PROPERTY(bool, IsCoolDownFreeze);
     PROPERTY(int, ChargeNumber, 1);
+
+private:
+    /// Brought in line in every frame of a cool-down, and so kept with it, apart from the charge bar.
+    UnitBar coolDownBar_;
+
+public:
     /// The animator flag that is raised while the skill channels.
     PROPERTY(std::string, AnimChanellingName);
     /// The animator trigger that starts the skill; without one it takes effect at once.
@@ -157,11 +163,11 @@ public:
         if (hasListWork_)
             resumeLists(dt);
     }
-    /// Hints that `SkillSystem` steps the skill soon: the line of its kind, state, list work and cool-down, and its
-    /// bar.
+    /// Hints that `SkillSystem` steps the skill soon: the line of its kind, state, list work, cool-down and bar, and
+    /// the fill of the bar, which a ready skill's step reads.
     void prefetchForUpdate() const {
         __builtin_prefetch(&SkillType_);
-        __builtin_prefetch(reinterpret_cast<const char*>(&coolDownFill_ + 1) - 1);
+        __builtin_prefetch(&coolDownFill_);
     }
     /// Takes back whatever the self and target lists have added.
     void removeHoldingComponents();
@@ -249,8 +255,6 @@ private:
 
     Lists skillLists_;
     Lists channelingLists_;
-    /// Brought in line in every frame of a cool-down, so kept apart from the charge bar.
-    UnitBar coolDownBar_;
     std::string_view coolDownFill_;
     std::optional<FileSwitch> requestedSwitch_;
     /// Lists that a switch has replaced. They are kept for what they hold, which the next use takes back.
