@@ -147,7 +147,7 @@ TEST_F(SkillList, AGroupTakesItsMembersAndCreationsWithIt) {
     addSkill(owner, SkillType::Active, [&](SkillComp& skill) {
         skill.setSelfSkillUrl(skillFile({creation("Totem", 2), group, mark("X"), mark("Y"), mark("Z")}));
     }).skill();
-    const auto& totems = owner->get<SkillManagerComp>()->createdObjects;
+    const auto& totems = owner->get<SkillManagerComp>()->getCreatedObjects();
     ASSERT_EQ(totems.size(), 2u);
 
     owner->removeFirst<GroupingComp>();

@@ -88,7 +88,7 @@ TEST_F(SkillShipped, TheFortsKittensComeInPairsAndHurryTheNextSally) {
     step();
     touch(fort);
     runFor(3);
-    const auto kittens = fort->get<SkillManagerComp>()->createdObjects;
+    const auto kittens = fort->get<SkillManagerComp>()->getCreatedObjects();
     ASSERT_EQ(kittens.size(), 4u);
 
     kittens[0]->get<HealComp>()->setCurrentHP(0);

@@ -16,6 +16,11 @@ constexpr float kCoolDownAtUnitSpeed = 200;
 
 } // namespace
 
+IAttack::~IAttack() {
+    if (clock_)
+        clock_->running_[tick_] = nullptr;
+}
+
 bool IAttack::subcribeAttack(const GameObjectPtr& owner) {
     auto* holder = owner->get<AttackComp>();
     if (!holder)

@@ -27,7 +27,8 @@ class IAttack {
 public:
     enum class TargetType { Enemy };
 
-    virtual ~IAttack() = default;
+    /// Leaves the cool-downs that run it, as an attack does whose unit is let go of without being taken apart.
+    virtual ~IAttack();
 
     PROPERTY(TargetType, TargetType, TargetType::Enemy);
     /// 100 gives one attack every two seconds.

@@ -4,6 +4,7 @@
 #include "core/ecs/game_object.h"
 
 #include <algorithm>
+#include <functional>
 
 namespace ferrowick {
 
@@ -45,6 +46,39 @@ void SkillManagerComp::activeSkill(const std::shared_ptr<SkillComp>& skill) {
         return;
     setCurrentSkill(skill);
     skill->setActive();
+}
+
+void SkillManagerComp::addCreatedObject(GameObjectPtr object) {
+    createdObjects_.push_back(std::move(object));
+    if (roll_ && createdObjects_.size() == 1)
+        roll_->enrol(*this);
+}
+
+void CreatorRoll::admit(SkillManagerComp& manager) {
+    manager.roll_ = this;
+    manager.listing_ = nextListing_++;
+    if (!manager.createdObjects_.empty())
+        enrol(manager);
+}
+
+void CreatorRoll::dismiss(SkillManagerComp& manager) {
+    if (manager.roll_ != this)
+        return;
+    if (const auto found = std::ranges::find(creators_, &manager); found != creators_.end())
+        creators_.erase(found);
+    manager.roll_ = nullptr;
+}
+
+void CreatorRoll::enrol(SkillManagerComp& manager) {
+    // By the numbers, so that the managers keep the order in which they joined.
+    const auto place = std::ranges::upper_bound(creators_, manager.listing_, std::less{}, &SkillManagerComp::listing_);
+    creators_.insert(place, &manager);
+}
+
+void CreatorRoll::sweep() {
+    for (SkillManagerComp* const manager : creators_)
+        std::erase_if(manager->createdObjects_, [](const GameObjectPtr& created) { return !isInPlay(created); });
+    std::erase_if(creators_, [](const SkillManagerComp* manager) { return manager->createdObjects_.empty(); });
 }
 
 std::vector<std::shared_ptr<SkillComp>> skillsOf(const GameObject& unit) {

@@ -42,7 +42,7 @@ GameObjectPtr lastHitterOf(const GameObject& unit) {
 
 bool hasCreated(const GameObject& unit, const GameObjectPtr& object) {
     const auto* manager = unit.get<SkillManagerComp>();
-    return manager && std::ranges::count(manager->createdObjects, object) > 0;
+    return manager && std::ranges::count(manager->getCreatedObjects(), object) > 0;
 }
 
 /// The reach of a skill that affects those within its radius, on the ground.
@@ -86,7 +86,7 @@ void SkillComp::findTargets() {
     case TargetType::LastHitter: pushTarget(lastHitterOf(*owner)); break;
     case TargetType::CreatedObjects:
         if (const auto* manager = owner->get<SkillManagerComp>())
-            for (const GameObjectPtr& created : manager->createdObjects)
+            for (const GameObjectPtr& created : manager->getCreatedObjects())
                 if (checkTargetHoldingComponent(created))
                     pushTarget(created);
         break;

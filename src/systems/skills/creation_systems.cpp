@@ -17,7 +17,7 @@ GameObjectPtr create(const std::string& prefab, BuffCreateObjectComp& creation, 
         creation.createdObjects.push_back(object);
         object->add<OwnerComp>([&](OwnerComp& ownership) { ownership.setOwner(owner); });
         if (auto* manager = componentOf<SkillManagerComp>(owner))
-            manager->createdObjects.push_back(object);
+            manager->addCreatedObject(object);
         if (const auto* team = componentOf<TeamComp>(owner); team && !object->has<TeamComp>())
             object->addComponent(team->clone());
         publish(CreatedObjectEvent{.created = object, .creator = owner});

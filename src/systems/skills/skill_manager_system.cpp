@@ -7,7 +7,6 @@
 #include "game/brindor_game.h"
 #include "systems/skills/skill_use.h"
 
-#include <cstddef>
 #include <utility>
 #include <vector>
 
@@ -22,17 +21,12 @@ void SkillManagerSystem::onStart() {
     subscribe(&SkillManagerSystem::onSkill);
 }
 
-void SkillManagerSystem::update(float) {
-    // Borrows the managers: the pointers that it drops name removed objects, which the registry keeps until the frame
-    // ends, so nothing is let go of meanwhile. Every unit has a manager, so the lists to come are fetched on the way.
-    constexpr std::size_t kFetchAhead = 8;
-    const auto walk = components().borrowed();
-    for (auto cursor = walk.begin(); cursor != walk.end(); ++cursor) {
-        if (const SkillManagerComp* coming = cursor.ahead(kFetchAhead))
-            __builtin_prefetch(&coming->createdObjects);
-        std::erase_if((*cursor)->createdObjects, [](const GameObjectPtr& created) { return !isInPlay(created); });
-    }
+SkillManagerSystem::~SkillManagerSystem() {
+    for (SkillManagerComp* const manager : components().borrowed())
+        creators_.dismiss(*manager);
 }
+
+void SkillManagerSystem::update(float) { creators_.sweep(); }
 
 void SkillManagerSystem::onBeginBattle() {
     stopAiming();

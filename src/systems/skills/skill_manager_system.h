@@ -14,15 +14,19 @@ struct TouchEvent;
 
 /// Uses the skills of a unit that the player touches. One that needs a place is aimed first, with the game paused,
 /// until the finger lifts. It also completes every skill that waits for its animation, the AI's too.
-/// It is enabled only during a battle.
+/// It is enabled only during a battle, in which it also lets go of the created objects that have left the game.
 class SkillManagerSystem final : public ComponentSystem<SkillManagerComp, Listed::FirstOfObject> {
 public:
+    ~SkillManagerSystem() override;
+
     void onStart() override;
     void update(float dt) override;
 
     bool isTargeting() const { return aimedSkill_ != nullptr; }
 
 private:
+    void onAdded(SkillManagerComp& manager, const GameObjectPtr& /*object*/) override { creators_.admit(manager); }
+    void onRemoved(SkillManagerComp& manager, const GameObjectPtr& /*object*/) override { creators_.dismiss(manager); }
     void onBeginBattle();
     void onEndBattle();
     void onSelfTouch(const SelfTouchEvent& event);
@@ -38,6 +42,8 @@ private:
     std::shared_ptr<SkillComp> aimedSkill_;
     bool isDragging_ = false;
     AimingOverlay overlay_;
+    /// The listed managers, and those of them whose units have created objects that may have left the game.
+    CreatorRoll creators_;
 };
 
 } // namespace ferrowick

@@ -1,4 +1,5 @@
 #include "components/combat/element.h"
+#include "components/combat/skill_manager.h"
 #include "components/effects/area_effects.h"
 #include "components/effects/buffs.h"
 #include "components/effects/following.h"
@@ -81,6 +82,34 @@ TEST_F(SkillCreation, ObjectsGetTheirOwnerAndItsTeamAndTheBuffLeaves) {
         carrier->add<BuffCreateObjectComp>([](auto& buff) { buff.setObjectNumber(3); })->createdObjects.empty());
     step();
     EXPECT_FALSE(carrier->has<BuffCreateObjectComp>());
+}
+
+// Only units that hold creations are looked over, so a unit must be looked over again whenever it creates anew.
+TEST_F(SkillCreation, AUnitLetsGoOfWhatItCreatedOnceThatHasLeftTheGame) {
+    const GameObjectPtr other = addUnit({});
+    auto& mine = *carrier->getOrAdd<SkillManagerComp>();
+    auto& theirs = *other->getOrAdd<SkillManagerComp>();
+    const auto made = [this](SkillManagerComp& manager) {
+        GameObjectPtr object = makeObject();
+        manager.addCreatedObject(object);
+        return object;
+    };
+    const GameObjectPtr first = made(theirs);
+    const GameObjectPtr second = made(mine);
+    const GameObjectPtr third = made(theirs);
+    second->selfRemove();
+    third->selfRemove();
+    step();
+    EXPECT_TRUE(mine.getCreatedObjects().empty());
+    EXPECT_EQ(theirs.getCreatedObjects(), std::vector{first});
+
+    const GameObjectPtr fourth = made(mine);
+    const GameObjectPtr fifth = made(mine);
+    fourth->selfRemove();
+    first->selfRemove();
+    step();
+    EXPECT_EQ(mine.getCreatedObjects(), std::vector{fifth});
+    EXPECT_TRUE(theirs.getCreatedObjects().empty());
 }
 
 TEST_F(SkillCreation, AMarkerAnywhereDoublesOnlyDoublableSummons) {

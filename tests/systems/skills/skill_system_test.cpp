@@ -275,7 +275,7 @@ TEST_F(SkillUse, WhatAnAuraSummonsPassesItsFiltersLikeAnyoneElse) {
         skill.setSelfSkillUrl(skillFile({creation("Cub", 1), creation("Owl", 1)}));
     });
     runFor(0.1f);
-    const auto& created = owner->get<SkillManagerComp>()->createdObjects;
+    const auto& created = owner->get<SkillManagerComp>()->getCreatedObjects();
     EXPECT_EQ(marksOn(created.at(0)), "A");
     EXPECT_EQ(marksOn(created.at(1)), "");
 }
