@@ -194,7 +194,7 @@ AISystem::~AISystem() {
 void AISystem::onStart() {
     PlayAreas::setTargetSeeking(this);
     // What the AIs keep of their machines is forgotten through this hook, which holds no system.
-    GameObject::setChangeHook(ComponentType::FSM, AIComp::forgetMachineOf);
+    GameObject::addChangeHook(ComponentType::FSM, AIComp::forgetMachineOf);
 }
 
 void AISystem::attach(const ComponentPtr& component, const GameObjectPtr& object) {

@@ -87,7 +87,7 @@ void CombatSystem::onStart() {
         collisions->setIsHeard(isContactHeard);
         collisions->setSides({.of = sideOf, .hearsEnemiesOnly = hearsEnemiesOnly, .changes = sideChanges});
         // The sides are the teams, and every change of an object's team comes through its hook.
-        GameObject::setChangeHook(ComponentType::Team, CollisionSystem::forgetSidesOf);
+        GameObject::addChangeHook(ComponentType::Team, CollisionSystem::forgetSidesOf);
     }
 }
 
