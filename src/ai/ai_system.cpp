@@ -207,9 +207,9 @@ void AISystem::onStart() {
     PlayAreas::setTargetSeeking(this);
     // What the AIs keep of their machines, skill lists and movements is forgotten through these hooks, which hold no
     // system.
-    GameObject::setChangeHook(ComponentType::FSM, AIComp::forgetMachineOf);
-    GameObject::setChangeHook(ComponentType::SkillManager, AIComp::forgetSkillsOf);
-    GameObject::setChangeHook(ComponentType::Movement, AIComp::forgetStandOf);
+    GameObject::addChangeHook(ComponentType::FSM, AIComp::forgetMachineOf);
+    GameObject::addChangeHook(ComponentType::SkillManager, AIComp::forgetSkillsOf);
+    GameObject::addChangeHook(ComponentType::Movement, AIComp::forgetStandOf);
 }
 
 void AISystem::attach(const ComponentPtr& component, const GameObjectPtr& object) {

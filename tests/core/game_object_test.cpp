@@ -16,6 +16,7 @@
 #include <map>
 #include <memory>
 #include <random>
+#include <string>
 #include <vector>
 
 namespace ferrowick {
@@ -541,6 +542,21 @@ TEST_F(CoreObjects, AStepMayRemoveTheComponentAtHandAndAddOthers) {
     step();
     EXPECT_EQ(stepped, 11);
     EXPECT_TRUE(system.components().empty());
+}
+
+/// What the two hooks below have heard, one mark each time.
+std::string hooksHeard;
+void hearFirst(GameObject&) { hooksHeard += '1'; }
+void hearSecond(GameObject&) { hooksHeard += '2'; }
+
+TEST_F(CoreObjects, EveryHookOfATypeHearsEachChangeOnceInTheOrderOfAdding) {
+    using Told = HookedComp<195>;
+    GameObject::addChangeHook(Told::kType, hearFirst);
+    GameObject::addChangeHook(Told::kType, hearSecond);
+    GameObject::addChangeHook(Told::kType, hearFirst);
+    hooksHeard.clear();
+    makeObject()->add<Told>()->setIsEnable(false);
+    EXPECT_EQ(hooksHeard, "12");
 }
 
 TEST_F(CoreObjects, PauseStopsTheFrameAndLogicStartsOnceEnabled) {

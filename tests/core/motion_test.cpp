@@ -263,6 +263,47 @@ TEST_F(CoreMotion, ARestingBodyMovesAgainAtAnyChangeOfWhatItsStepReads) {
     }
 }
 
+TEST_F(CoreMotion, ARestingBodyMovesAgainAtAnyChangeOfWhichBodyOrTransformItsObjectFinds) {
+    // Each change leaves the object finding a body with a speed of 10 where it found one at rest: another body, or
+    // the same one, sped up while the object found no transform to tell.
+    const struct {
+        const char* what;
+        std::function<void(PhysicsComp& resting, PhysicsComp& moving)> change;
+    } cases[] = {
+        {"the resting body turned off", [](PhysicsComp& resting, PhysicsComp&) { resting.setIsEnable(false); }},
+        {"the resting body removed", [](PhysicsComp& resting, PhysicsComp&) { resting.removeFromObject(); }},
+        {"the moving body put in front", [&](PhysicsComp&, PhysicsComp& moving) { object->reindex(moving, 0); }},
+        {"the resting body sped up while its transform is off",
+         [&](PhysicsComp& resting, PhysicsComp&) {
+             transform.setIsEnable(false);
+             resting.setVelocity({10, 0, 0});
+             transform.setIsEnable(true);
+         }},
+    };
+    for (const auto& row : cases) {
+        object->removeAllComponents<PhysicsComp>();
+        transform.setPosition(Vec3(0));
+        auto& resting = *object->add<PhysicsComp>();
+        auto& moving = *object->add<PhysicsComp>([](PhysicsComp& added) { added.setVelocity({10, 0, 0}); });
+        step(1);
+        step(1);
+        ASSERT_EQ(positionOf(object), Vec3(0)) << row.what;
+        row.change(resting, moving);
+        step(1);
+        EXPECT_EQ(positionOf(object), Vec3(10, 0, 0)) << row.what;
+    }
+}
+
+TEST_F(CoreMotion, ABodyThatRestsThroughStepsOfNoLengthMovesInTheNext) {
+    auto& body = *object->add<PhysicsComp>();
+    body.setVelocity({10, 0, 0});
+    step(0);
+    step(0);
+    EXPECT_TRUE(body.isAtRest());
+    step(1);
+    EXPECT_EQ(positionOf(object), Vec3(10, 0, 0));
+}
+
 // Far from the origin a drift this small is lost, so without drag a body rests at once, until a drag stops it.
 constexpr float kCrawl = 1.0f / (1 << 20);
 

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cassert>
 #include <cstddef>
 #include <cstdint>
 #include <initializer_list>
@@ -158,14 +159,27 @@ public:
 
     /// Called with an object whenever a component of the type tells it that what the object's look-up of the type
     /// finds may have changed. Whoever keeps a copy of what a type's components hold, so as not to read them, learns
-    /// here which object's copy to take afresh. One for each type; null for none.
+    /// here which object's copy to take afresh. A type has up to `kMaxChangeHooks`, called in the order in which they
+    /// were added; adding one that the type has already changes nothing, so a system may add its hooks at every start.
     using ChangeHook = void (*)(GameObject& object);
-    static void setChangeHook(ComponentType type, ChangeHook hook) { changeHooks_[indexOf(type)] = hook; }
+    /// Enough for the types that have most: the physics walk and one other keep copies of what a body or a transform
+    /// gives.
+    static constexpr std::size_t kMaxChangeHooks = 2;
+    static void addChangeHook(ComponentType type, ChangeHook hook) {
+        std::array<ChangeHook, kMaxChangeHooks>& hooks = changeHooks_[indexOf(type)];
+        const auto place = std::ranges::find_if(hooks, [hook](ChangeHook held) { return !held || held == hook; });
+        assert(place != hooks.end() && "a type has room for kMaxChangeHooks hooks");
+        if (place != hooks.end())
+            *place = hook;
+    }
     /// Turning a component on or off tells for any class. Adding, removing and what a component holds cost nothing
     /// for the many classes that no one keeps copies of, so a class that has a hook tells of those itself.
     void tellChangeOf(ComponentType type) {
-        if (const ChangeHook hook = changeHooks_[indexOf(type)])
+        for (const ChangeHook hook : changeHooks_[indexOf(type)]) {
+            if (!hook)
+                return;
             hook(*this);
+        }
     }
 
     /// Whether it carries a component of the class, enabled or not.
@@ -437,7 +451,7 @@ private:
     static constexpr bool comesAndGoes(std::uint8_t rank) { return rank >= kFirstComeAndGo; }
 
     static inline std::array<std::uint64_t, kMaxComponentTypes> changes_{};
-    static inline std::array<ChangeHook, kMaxComponentTypes> changeHooks_{};
+    static inline std::array<std::array<ChangeHook, kMaxChangeHooks>, kMaxComponentTypes> changeHooks_{};
 };
 
 /// Visits objects in order. Objects lie scattered in memory, so those to come are fetched in two stages, the places

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/ecs/component.h"
+#include "core/scene/transform_comp.h"
 
 #include <array>
 #include <cstddef>
@@ -90,15 +91,23 @@ public:
     bool isPushed() const { return isPushed_; }
     /// Has the next step read everything again, after a change that the body does not see, such as its material's.
     void wake() {
-        isResting_ = false;
+        stopResting();
         knownDrag_.reset();
     }
     /// The drag that the last step found, if nothing has woken the body since.
     const std::optional<PhysicsDrag>& getKnownDrag() const { return knownDrag_; }
     /// Keeps the drag that a step found, which the next steps read until the body is woken.
     void keepDrag(PhysicsDrag drag) { knownDrag_ = drag; }
+    /// Stops resting, and forgets the rest that `transform`, the one that the object's look-up finds, may keep. For a
+    /// step that holds the transform already, which a change of the body would otherwise look up to tell.
+    void stopRestingOn(TransformComp& transform) {
+        transform.forgetBodyRest();
+        isResting_ = false;
+    }
+    /// The drift on the ground of the step that last left the body as it was.
+    Vec2 getRestDrift() const { return restDrift_; }
     /// Marks the body as left as it was, at its height, by a step that read `inputs` and drifted by `drift` on the
-    /// ground.
+    /// ground. The step may keep the rest on its object's transform too, which the body then tells when it stops.
     void rest(const PhysicsInputs& inputs, Vec2 drift) {
         restedAt_ = inputs;
         restDrift_ = drift;
@@ -130,8 +139,15 @@ private:
     template <class T>
     void change(T& field, T value) {
         field = value;
-        isResting_ = false;
+        stopResting();
     }
+
+    void stopResting() {
+        if (isResting_)
+            forgetRest();
+    }
+    /// Stops resting, and has the transform that the object's look-up finds forget the rest that it may keep.
+    void forgetRest();
 
     /// Pads the block to whole lines, which the arena then starts on a line.
     [[maybe_unused]] std::array<std::byte, 40> roomAtEnd_{};

@@ -32,14 +32,15 @@ Vec3 slowDown(Vec3& velocity, Vec3 startVelocity, float drag, float dt) {
 
 /// Hints that the object's node is placed soon, unless its body is at rest: most bodies are, and stay so, and their
 /// steps place nothing, so fetching it would only take room in the cache. A moving body mostly keeps its drag, so its
-/// material is not fetched.
+/// material is not fetched. A rest that the transform keeps is asked first, so that the body of one is not read.
 void prefetchPlacement(const GameObject& object) {
-    const auto* body = object.get<PhysicsComp>();
-    if (!body || body->isAtRest())
+    const auto* transform = object.get<TransformComp>();
+    if (!transform || transform->keepsBodyRest())
         return;
-    if (const auto* transform = object.get<TransformComp>())
-        if (const engine::Node* node = nodeOf(object, *transform))
-            node->prefetchPosition();
+    if (const auto* body = object.get<PhysicsComp>(); !body || body->isAtRest())
+        return;
+    if (const engine::Node* node = nodeOf(object, *transform))
+        node->prefetchPosition();
 }
 
 /// The drag that the body keeps, which it takes from the object's material first if it has been woken since it last
@@ -59,8 +60,12 @@ void move(const GameObject& object, PhysicsComp& body, TransformComp& transform,
     // last one read, of a body that it left as it was, would change nothing again. The material would have woken it.
     const Vec3 start = transform.getPosition();
     const PhysicsInputs inputs{start.z, dt};
-    if (body.restsAt(inputs, transform.get2dPosition()))
+    if (body.restsAt(inputs, transform.get2dPosition())) {
+        transform.keepBodyRest(body.getRestDrift());
         return;
+    }
+    if (body.isAtRest())
+        body.stopRestingOn(transform);
 
     const Vec3 startVelocity = body.getVelocity();
     Vec3 acceleration = body.getAcceleration() + body.getGravity() * body.getGravityScale();
@@ -82,13 +87,24 @@ void move(const GameObject& object, PhysicsComp& body, TransformComp& transform,
     // Every move of the transform reaches the node.
     if (!isSameBits(position, start))
         transform.setPosition(position);
-    else if (isSameBits(velocity, startVelocity))
+    else if (isSameBits(velocity, startVelocity)) {
         body.rest(inputs, {drift.x, drift.y});
+        transform.keepBodyRest({drift.x, drift.y});
+    }
 }
 
 } // namespace
 
+void PhysicsSystem::onStart() {
+    GameObject::addChangeHook(ComponentType::Physics, TransformComp::forgetBodyRestOf);
+    GameObject::addChangeHook(ComponentType::Transform, TransformComp::forgetBodyRestOf);
+}
+
 void PhysicsSystem::update(float dt) {
+    // The rests that the transforms keep were all made with the step of the last walk, and hold for one of the same.
+    const bool areRestsKept = keptRestStep_ && isSameBits(*keptRestStep_, dt);
+    keptRestStep_ = dt;
+
     // A move goes on through the transform to the node, so where the components' pointers lie is fetched a few objects
     // ahead and the material and node of a body that moves, which the transform knows, a little nearer.
     // A step changes nothing but the body and where the object is drawn, so the walk borrows the objects.
@@ -101,7 +117,7 @@ void PhysicsSystem::update(float dt) {
         const GameObject& object = **cursor;
         auto* body = object.get<PhysicsComp>();
         auto* transform = object.get<TransformComp>();
-        if (body && transform)
+        if (body && transform && !(areRestsKept && transform->keepsBodyRest()))
             move(object, *body, *transform, dt);
     }
 }

@@ -11,11 +11,21 @@ TransformComp::TransformComp() {
 }
 
 void TransformComp::setPosition(Vec3 position) {
+    // A body rests at one height; the drift that it keeps its rest with is checked against the ground where it stands.
+    if (std::bit_cast<std::uint32_t>(position.z) != std::bit_cast<std::uint32_t>(Position_.z))
+        forgetBodyRest();
     Position_ = position;
     if (placesDrawnNode_)
         drawnNode_->setPosition(getRenderedPosition());
     else if (render_)
         render_->setPosition(getRenderedPosition());
+}
+
+void TransformComp::forgetBodyRestOf(GameObject& object) {
+    // An object has one transform at most. One that is turned off keeps its rest until it is turned on again, which
+    // calls this too.
+    if (auto* const transform = object.get<TransformComp>())
+        transform->forgetBodyRest();
 }
 
 void TransformComp::setRotation(float degrees) {

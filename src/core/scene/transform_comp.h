@@ -2,6 +2,9 @@
 
 #include "core/ecs/component.h"
 
+#include <bit>
+#include <cstdint>
+
 namespace engine {
 class Node;
 }
@@ -43,6 +46,12 @@ private:
 
 public:
     READONLY_PROPERTY(Vec3, Position, 0.0f);
+
+private:
+    /// What `keepBodyRest` was told, or 0 for nothing. It lies beside the position, which the physics walk reads.
+    std::uint8_t keptRest_ = 0;
+
+public:
     /// Degrees, clockwise.
     READONLY_PROPERTY(float, Rotation);
     READONLY_PROPERTY(Vec2, Scale, 1.0f);
@@ -101,7 +110,43 @@ public:
     }
     void unsettleOrder() { orderSource_ = nullptr; }
 
+    /// Most bodies rest on the ground, frame after frame, and the physics walk skips them: it keeps here that the body
+    /// which the object's look-up finds has come to rest at this height, with a drift of zero, so that its later steps
+    /// need not read the body, which lies in a block of its own. `drift` is the drift on the ground of
+    /// the step that left the body as it was; one other than zero, of either sign, keeps nothing. The height is the
+    /// transform's own, and a change of it forgets the rest; so does the body at any change of its own, and the object
+    /// at any change of which body or transform its look-ups find, through `forgetBodyRestOf`.
+    void keepBodyRest(Vec2 drift) {
+        const auto bits = std::bit_cast<std::uint64_t>(drift);
+        keptRest_ = (bits & ~kDriftSigns) != 0
+                        ? 0
+                        : static_cast<std::uint8_t>(kRestKept | ((bits >> kDriftXSignShift) & 2) |
+                                                    ((bits >> kDriftYSignShift) & 4));
+    }
+    /// Whether a rest is kept, and the drift that it was kept with is lost on the ground where the object now stands,
+    /// as the body's own test finds it: adding a zero changes nothing but a negative zero, which a positive zero makes
+    /// positive.
+    bool keepsBodyRest() const {
+        if (!(keptRest_ & kRestKept))
+            return false;
+        const auto kept = static_cast<std::uint64_t>(keptRest_);
+        const auto drift = std::bit_cast<Vec2>(((kept & 2) << kDriftXSignShift) | ((kept & 4) << kDriftYSignShift));
+        const Vec2 ground = get2dPosition();
+        return std::bit_cast<std::uint64_t>(ground + drift) == std::bit_cast<std::uint64_t>(ground);
+    }
+    void forgetBodyRest() { keptRest_ = 0; }
+    /// Forgets the rest kept on the object's transform. Hooked to each change of the body or transform that the
+    /// object's look-ups may find.
+    static void forgetBodyRestOf(GameObject& object);
+
 private:
+    /// `keptRest_` holds whether a rest is kept in its lowest bit, and the sign bits of the drift, which lie at bits 31
+    /// and 63 of the pair of floats, in the two bits above.
+    static constexpr std::uint8_t kRestKept = 1;
+    static constexpr std::uint64_t kDriftSigns = 0x8000'0000'8000'0000;
+    static constexpr int kDriftXSignShift = 30;
+    static constexpr int kDriftYSignShift = 61;
+
     /// Takes a facing other than the one it has, and passes it on to the drawing.
     void turn(bool isFlipped);
 };

@@ -62,7 +62,7 @@ bool AnimatorComp::onAttach(const GameObjectPtr& /*object*/) {
     isSpriteKnown_ = false;
     armatureMissingAt_ = kNotLookedUp;
     // Set here rather than by a system, since the copy of the sprite is kept wherever an animator is.
-    GameObject::setChangeHook(RenderComp::kType, forgetSpriteOf);
+    GameObject::addChangeHook(RenderComp::kType, forgetSpriteOf);
     return true;
 }
 

@@ -90,7 +90,7 @@ void CombatSystem::onStart() {
         // enemies alone follows whether its object carries a bomb or a trigger, whose coming and going come through
         // theirs.
         for (const ComponentType type : {ComponentType::Team, ComponentType::Explosion, ComponentType::Trigger})
-            GameObject::setChangeHook(type, CollisionSystem::forgetSidesOf);
+            GameObject::addChangeHook(type, CollisionSystem::forgetSidesOf);
     }
 }
 

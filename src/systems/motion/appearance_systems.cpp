@@ -80,8 +80,8 @@ void setOrder(ZOrderComp& order, TransformComp& transform, const RenderComp& ren
 
 void ShadowSystem::onStart() {
     // What the shadows keep of their objects' look-ups is forgotten through these hooks, which hold no system.
-    GameObject::setChangeHook(ComponentType::Shadow, ShadowComp::forgetFollowedOf);
-    GameObject::setChangeHook(ComponentType::Transform, ShadowComp::forgetFollowedOf);
+    GameObject::addChangeHook(ComponentType::Shadow, ShadowComp::forgetFollowedOf);
+    GameObject::addChangeHook(ComponentType::Transform, ShadowComp::forgetFollowedOf);
 }
 
 void ShadowSystem::update(float) {

@@ -85,7 +85,7 @@ void measureVelocity(MovementComp& movement, Vec3 position, float dt) {
 } // namespace
 
 void MovementSystem::onStart() {
-    GameObject::setChangeHook(ComponentType::Physics, MovementComp::forgetBodyOf);
+    GameObject::addChangeHook(ComponentType::Physics, MovementComp::forgetBodyOf);
     subscribe<InitGameEvent>([this](const InitGameEvent&) { setIsEnable(false); });
     subscribe<BeginBattleEvent>([this](const BeginBattleEvent&) { setIsEnable(true); });
     subscribe<EndBattleEvent>([this](const EndBattleEvent&) { setIsEnable(false); });
