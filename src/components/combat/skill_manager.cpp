@@ -8,16 +8,6 @@
 
 namespace ferrowick {
 
-bool SkillManagerComp::onAttach(const GameObjectPtr& owner) {
-    owner->tellChangeOf(kType);
-    return Component::onAttach(owner);
-}
-
-bool SkillManagerComp::onDetach(const GameObjectPtr& owner) {
-    owner->tellChangeOf(kType);
-    return Component::onDetach(owner);
-}
-
 void SkillManagerComp::removeSkill(const SkillComp& skill) {
     const auto found = std::ranges::find(SkillComps_, &skill, &std::shared_ptr<SkillComp>::get);
     if (found != SkillComps_.end())

@@ -13,7 +13,7 @@ class CreatorRoll;
 class SkillComp;
 
 /// Lists a unit's skills in the order they were attached. Touches, triggers and the AI reach skills only through it.
-class SkillManagerComp final : public Component<SkillManagerComp, ComponentType::SkillManager> {
+class SkillManagerComp final : public TellingComponent<SkillManagerComp, ComponentType::SkillManager> {
 public:
     /// The skill last chosen for use.
     PROPERTY(std::shared_ptr<SkillComp>, CurrentSkill);
@@ -39,8 +39,6 @@ private:
     // The AI keeps whether the list may hold a ready skill, so as not to read the list in every frame to learn that
     // it does not: the list tells its object's hook of its type when that may have changed, since it joins, leaves,
     // or may hold a ready skill again.
-    bool onAttach(const GameObjectPtr& owner) override;
-    bool onDetach(const GameObjectPtr& owner) override;
 
 public:
     const std::vector<GameObjectPtr>& getCreatedObjects() const { return createdObjects_; }

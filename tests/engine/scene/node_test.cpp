@@ -44,6 +44,13 @@ std::vector<Witness*> updatingWitnesses(Node& parent, std::string& log) {
     return nodes;
 }
 
+/// What the witnesses log as the stage draws one frame.
+std::string drawnInto(Stage& stage, std::string& log) {
+    log.clear();
+    stage.render();
+    return log;
+}
+
 void expectNear(Vec2 actual, Vec2 expected) {
     EXPECT_NEAR(actual.x, expected.x, 1e-3);
     EXPECT_NEAR(actual.y, expected.y, 1e-3);
@@ -51,11 +58,7 @@ void expectNear(Vec2 actual, Vec2 expected) {
 
 TEST_F(EngineNode, DrawsByLocalZThenArrivalWithNegativeZBehindTheParent) {
     std::string log;
-    const auto drawn = [&] {
-        log.clear();
-        stage.render();
-        return log;
-    };
+    const auto drawn = [&] { return drawnInto(stage, log); };
     auto* parent = scene->add<Witness>(log, "P");
     auto* a = parent->add<Witness>(log, "a", 1);
     auto* b = parent->add<Witness>(log, "b", 1);
@@ -74,11 +77,7 @@ TEST_F(EngineNode, DrawsByLocalZThenArrivalWithNegativeZBehindTheParent) {
 
 TEST_F(EngineNode, ChildrenKeepTheirDrawOrderAsOthersLeave) {
     std::string log;
-    const auto drawn = [&] {
-        log.clear();
-        stage.render();
-        return log;
-    };
+    const auto drawn = [&] { return drawnInto(stage, log); };
     auto* parent = scene->add<Witness>(log, "P");
     std::vector<Witness*> children;
     for (const char* name : {"a", "b", "c", "d", "e"})

@@ -125,20 +125,22 @@ TEST_F(CombatHit, AHitAllocatesNothing) {
     EXPECT_EQ(hpOf(target), 400);
 }
 
+/// A change made to a unit, after another that sets the scene for it, for the tests of what its collision boxes keep.
+struct BoxKeepCase {
+    using Change = void (*)(GameObject& unit);
+    const char* name;
+    Change before;
+    Change change;
+};
+
 // The collision search keeps the side of each box, so that it need not read the team in every frame: every way in
 // which an object's team changes must make its boxes forget theirs.
 TEST_F(CombatHit, EveryChangeOfATeamReachesTheBoxesOfItsObject) {
-    using Change = void (*)(GameObject & unit);
-    struct Case {
-        const char* name;
-        Change before;
-        Change change;
-    };
     const auto join = [](GameObject& unit) { unit.add<TeamComp>([](TeamComp& team) { team.setTeamId(Team::Enemy); }); };
     const auto leave = [](GameObject& unit) { unit.removeFirst<TeamComp>(); };
     const auto turnOff = [](GameObject& unit) { unit.disableComponent(TeamComp::kType); };
     const auto keep = [](GameObject&) {};
-    const Case cases[] = {
+    const BoxKeepCase cases[] = {
         {"a team joins", leave, join},
         {"the team leaves", keep, leave},
         {"the team is set to another", keep, [](GameObject& unit) { unit.get<TeamComp>()->setTeamId(Team::Player); }},
@@ -152,7 +154,7 @@ TEST_F(CombatHit, EveryChangeOfATeamReachesTheBoxesOfItsObject) {
     // The shot makes the search take the sides of the bodies.
     makeObject()->add<CollisionBoxComp>(
         [](CollisionBoxComp& box) { box.setMask(static_cast<int>(CollisionBit::Shot)); });
-    for (const Case& test : cases) {
+    for (const BoxKeepCase& test : cases) {
         SCOPED_TRACE(test.name);
         const GameObjectPtr unit = makeObject();
         join(*unit);
@@ -172,16 +174,10 @@ TEST_F(CombatHit, EveryChangeOfATeamReachesTheBoxesOfItsObject) {
 // It keeps as well whether a dash box hears enemies alone, which follows whether the box's object carries a bomb or a
 // trigger: each of these that comes or goes must make the boxes of its object forget what they kept.
 TEST_F(CombatHit, EveryBombAndTriggerThatComesOrGoesReachesTheDashBoxesOfItsObject) {
-    using Change = void (*)(GameObject & unit);
-    struct Case {
-        const char* name;
-        Change before;
-        Change change;
-    };
     const auto keep = [](GameObject&) {};
     const auto arm = [](GameObject& unit) { unit.add<ExplosionComp>(); };
     const auto addTrigger = [](GameObject& unit) { unit.add<TriggerComp>(); };
-    const Case cases[] = {
+    const BoxKeepCase cases[] = {
         {"a bomb comes", keep, arm},
         {"the bomb goes", arm, [](GameObject& unit) { unit.removeFirst<ExplosionComp>(); }},
         {"a trigger comes", keep, addTrigger},
@@ -193,7 +189,7 @@ TEST_F(CombatHit, EveryBombAndTriggerThatComesOrGoesReachesTheDashBoxesOfItsObje
     // The body gives the dash boxes something to seek, which makes the search ask what they hear.
     makeObject()->add<CollisionBoxComp>(
         [](CollisionBoxComp& box) { box.setMask(static_cast<int>(CollisionBit::Body)); });
-    for (const Case& test : cases) {
+    for (const BoxKeepCase& test : cases) {
         SCOPED_TRACE(test.name);
         const GameObjectPtr unit = makeObject();
         auto& box = *unit->add<CollisionBoxComp>(
