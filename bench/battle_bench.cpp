@@ -2,20 +2,27 @@
 #include "components/combat/hit_modifiers.h"
 #include "core/ecs/game_manager.h"
 #include "core/ecs/system_manager.h"
+#include "core/events/battle_events.h"
+#include "core/events/combat_events.h"
 #include "engine/graphics/gpu.h"
 #include "game/brindor_game.h"
 #include "support/player.h"
 #include "systems/battle/custom_spawners.h"
 #include "systems/battle/spawn_wave_system.h"
 #include "systems/battle/wave_library.h"
+#include "ui/battle/game_speed.h"
 
 #include <GLES2/gl2.h>
 #include <benchmark/benchmark.h>
 
 #include <array>
+#include <bit>
+#include <cstdint>
 #include <memory>
+#include <set>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace ferrowick::test {
@@ -169,9 +176,96 @@ void renderBattleFloor(benchmark::State& state) {
     state.counters["draw calls"] = calls;
 }
 
+bool isArrow(const GameObjectPtr& object) {
+    const std::string_view prefab = object ? std::string_view(object->getPrefabName()) : std::string_view();
+    return prefab.starts_with("Shot_Arrow") || prefab.starts_with("Shot_Bolt");
+}
+
+bool isShot(const GameObjectPtr& object) { return object && object->containTag(Tag::Projectile); }
+
+/// The shots of one kind that were seen in play, and those of them that hit anything.
+struct Aim {
+    void see(const GameObjectPtr& shot) { fired.insert(shot); }
+    void land(const GameObjectPtr& shot) {
+        fired.insert(shot);
+        landed.insert(shot);
+    }
+    void report(benchmark::State& state, const std::string& kind) const {
+        state.counters[kind + " fired"] = static_cast<double>(fired.size());
+        state.counters[kind + " hit"] = static_cast<double>(landed.size());
+        state.counters[kind + " hit share"] =
+            fired.empty() ? 0 : static_cast<double>(landed.size()) / static_cast<double>(fired.size());
+    }
+
+    std::set<GameObjectPtr> fired;
+    std::set<GameObjectPtr> landed;
+};
+
+/// Folds what happened into one number, so that two runs can be told apart by it.
+class Digest {
+public:
+    void add(std::string_view text) {
+        for (const char letter : text)
+            add(static_cast<std::uint8_t>(letter));
+    }
+    void add(std::uint64_t number) { value_ = (value_ ^ number) * kPrime; }
+    /// The low 32 bits, which a counter holds exactly.
+    double value() const { return static_cast<double>(value_ & 0xffff'ffffu); }
+
+private:
+    static constexpr std::uint64_t kPrime = 0x100'0000'01b3;
+    std::uint64_t value_ = 0xcbf2'9ce4'8422'2325;
+};
+
+/// How many of the arrows and bolts that the army shoots into the crowd hit anything, at normal speed (1) and at
+/// double speed (2), where each frame covers nearly twice the time and the boxes are tested along their way. The
+/// digest stands for every hit and death of the frames.
+void arrowsThatHit(benchmark::State& state) {
+    Siege siege(state, kBusyField);
+    if (state.range(0) == 2) {
+        BrindorGame::instance().setting.setIsX2Speed(true);
+        applyGameSpeed();
+    }
+    Aim arrows;
+    Aim shots;
+    Digest digest;
+    int hits = 0;
+    int deaths = 0;
+    Subscriptions heard;
+    heard.add<HitEvent>([&](const HitEvent& hit) {
+        ++hits;
+        digest.add(hit.attacker ? hit.attacker->getPrefabName() : "");
+        digest.add(hit.target ? hit.target->getPrefabName() : "");
+        digest.add(std::bit_cast<std::uint32_t>(hit.damage));
+        if (isArrow(hit.attacker))
+            arrows.land(hit.attacker);
+        if (isShot(hit.attacker))
+            shots.land(hit.attacker);
+    });
+    heard.add<DeadEvent>([&](const DeadEvent& death) {
+        ++deaths;
+        digest.add(death.object ? death.object->getPrefabName() : "");
+    });
+    for (auto _ : state) {
+        siege.player.step();
+        for (const GameObjectPtr& object : GameManager::instance().getAllGameObjects()) {
+            if (isArrow(object))
+                arrows.see(object);
+            if (isShot(object))
+                shots.see(object);
+        }
+    }
+    arrows.report(state, "arrows");
+    shots.report(state, "shots");
+    state.counters["hits"] = hits;
+    state.counters["deaths"] = deaths;
+    state.counters["digest"] = digest.value();
+}
+
 BENCHMARK(battleFrame)->Name("battle/frame")->Arg(2000)->Arg(250)->Unit(benchmark::kMillisecond);
 BENCHMARK(renderBattle)->Name("render/battle")->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(renderBattleFloor)->Name("render/battle_floor")->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(arrowsThatHit)->Name("battle/arrows")->Arg(1)->Arg(2)->Iterations(3600)->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace ferrowick::test

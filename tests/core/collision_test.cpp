@@ -5,7 +5,9 @@
 
 #include <gmock/gmock.h>
 
+#include <cmath>
 #include <map>
+#include <utility>
 
 namespace ferrowick {
 namespace {
@@ -74,6 +76,30 @@ TEST_F(CoreCollision, BoxesTouchOnScreenAndInDepth) {
     EXPECT_EQ(system.getCollisions({0, 0, 0}, 11, CollisionGroup::Shot).size(), 1u);
 }
 
+/// Whether the shot, swept back from where it stands towards its last position in `tests` even steps, touches the body
+/// as the shot sees it, turned or not.
+bool touchesOnItsWay(const CollisionBoxComp& shot, Vec2 lastPosition, int tests, const CollisionBoxComp& body) {
+    const auto& [place, depth] = std::pair(shot.getPosition(), shot.getSize().x);
+    if (std::abs(place.y - body.getPosition().y) > (depth + body.getSize().x) * 0.5f)
+        return false;
+    Rect other = body.getRect();
+    if (shot.getRotationCheck()) {
+        const Vec2 centre = shot.getRenderedPosition();
+        const float angle = shot.getRotation() * 0.017453292f;
+        const Vec2 arm = other.origin - centre;
+        other.origin = centre + Vec2(arm.x * std::cos(angle) - arm.y * std::sin(-angle),
+                                     arm.y * std::cos(angle) + arm.x * std::sin(-angle));
+    }
+    if (tests < 2 || lastPosition == Vec2(0))
+        tests = 1;
+    const Vec2 step = (lastPosition - shot.getRenderedPosition()) / static_cast<float>(tests);
+    Rect rect = shot.getRect();
+    for (int test = 0; test < tests; ++test, rect.origin += step)
+        if (rect.intersects(other))
+            return true;
+    return false;
+}
+
 TEST_F(CoreCollision, ACrowdGivesTheSamePairsInTheSameOrderAsTestingEveryPair) {
     using engine::random::real;
     std::vector<GameObjectPtr> objects;
@@ -83,6 +109,7 @@ TEST_F(CoreCollision, ACrowdGivesTheSamePairsInTheSameOrderAsTestingEveryPair) {
         CollisionBoxComp& box =
             addBox(object, index % 2 ? kShot : kBody, Vec2{real(1, index == 50 ? 400 : 60), real(1, 60)});
         box.setRotationCheck(index % 7 == 0);
+        box.setNumFixCheck(index % 4 == 1 ? 2 : 1);
         object->get<TransformComp>()->setRotation(real(0, 360));
         objects.push_back(object);
     };
@@ -90,19 +117,23 @@ TEST_F(CoreCollision, ACrowdGivesTheSamePairsInTheSameOrderAsTestingEveryPair) {
         addObject(index);
 
     // The crowd drifts from frame to frame, one body leaps across the field, and bodies leave and join, one of them
-    // leaving again before it is ever tested.
+    // leaving again before it is ever tested. Some shots sweep their way at normal speed, and all of them at double
+    // speed, in which a few of them cross the field.
     for (int frame = 0; frame < 12; ++frame) {
         const bool hasSides = frame >= 6;
         if (frame == 6) {
             system.setIsHeard(areApart);
             system.setSides({.of = sideOf, .changes = [] { return std::uint64_t{0}; }});
         }
+        system.setMultiFixCheck(frame % 6 >= 3 ? 2 : 1);
         for (const GameObjectPtr& object : objects) {
             TransformComp& transform = *object->get<TransformComp>();
             transform.setPosition(transform.getPosition() + Vec3{real(-3, 3), real(-3, 3), 0});
         }
         if (frame % 6 == 2)
             objects[10]->get<TransformComp>()->setPosition(Vec3{290, 50, 15});
+        if (frame % 3 == 2)
+            objects[33]->get<TransformComp>()->setPosition(Vec3{frame % 2 ? -280 : 280, 50, 15});
         if (frame % 6 == 4) {
             objects[20]->selfRemove();
             objects.erase(objects.begin() + 20);
@@ -111,14 +142,17 @@ TEST_F(CoreCollision, ACrowdGivesTheSamePairsInTheSameOrderAsTestingEveryPair) {
             objects[objects.size() - 2]->selfRemove();
             objects.erase(objects.end() - 2);
         }
+        const auto bodies = system.getCollisions(Vec3(0), 1e6f, CollisionGroup::Shot);
         Contacts expected;
         for (const GameObjectPtr& object : objects) {
             const auto& box = *object->get<CollisionBoxComp>();
-            if (box.containMask(kShot)) {
-                for (const auto& body : system.getCollisions(box, CollisionGroup::Shot)) {
-                    if (!hasSides || areApart(box, *body, CollisionGroup::Shot, CollisionGroup::Body))
-                        expected.emplace_back(object, body->getGameObject());
-                }
+            if (!box.containMask(kShot))
+                continue;
+            const int tests = box.getNumFixCheck() * system.getMultiFixCheck();
+            for (const auto& body : bodies) {
+                if (touchesOnItsWay(box, box.getLastPosition(), tests, *body) &&
+                    (!hasSides || areApart(box, *body, CollisionGroup::Shot, CollisionGroup::Body)))
+                    expected.emplace_back(object, body->getGameObject());
             }
         }
         ASSERT_GT(expected.size(), 100u);
@@ -126,19 +160,25 @@ TEST_F(CoreCollision, ACrowdGivesTheSamePairsInTheSameOrderAsTestingEveryPair) {
     }
 }
 
-TEST_F(CoreCollision, AFastBoxIsSweptOnlyAgainstItsFirstCandidate) {
+// At double speed an arrow covers more than its target's width in a frame, and a far box attached before the target
+// must not keep it from being tested along the way.
+TEST_F(CoreCollision, AFastBoxIsSweptAlongItsWayAgainstEveryBox) {
     const GameObjectPtr shot = makeObject({1, 0, 0});
     addBox(shot, kShot);
+    addBox(makeObject({500, 0, 0}), kBody);
     const GameObjectPtr first = makeObject({50, 0, 0});
     addBox(first, kBody);
-    addBox(makeObject({50, 0, 0}), kBody);
+    const GameObjectPtr second = makeObject({52, 0, 0});
+    addBox(second, kBody);
     step();
 
     shot->get<TransformComp>()->setPosition(Vec2(101, 0));
     EXPECT_THAT(contactsOfAFrame(), IsEmpty());
     system.setMultiFixCheck(2);
     shot->get<TransformComp>()->setPosition(Vec2(1, 0));
-    EXPECT_THAT(contactsOfAFrame(), ElementsAre(std::pair(shot, first)));
+    EXPECT_THAT(contactsOfAFrame(), ElementsAre(std::pair(shot, first), std::pair(shot, second)));
+    // Its last position is where it stood at the end of that frame, not halfway.
+    EXPECT_THAT(contactsOfAFrame(), IsEmpty());
 }
 
 TEST_F(CoreCollision, ABoxThatAListenerRemovesMeetsNothingMore) {

@@ -40,19 +40,28 @@ std::uint64_t rankBySideAndLeftEdge(int side, float left) {
     return (std::uint64_t{sideRank} << 32) | leftRank;
 }
 
-/// Tests the box where it is and then at even steps back towards, but not at, its last position.
-bool touchesAlongWay(const CollisionBoxComp& box, const Rect& obstacle, int wantedTests) {
-    const int tests = box.getLastPosition() == Vec2(0) ? 1 : std::max(wantedTests, 1);
-    const Vec2 step = (box.getLastPosition() - box.getRenderedPosition()) / static_cast<float>(tests);
-    Rect rect = box.getRect();
+} // namespace
+
+CollisionSystem::Way CollisionSystem::Way::of(const CollisionBoxComp& box, int tests) {
+    if (tests < 2 || box.getLastPosition() == Vec2(0))
+        return {};
+    return {.step = (box.getLastPosition() - box.getRenderedPosition()) / static_cast<float>(tests), .tests = tests};
+}
+
+bool CollisionSystem::Way::touches(Rect rect, const Rect& other) const {
     for (int test = 0; test < tests; ++test, rect.origin += step) {
-        if (rect.intersects(obstacle))
+        if (rect.intersects(other))
             return true;
     }
     return false;
 }
 
-} // namespace
+Rect CollisionSystem::Way::hull(Rect rect) const {
+    const Vec2 far = rect.origin + step * static_cast<float>(tests - 1);
+    const Vec2 least = glm::min(rect.origin, far);
+    const Vec2 most = glm::max(rect.origin, far);
+    return {least, {rect.size.width + most.x - least.x, rect.size.height + most.y - least.y}};
+}
 
 CollisionSystem::CollisionSystem() {
     watch<CollisionBoxComp>();
@@ -333,16 +342,12 @@ void CollisionSystem::takeLanes(const std::vector<SortKey>& keys) {
 
 void CollisionSystem::seek(CollisionBoxComp& first, int side, Group group) {
     const Footprint self(first, side);
-    // Only the earliest box that it can meet is tested along the way; the rest are tested where it stands.
-    const auto swept =
-        std::ranges::find_if(seconds_, [&self](const Footprint& second) { return self.canMeet(second); });
-    if (swept == seconds_.end())
+    // A box that can meet none keeps the last position at which it could.
+    if (std::ranges::none_of(seconds_, [&self](const Footprint& second) { return self.canMeet(second); }))
         return;
-    const View view(first);
-    const bool touchesSwept = touchesAlongWay(first, view(swept->rect), first.getNumFixCheck() * MultiFixCheck_);
     const bool hearsEnemiesOnly = keptHearsEnemiesOnly(first, group);
     seekers_.push_back(
-        {&first, self, view, static_cast<std::size_t>(swept - seconds_.begin()), touchesSwept, hearsEnemiesOnly});
+        {&first, self, View(first), Way::of(first, first.getNumFixCheck() * MultiFixCheck_), hearsEnemiesOnly});
     first.setLastPosition(first.getRenderedPosition());
 }
 
@@ -354,15 +359,11 @@ void CollisionSystem::findContacts(std::size_t seeker, Unheard unheard, std::siz
     const auto isWanted = [&](std::size_t position) {
         return unheard == Unheard::Found || first.mayBeHeardWith(seconds_[position].side);
     };
-    if (first.touchesSwept && first.sweptAt >= from && isWanted(first.sweptAt))
-        contacts_.push_back({seeker, first.sweptAt});
-    from = std::max(from, first.sweptAt + 1);
-
     if (first.view.isTurned()) {
         // Turning moves the other rectangles, so their order along x says nothing.
         for (std::size_t position = from; position < seconds_.size(); ++position) {
             const Footprint& second = seconds_[position];
-            if (isWanted(position) && self.canMeet(second) && self.rect.intersects(first.view(second.rect)))
+            if (isWanted(position) && self.canMeet(second) && first.way.touches(self.rect, first.view(second.rect)))
                 contacts_.push_back({seeker, position});
         }
         return;
@@ -380,16 +381,20 @@ void CollisionSystem::findContacts(std::size_t seeker, Unheard unheard, std::siz
 }
 
 bool CollisionSystem::markContacts(const Seeker& first, std::size_t from, Unheard unheard) {
-    const Bounds bounds(first.footprint);
+    Footprint reach = first.footprint;
+    reach.rect = first.way.hull(reach.rect);
+    const Bounds bounds(reach);
     bool hasMarked = false;
     for (const Lane& lane : lanes_) {
         if (unheard == Unheard::Found || first.mayBeHeardWith(lane.side))
-            hasMarked |= markContactsIn(lane, bounds, from);
+            hasMarked |= first.way.isSwept() ? markContactsIn<true>(lane, bounds, from, first)
+                                             : markContactsIn<false>(lane, bounds, from, first);
     }
     return hasMarked;
 }
 
-bool CollisionSystem::markContactsIn(const Lane& lane, const Bounds& first, std::size_t from) {
+template <bool kIsSwept>
+bool CollisionSystem::markContactsIn(const Lane& lane, const Bounds& first, std::size_t from, const Seeker& seeker) {
     // Every box of the lane before the first that reaches this far ends left of the box.
     const auto reach = std::lower_bound(reachByLeftEdge_.begin() + lane.begin, reachByLeftEdge_.begin() + lane.end,
                                         first.left - kSearchMargin);
@@ -406,7 +411,9 @@ bool CollisionSystem::markContactsIn(const Lane& lane, const Bounds& first, std:
         if (!(bounds.left <= self.right))
             break;
         const bool isSought = position >= from;
-        const bool touches = isSought & self.touches(bounds);
+        bool touches = isSought & self.touches(bounds);
+        if constexpr (kIsSwept)
+            touches = touches && seeker.way.touches(seeker.footprint.rect, footprints[position].rect);
         marks[position / kMarksPerWord] |= std::uint64_t{touches} << (position % kMarksPerWord);
         hasMarked |= touches;
     }

@@ -15,6 +15,8 @@ namespace ferrowick {
 /// Finds the boxes that touch and publishes a `CollideEvent` for each pair, in every frame of the contact.
 ///
 /// Boxes touch when their drawn rectangles do and their objects stand close enough in depth; disabled boxes count.
+/// A box whose sweep count comes to 2 or more is tested against each other box along the way from where it stood at its
+/// last test, so that a fast one touches whatever it passed on its way, at double speed too.
 /// Each pair of groups is tested completely before any of its events is published. The events come in the order in
 /// which the first boxes were attached, and for one first box in the order of the second ones. The contacts that the
 /// game says matter to no one are left out.
@@ -102,15 +104,30 @@ private:
         float sine_ = 0;
     };
 
+    /// Where a first box is tested in a frame: where it stands and, when it sweeps, at even steps back towards, but not
+    /// at, where it stood at its last test.
+    struct Way {
+        /// The way of the box as it stands now, which its sweep count and the system's multiplier make `tests` long.
+        static Way of(const CollisionBoxComp& box, int tests);
+
+        bool isSwept() const { return tests > 1; }
+        /// Whether the rectangle touches the other anywhere along the way.
+        bool touches(Rect rect, const Rect& other) const;
+        /// A rectangle that holds the rectangle at every place along the way.
+        Rect hull(Rect rect) const;
+
+        Vec2 step{0};
+        int tests = 1;
+    };
+
     /// What the search took of a first box that can meet any second one, kept until the contacts of the group pair
     /// are published.
     struct Seeker {
         CollisionBoxComp* box;
         Footprint footprint;
         View view;
-        /// The earliest second box that it can meet, which alone is tested along the way.
-        std::size_t sweptAt;
-        bool touchesSwept;
+        /// Taken before the box's last position is moved on, so that every second box is tested along the same way.
+        Way way;
         /// As the side rule answered when it was found.
         bool hearsEnemiesOnly;
 
@@ -199,7 +216,9 @@ private:
     void findContacts(std::size_t seeker, Unheard unheard, std::size_t from);
     /// Sets the marks of the contacts, and tells whether there are any.
     bool markContacts(const Seeker& first, std::size_t from, Unheard unheard);
-    bool markContactsIn(const Lane& lane, const Bounds& first, std::size_t from);
+    /// A box that sweeps is sought with bounds that hold its whole way, and each box found is tested along the way.
+    template <bool kIsSwept>
+    bool markContactsIn(const Lane& lane, const Bounds& first, std::size_t from, const Seeker& seeker);
     void publishContacts(CollisionGroup firstGroup, CollisionGroup secondGroup);
     /// Replaces the contacts after the published one with all those that the sides passed by as well.
     void findUnheardContactsAfter(std::size_t published);
