@@ -6,12 +6,13 @@ namespace ferrowick {
 
 void RampedAmount::begin(float base) {
     wholeExecuteTime_ = getExecuteTime();
-    rebase(base);
+    total_ = amountOf(base);
+    settle(Reach::UpToTotal);
 }
 
 void RampedAmount::rebase(float base) {
     total_ = amountOf(base);
-    settle();
+    settle(Reach::AsStepsTaken);
 }
 
 bool RampedAmount::runOut(float dt) {
@@ -28,15 +29,17 @@ void RampedAmount::advanceRamp(float dt) {
     // The overshoot is carried, or the last step could fall behind the end of the ramp.
     setCurrentExecuteInterval(getCurrentExecuteInterval() + getExecuteInterval());
     ++stepsTaken_;
-    settle();
+    settle(Reach::UpToTotal);
 }
 
-void RampedAmount::settle() {
+void RampedAmount::settle(Reach reach) {
     if (getExecuteTimeType() == ExecuteTimeType::AtOnce) {
         CurrentAmount_ = total_;
     } else if (wholeExecuteTime_ > 0) {
-        const float share = static_cast<float>(stepsTaken_) * getExecuteInterval() / wholeExecuteTime_;
-        CurrentAmount_ = total_ * std::clamp(share, 0.f, 1.f);
+        const float share = std::max(static_cast<float>(stepsTaken_) * getExecuteInterval() / wholeExecuteTime_, 0.f);
+        // The share, rather than the amount, is held to the total, so that a lowering ramp falls step by step as
+        // a raising one climbs, instead of dropping to its total at once.
+        CurrentAmount_ = total_ * (reach == Reach::UpToTotal ? std::min(share, 1.f) : share);
     }
 }
 

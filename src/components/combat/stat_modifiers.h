@@ -42,14 +42,18 @@ public:
 
     /// Works the total out against the holder's base value. Later changes of that value do not count.
     void begin(float base);
-    /// Works it out against another base and keeps the steps taken.
+    /// Works it out against another base and keeps the steps taken, even those that come to more than the total: only
+    /// the next step of the ramp holds it to the total again.
     void rebase(float base);
     /// Counts one frame off the lifetime and, while any of that is left, off the ramp; true when the modifier is over.
     bool runOut(float dt);
 
 private:
+    /// Whether the steps taken may come to more than the total.
+    enum class Reach { UpToTotal, AsStepsTaken };
+
     void advanceRamp(float dt);
-    void settle();
+    void settle(Reach reach);
 
     float wholeExecuteTime_ = 0;
     float total_ = 0;

@@ -149,9 +149,6 @@ std::string wholeNumber(float amount) { return Int64ToString(truncateToInt64(amo
 } // namespace
 
 void showCoinDrop(Vec2 position, float amount) {
-    // Less than a coin is worth nothing.
-    if (amount < 1)
-        return;
     showIcon(kCoinPicture, position, kCoinIcon, riseAndFade());
     showNumber(wholeNumber(amount), position, kCoinNumber, riseAndFade());
 }

@@ -18,8 +18,9 @@ private:
     static std::vector<GameObjectPtr> findTargets(const EffectComp& effect, const GameObjectPtr& object);
 };
 
-/// Gives an object its collision box after a delay, so that it begins to touch others only then.
-class CreateCollisionBoxSystem final : public ComponentSystem<CreateCollisionBoxComp> {
+/// Gives an object its collision box after a delay, so that it begins to touch others only then. An object waits on
+/// one request at a time: one that comes while another waits is never turned into a box.
+class CreateCollisionBoxSystem final : public ComponentSystem<CreateCollisionBoxComp, Listed::FirstOfObject> {
 public:
     void update(float dt) override;
 };

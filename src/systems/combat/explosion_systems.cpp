@@ -59,6 +59,7 @@ void explode(const ExplosionComp& explosion, const GameObjectPtr& bomb) {
     }
     publish(ExplosionEvent{.object = bomb});
 
+    // A bomb that already has a later end of its own goes now all the same, as its flag asks.
     if (explosion.getIsDestroyObject())
         destroyWithin(*bomb, 0);
     if (!explosion.getAnimTrigger().empty())
@@ -89,9 +90,13 @@ void ExplosionSystem::onStart() {
 }
 
 void ExplosionSystem::update(float dt) {
-    for (const auto& explosion : components().growing()) {
+    // Every fuse burns before anything bursts, so a fragment thrown out by a burst keeps its whole fuse for its first
+    // frame.
+    for (const auto& explosion : components()) {
         if (explosion->getExplosionActiveType() == Arming::AfterDelay && explosion->waitOut(dt))
             explosion->setIsActive(true);
+    }
+    for (const auto& explosion : components().growing()) {
         if (!explosion->getIsActive())
             continue;
         explode(*explosion, explosion->getGameObject());

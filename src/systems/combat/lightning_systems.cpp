@@ -63,8 +63,9 @@ Vec2 castingPoint(const GameObject& caster, const TransformComp& transform) {
 } // namespace
 
 void EffectViralSystem::onHit(const HitEvent& hit) {
-    // Two sides that both chain and reflect would otherwise answer each other for ever.
-    const auto* source = hit.isReflected ? nullptr : componentOf<EffectViralComp>(hit.attacker);
+    // Two sides that both chain and reflect would otherwise answer each other's leaps for ever, so the reflection of a
+    // leap starts nothing; the reflection of any other hit chains as the hit would.
+    const auto* source = hit.isReflected && isLeaping_ ? nullptr : componentOf<EffectViralComp>(hit.attacker);
     if (!source || !hit.target)
         return;
     const auto links = hit.target->getComponents<TakeEffectViralComp>();
@@ -87,7 +88,9 @@ void EffectViralSystem::update(float) {
             showBolt(kChainBolt, LinkEffectComp::endPointOn(*holder), victim);
             // The new link is there before the hit, which keeps that hit from starting a chain of its own.
             passOn(*link, victim);
+            isLeaping_ = true;
             publish(EffectExcutedEvent{.attacker = link->getObjectLastHit(), .target = victim});
+            isLeaping_ = false;
         }
         link->removeFromObject();
     }

@@ -15,6 +15,9 @@ public:
 
 private:
     void onHit(const HitEvent& hit);
+
+    /// Set while a leap's hit is dealt, and with it every hit that answers that one.
+    bool isLeaping_ = false;
 };
 
 /// Strikes one random enemy for each LightningStrikeComp, which waits until there is one in reach.

@@ -70,9 +70,15 @@ void LinkEffectSystem::update(float) {
 }
 
 void LaserFireGroundSystem::update(float dt) {
-    for (const auto& laser : components())
-        if (auto* head = componentOf<TransformComp>(laser->getMovingObject()); !head || sweep(*laser, *head, dt))
-            laser->removeFromObject();
+    for (const auto& laser : components()) {
+        auto* head = componentOf<TransformComp>(laser->getMovingObject());
+        if (head && !sweep(*laser, *head, dt))
+            continue;
+        // Only a laser whose time has run out takes its head along; one cut short leaves its fire burning.
+        if (head)
+            removeFromPlay(laser->getMovingObject());
+        laser->removeFromObject();
+    }
 }
 
 void LaserFireGroundSystem::onAdded(LaserFireGroundComp& laser, const GameObjectPtr& unit) {
@@ -91,8 +97,8 @@ void LaserFireGroundSystem::onAdded(LaserFireGroundComp& laser, const GameObject
 
 void LaserFireGroundSystem::onRemoved(LaserFireGroundComp& laser, const GameObjectPtr& unit) {
     setAnimatorFlag(*unit, kFiringFlag, false);
+    // A line that nothing stretches any more would stay on the field for good.
     removeFromPlay(laser.getLineObject());
-    removeFromPlay(laser.getMovingObject());
 }
 
 } // namespace ferrowick

@@ -21,10 +21,12 @@ constexpr float kParticleFadeTime = 0.5f;
 void giveUp(const FollowerComp& follower, GameObject& object) {
     if (const auto* particles = object.get<ParticleComp>()) {
         particles->getEmitter()->stop();
-        destroyWithin(object, kParticleFadeTime);
+        // A removal that is already set, sooner or later, stands.
+        if (!object.has<DestroyComp>())
+            destroyAfter(object, kParticleFadeTime);
     }
     if (follower.getIsDestroyWhenMissTarget())
-        destroyWithin(object, 0);
+        destroyAfter(object, 0);
 }
 
 void follow(FollowerComp& follower, float dt) {
@@ -126,7 +128,8 @@ void CreateObjectFollowSystem::update(float dt) {
                 spawn(request->getPrefabName(), [&](const GameObjectPtr& made) { mount(*made, *request); });
             // A full field refuses the rider, and a request without one has nothing left to do. A crowd's heals
             // leave thousands of these, which would otherwise be counted down for the whole of their time. Most
-            // requests end so, and their empty place for the rider is left unwritten.
+            // requests end so, and their empty place for the rider is left unwritten. Kept on their carriers, the
+            // spent requests of a long battle would pile up without end.
             if (!rider) {
                 request->removeFromObject();
                 continue;
@@ -134,7 +137,8 @@ void CreateObjectFollowSystem::update(float dt) {
             request->setCreatedObject(std::move(rider));
         }
         // A request whose ride is over has nothing more to do: it goes, and its rider with it. Kept, each would cost
-        // a look in every frame for as long as its carrier lives.
+        // a look in every frame and its memory for as long as its carrier lives: the units of a crowded battle would
+        // gather over a hundred thousand in a minute.
         if (request->getIsActive() && isRideOver(*request, dt))
             request->removeFromObject();
     }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "engine/text/label.h"
@@ -33,6 +34,24 @@ TEST(BattleFloatingMarks, CostsPaidTogetherByNeighboursStackRatherThanOverlap) {
         for (std::size_t j = i + 1; j < boxes.size(); ++j)
             EXPECT_FALSE(boxes[i].intersects(boxes[j])) << i << " and " << j;
     }
+}
+
+// A small share of a loot, taken by a hit or paid for a fallen ally, still shows where it came from.
+TEST(BattleFloatingMarks, EveryCoinDropShowsTheIconAndTheWholeCoins) {
+    const TestWorld world;
+    for (const float amount : {0.4f, 12.9f})
+        showCoinDrop({400, 300}, amount);
+
+    std::vector<std::string> numbers;
+    int icons = 0;
+    for (const auto& child : world.layer().children()) {
+        if (const auto* label = dynamic_cast<const engine::Label*>(child.get()))
+            numbers.push_back(label->text());
+        else
+            ++icons;
+    }
+    EXPECT_EQ(numbers, (std::vector<std::string>{"0", "12"}));
+    EXPECT_EQ(icons, 2);
 }
 
 } // namespace

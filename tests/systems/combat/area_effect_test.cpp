@@ -1,3 +1,4 @@
+#include "components/combat/hit_modifiers.h"
 #include "components/combat/on_hit.h"
 #include "components/effects/area_effects.h"
 #include "components/effects/creation.h"
@@ -10,6 +11,8 @@
 #include "render/drawables/sub_visuals.h"
 #include "render/size_comp.h"
 #include "support/effect_arena.h"
+
+#include <algorithm>
 
 namespace ferrowick::test {
 namespace {
@@ -73,13 +76,22 @@ TEST_F(EffectArea, ABoxReachesWhatItTouchesOnceItHasComeIntoBeing) {
     EXPECT_EQ(victims(), Objects{touched});
 }
 
-TEST_F(EffectArea, EachDelayedBoxComesOnItsOwnTime) {
+TEST_F(EffectArea, ADelayedBoxThatComesWhileAnotherWaitsIsNeverMade) {
     const auto object = makeObject();
     for (const float delay : {0.3f, 0.1f})
         object->add<CreateCollisionBoxComp>()->setDelayTime(delay);
     step(0.2f);
-    EXPECT_EQ(object->getComponentCount<CollisionBoxComp>(), 1);
+    EXPECT_FALSE(object->has<CollisionBoxComp>());
     step(0.2f);
+    EXPECT_EQ(object->getComponentCount<CollisionBoxComp>(), 1);
+    runFor(1);
+    EXPECT_EQ(object->getComponentCount<CollisionBoxComp>(), 1);
+    EXPECT_EQ(object->getComponentCount<CreateCollisionBoxComp>(), 1);
+
+    // Alone on its object, a request is taken up again.
+    object->removeAllComponents<CreateCollisionBoxComp>();
+    object->add<CreateCollisionBoxComp>();
+    step();
     EXPECT_EQ(object->getComponentCount<CollisionBoxComp>(), 2);
 }
 
@@ -189,6 +201,26 @@ TEST_F(EffectExplosion, FragmentsFlyOutBothWaysWithAShareOfTheDamage) {
     EXPECT_EQ(speeds, (std::vector<float>{-200, 200, 200}));
 }
 
+TEST_F(EffectExplosion, AFragmentsFuseBeginsToBurnInTheFrameAfterItsThrow) {
+    definePrefab("Bomblet", [](GameObject& bomblet) {
+        bomblet.add<TransformComp>();
+        bomblet.add<ExplosionComp>([](ExplosionComp& explosion) {
+            explosion.setExplosionActiveType(Arming::AfterDelay);
+            explosion.setDelayTime(kFrame);
+        });
+    });
+    const auto bomb = armed(addHazard(), Arming::AfterDelay);
+    bomb->add<CreateObjectWhenExplosionComp>([](auto& shrapnel) {
+        shrapnel.setObjectNumber(1);
+        shrapnel.setObjectPrefab("Bomblet");
+    });
+    step();
+    ASSERT_EQ(explosions.size(), 1u);
+    step();
+    ASSERT_EQ(explosions.size(), 2u);
+    EXPECT_EQ(explosions[1].object->getPrefabName(), "Bomblet");
+}
+
 TEST_F(EffectExplosion, ADeathBurstReachesFliersAndAppliesNoCrowdControl) {
     const auto flier = addEnemy({100, 0, 300});
     addEnemy({101, 0, 0});
@@ -259,11 +291,29 @@ TEST_F(EffectLightning, AWholeChainRunsInOneUpdateInListOrderAndMarksEachVictim)
     }
 }
 
-TEST_F(EffectLightning, AReflectedHitStartsNoChain) {
-    makeChaining(caster, 3);
-    const auto enemy = addEnemy({0, 0, 0});
-    publish(HitEvent{.damage = 1, .attacker = caster, .target = enemy, .isReflected = true});
-    EXPECT_FALSE(enemy->has<TakeEffectViralComp>());
+TEST_F(EffectLightning, AReflectionChainsButTheReflectionOfALeapStartsNothing) {
+    const auto armWithThornsAndChain = [](const GameObjectPtr& unit) {
+        makeChaining(unit, 2);
+        unit->add<ReflectDamageComp>([](auto& thorns) {
+            thorns.setChance(101);
+            thorns.setPercentDamageReflected(50);
+            thorns.setReflectLimit(100);
+        });
+    };
+    armWithThornsAndChain(caster);
+    const auto attacker = addEnemy({0, 0, 0});
+    const auto neighbour = addEnemy({50, 0, 0});
+    armWithThornsAndChain(neighbour);
+    const auto& starts = record<ActivedViralEvent>();
+
+    publish(HitEvent{.damage = 10, .attacker = attacker, .target = caster});
+    EXPECT_TRUE(attacker->has<TakeEffectViralComp>());
+    step();
+    // The leap to the neighbour comes back to the caster as a reflection, which starts no chain of the neighbour's.
+    ASSERT_EQ(starts.size(), 1u);
+    EXPECT_EQ(starts[0].object, caster);
+    EXPECT_EQ(std::ranges::count(victims(), neighbour), 1);
+    EXPECT_EQ(std::ranges::count(victims(), caster), 2);
 }
 
 TEST_F(EffectLightning, AStrikeWaitsForAnEnemyInReachAndDrawsItsBoltToIt) {

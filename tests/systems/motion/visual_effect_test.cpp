@@ -73,21 +73,25 @@ TEST_F(EffectFollower, ItsTimeRunsOnlyWhileItFollows) {
 }
 
 TEST_F(EffectFollower, WithoutItsTargetItStaysGoesAtOnceOrLetsItsParticlesFade) {
-    const auto stays = makeObject(), goes = makeObject(), fades = makeObject();
-    fades->add<ParticleComp>([](auto& particles) { particles.setIsForever(true); });
-    for (const GameObjectPtr& object : {stays, goes, fades}) {
+    const auto stays = makeObject(), goes = makeObject(), fades = makeObject(), lingers = makeObject();
+    for (const GameObjectPtr& object : {fades, lingers})
+        object->add<ParticleComp>([](auto& particles) { particles.setIsForever(true); });
+    for (const GameObjectPtr& object : {stays, goes, fades, lingers}) {
         object->add<FollowerComp>([&](FollowerComp& chase) {
             chase.setTarget(unit);
             chase.setIsDestroyWhenMissTarget(object == goes);
         });
-        destroyAfter(*object, 60);
     }
+    for (const GameObjectPtr& object : {stays, goes, lingers})
+        destroyAfter(*object, 60);
     unit->selfRemove();
     runFor(0.4f);
     EXPECT_FALSE(isInPlay(goes));
     EXPECT_TRUE(isInPlay(fades));
     runFor(0.2f);
     EXPECT_FALSE(isInPlay(fades));
+    // Its own removal, later than the fading, stands.
+    EXPECT_TRUE(isInPlay(lingers));
     EXPECT_TRUE(isInPlay(stays));
 }
 
@@ -128,6 +132,8 @@ TEST_F(EffectFollower, ARiderGoesWithItsTimeOrWithItsCarriersDeath) {
     EXPECT_EQ(sparks().size(), 2u);
     runFor(0.2f);
     EXPECT_EQ(sparks().size(), 1u);
+    // A spent request leaves with its rider.
+    EXPECT_EQ(unit->getComponentCount<CreateObjectFollowComp>(), 1);
     unit->get<HealComp>()->setCurrentHP(0);
     runFor(0.1f);
     EXPECT_TRUE(sparks().empty());
@@ -246,7 +252,7 @@ TEST_F(EffectLaser, TheHeadGathersSpeedTheLineFollowsItAndBothGoInTheEnd) {
     EXPECT_FALSE(isInPlay(head) || isInPlay(line) || unit->has<LaserFireGroundComp>());
 }
 
-TEST_F(EffectLaser, OneWithoutAHeadEndsAloneAndOneWithoutADurationStandsStill) {
+TEST_F(EffectLaser, OneWithoutAHeadEndsAloneAndOneCutShortTakesItsLineButLeavesItsHead) {
     const auto headless = makeObject();
     create(headless, {});
     fire(headless);
@@ -258,7 +264,7 @@ TEST_F(EffectLaser, OneWithoutAHeadEndsAloneAndOneWithoutADurationStandsStill) {
     EXPECT_EQ(positionOf(head), kCentre);
 
     unit->selfRemove();
-    EXPECT_FALSE(isInPlay(head));
+    EXPECT_TRUE(isInPlay(head));
     EXPECT_TRUE(sparks().empty());
 }
 

@@ -251,6 +251,27 @@ TEST_F(StatusTimed, ASwitchOfAttackMeasuresSpeedModifiersAgainstTheNewOne) {
     EXPECT_EQ(melee->getCalculatedAttackSpeed(), 400);
 }
 
+TEST_F(StatusTimed, ASwitchOfAttackCountsEveryStepOfARampThatOvershotItsTotal) {
+    IAttack* melee = addMelee(unit);
+    melee->setBaseAttackSpeed(200);
+    give(unit, {C::ExtraAttackSpeed,
+                {{"BuffType", kPercent},
+                 {"AttackSpeed", 50},
+                 {"ExecuteTimeType", kOverTime},
+                 {"ExecuteTime", 2.5f},
+                 {"ExecuteInterval", 1},
+                 {"Duration", 10},
+                 {"CurrentDuration", 10}}});
+    // Three steps of two fifths of the total each, held to the total.
+    runFor(3);
+    EXPECT_FLOAT_EQ(stat("attackSpeed"), 150);
+
+    give(unit, {C::SwitchAttack, {{"Index", 1}}});
+    EXPECT_FLOAT_EQ(melee->getCalculatedAttackSpeed(), 320);
+    runFor(1);
+    EXPECT_FLOAT_EQ(melee->getCalculatedAttackSpeed(), 320);
+}
+
 TEST_F(StatusTimed, ExactlyWhatWasGivenIsTakenBack) {
     auto* health = unit->get<HealComp>();
     auto* life =
