@@ -13,8 +13,11 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <sstream>
+#include <string>
 #include <string_view>
 #include <typeindex>
+#include <vector>
 
 namespace ferrowick {
 namespace {
@@ -102,6 +105,45 @@ TEST_F(CoreTables, SystemsRunOnceEachWithTheNamedOnesFirst) {
         running.emplace_back(typeid(instance));
     }
     EXPECT_EQ(running, expected);
+}
+
+// Systems hear each event in this order, so it is the order of every hit's modifiers: a swap of two rows changes the
+// damage of hits.
+TEST_F(CoreTables, SystemsStandInTheOrderOfTheRules) {
+    std::istringstream order(R"(
+        ActionSystem AnimatorSystem CollisionSystem CParticleSystem FSMSystem LogicSystem PhysicsSystem
+        ShaderDestroySystem ShaderSystem SubSpriteSystem BuffTauntSystem CharmSystem FearSystem FreezeSystem
+        RootSystem StunSystem TauntSystem BuffStunEffectViralSystem ChangeAnimDurationSystem
+        CreateMonsterInAirSystem CreateObjectWhenExplosionSystem GoreSystem KnockOutSystem LinkEffectSystem
+        MakeBlindSystem SpinSystem AfterImpactSystem AISystem ArmorSystem AttackBlockedSystem AttackSystem
+        AutoPlaySystem BlockDamageSystem BonusDamageAttackingSystem BreakSystem BuffBlockDamageSystem
+        BuffContinuousShotSystem BuffCreateDoubleObjectSystem BuffCreateObjectSystem BuffCurrentCoolDownSystem
+        BuffDamnationSystem BuffEffectViralSystem BuffElementSystem BuffEnergyRegenSystem
+        BuffGiveLootWhenDeadSystem BuffHealRegenSystem BuffKOSystem BuffLootSystem BuffMissSystem
+        BuffMultiShotSystem BuffPenetrationShotSystem BuffSkillEnergySystem BurrowSystem BrindorManagerSystem
+        CombatSystem CreateCollisionBoxSystem CreateObjectFollowSystem CriticalSystem CurveMoveSystem
+        CustomPhysicSystem DamageSystem DestroyAfterGroundedSystem DestroySystem EffectMovementSystem EffectSystem
+        EffectViralSystem ElementSystem EnergyRegenSystem EnergyStealSystem EnergySystem EvasionSystem
+        ExplosionSystem ExplosionWhenDeadSystem ExtraArmorSystem ExtraAttackSpeedSystem ExtraCoolDownSystem
+        ExtraDamageSystem ExtraElementSystem ExtraHealSystem ExtraLifeTimeSystem ExtraMovementSystem FollowerSystem
+        ForceSystem FxLootSystem GenerateFxSystem GraphicFireStraightSystem GroundedSystem HeadbuttSystem
+        HealRegenSystem HealSystem HpRemoveSystem IceElementEffectSystem IgnoreArmorSystem ImmortalSystem
+        IncreaseArmorSystem IncreaseAttackSpeedSystem IncreaseBonusDamageSystem IncreaseDamageSystem
+        InvisibleSystem LaserFireGroundSystem LifeStealSystem LifeTimeSystem LightningStrikeSystem LootByHitSystem
+        LootSystem MissSystem ModifyRangeAttackSystem MovementSystem OwnerSystem PenetrationSystem
+        PoisonDamageSystem PoisonElementEffectSystem QuestSystem RageSystem ReflectDamageSystem RefObjCreatedSystem
+        RetrieveSystem ReviveSystem RocketMovementSystem RotateSystem SelfTouchSystem ShadowSystem
+        SkillBlockedSystem SkillManagerSystem SkillSystem SpawnWaveSystem StatusSystem TakeKnockBackSystem
+        TeleportSystem TouchManagerSystem TriggerSystem UntargetSystem UpdatePhysicSystem WindElementEffectSystem
+        ZOrderSystem
+    )");
+    std::vector<std::string> expected;
+    for (std::string name; order >> name;)
+        expected.push_back(name);
+    std::vector<std::string> rows;
+    for (const SystemFactory::Row& row : SystemFactory::instance().getRows())
+        rows.push_back(row.name);
+    EXPECT_EQ(rows, expected);
 }
 
 TEST_F(CoreTables, BehavioursAreMadeByTheirExactNames) {

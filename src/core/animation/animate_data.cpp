@@ -92,6 +92,8 @@ AnimateData::AnimateData(JsonValue json)
 void AnimateData::convertToJsonObject(JsonWriter& json) const {
     json.beginObject().member("name", Name_).member("animate", AnimateName_);
     json.member("default", IsDefault_).member("isLoop", IsLoop_).member("id", Id_);
+    // The base time: the trigger time is scaled to the speed at which the state last played, which a saved file would
+    // otherwise keep, and each later speed-up would divide it again.
     json.member("triggerTime", BaseTriggerTime_).key("transitions").array(transitions).endObject();
 }
 

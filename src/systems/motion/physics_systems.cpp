@@ -74,6 +74,8 @@ void UpdatePhysicSystem::onAdded(UpdatePhysicComp& change, const GameObjectPtr& 
     }
 }
 
+// Put back on any removal, not only when the time runs out: a skill that takes its components back early would
+// otherwise leave a change meant for a moment on its object for good.
 void UpdatePhysicSystem::onRemoved(UpdatePhysicComp& change, const GameObjectPtr& object) {
     if (auto* body = object->get<PhysicsComp>()) {
         body->setGravity(change.getGravityOrigin());

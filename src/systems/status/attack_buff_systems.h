@@ -50,6 +50,8 @@ private:
 };
 
 /// Lets the holder wind up a knock-out blow. Its next hit on anything but a boss spends the buff, kill or no kill.
+/// A second buff on one holder is timed on its own as well: left out, it would never run out, and would knock out on
+/// some hit long after its time, with no wind-up shown.
 class BuffKOSystem final : public ExpirySystem<BuffKOComp> {
 public:
     void onStart() override;

@@ -47,6 +47,7 @@ bool refresh(EffectMovementComp& giver, const GameObjectPtr& victim) {
 } // namespace
 
 void TakeKnockBackSystem::update(float) {
+    // A unit without physics is never thrown, so nothing would bring it to rest: held, it would stand for good.
     for (const auto& knockBack : components())
         if (const auto* body = knockBack->sibling<PhysicsComp>(); !body || isAtRest(*body))
             knockBack->removeFromObject();

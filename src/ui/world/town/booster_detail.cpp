@@ -20,6 +20,8 @@ GLayerMerchandiseDetail::GLayerMerchandiseDetail(int merchandiseTypeId, bool isP
     });
 
     if (booster_) {
+        // The shipped names are text keys, which would show as such in capitals: each is put in the player's
+        // language first.
         main_.setText("Sprite_NameBoard/Text_Name", localizedCapitals(booster_->getName()));
         main_.setPicture("Sprite_Avatar", booster_->getAvatar());
         main_.setText("Panel_Description/RichTextDescriptionSkill", describeBooster(*booster_));
