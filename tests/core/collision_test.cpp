@@ -162,9 +162,9 @@ TEST_F(CoreCollision, ACrowdGivesTheSamePairsInTheSameOrderAsTestingEveryPair) {
 
 // At double speed an arrow covers more than its target's width in a frame, and a far box attached before the target
 // must not keep it from being tested along the way.
-TEST_F(CoreCollision, AFastBoxIsSweptAlongItsWayAgainstEveryBox) {
+TEST_F(CoreCollision, AFastBoxIsSweptAlongItsWayAgainstEveryBoxInEachOfItsGroups) {
     const GameObjectPtr shot = makeObject({1, 0, 0});
-    addBox(shot, kShot);
+    addBox(shot, kShot | kDash);
     addBox(makeObject({500, 0, 0}), kBody);
     const GameObjectPtr first = makeObject({50, 0, 0});
     addBox(first, kBody);
@@ -176,7 +176,8 @@ TEST_F(CoreCollision, AFastBoxIsSweptAlongItsWayAgainstEveryBox) {
     EXPECT_THAT(contactsOfAFrame(), IsEmpty());
     system.setMultiFixCheck(2);
     shot->get<TransformComp>()->setPosition(Vec2(1, 0));
-    EXPECT_THAT(contactsOfAFrame(), ElementsAre(std::pair(shot, first), std::pair(shot, second)));
+    EXPECT_THAT(contactsOfAFrame(), ElementsAre(std::pair(shot, first), std::pair(shot, second), std::pair(shot, first),
+                                                std::pair(shot, second)));
     // Its last position is where it stood at the end of that frame, not halfway.
     EXPECT_THAT(contactsOfAFrame(), IsEmpty());
 }

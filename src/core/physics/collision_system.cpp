@@ -111,6 +111,10 @@ void CollisionSystem::update(float) {
     footprintsTakenOf_.reset();
     for (const auto& [firstGroup, secondGroup] : kTestedPairs)
         checkCollision(firstGroup, secondGroup);
+    // Only now, so that a box of two first groups is swept along the same way in each.
+    for (const auto& [box, position] : testedAt_)
+        box->setLastPosition(position);
+    testedAt_.clear();
 }
 
 // Inline: every box's footprint is taken in every frame.
@@ -348,7 +352,7 @@ void CollisionSystem::seek(CollisionBoxComp& first, int side, Group group) {
     const bool hearsEnemiesOnly = keptHearsEnemiesOnly(first, group);
     seekers_.push_back(
         {&first, self, View(first), Way::of(first, first.getNumFixCheck() * MultiFixCheck_), hearsEnemiesOnly});
-    first.setLastPosition(first.getRenderedPosition());
+    testedAt_.emplace_back(&first, first.getRenderedPosition());
 }
 
 void CollisionSystem::findContacts(std::size_t seeker, Unheard unheard, std::size_t from) {

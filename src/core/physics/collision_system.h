@@ -245,6 +245,9 @@ private:
     std::vector<float> reachByLeftEdge_;
     std::vector<Lane> lanes_;
     std::vector<Seeker> seekers_;
+    /// Each first box that could meet any other, and where it stood then, which becomes its last position once every
+    /// group pair of the frame has been tested. A box removed meanwhile lives until the frame's update ends.
+    std::vector<std::pair<CollisionBoxComp*, Vec2>> testedAt_;
     /// One bit for each second box, set while it is a contact of the seeker at hand, and clear between seekers.
     std::vector<std::uint64_t> marks_;
     std::vector<Contact> contacts_;
