@@ -229,18 +229,23 @@ TEST_F(StatusTimed, ARampStepsTowardItsTotalAndStopsThere) {
     }
 }
 
+/// A percentage of attack speed that grows by the second over `rampTime` and lasts ten seconds.
+Recipe speedRamp(float percent, float rampTime) {
+    return {C::ExtraAttackSpeed,
+            {{"BuffType", kPercent},
+             {"AttackSpeed", percent},
+             {"ExecuteTimeType", kOverTime},
+             {"ExecuteTime", rampTime},
+             {"ExecuteInterval", 1},
+             {"Duration", 10},
+             {"CurrentDuration", 10}}};
+}
+
 TEST_F(StatusTimed, ASwitchOfAttackMeasuresSpeedModifiersAgainstTheNewOne) {
     IAttack* melee = addMelee(unit);
     melee->setBaseAttackSpeed(200);
-    for (const int rampTime : {4, 0})
-        give(unit, {C::ExtraAttackSpeed,
-                    {{"BuffType", kPercent},
-                     {"AttackSpeed", 100},
-                     {"ExecuteTimeType", kOverTime},
-                     {"ExecuteTime", rampTime},
-                     {"ExecuteInterval", 1},
-                     {"Duration", 10},
-                     {"CurrentDuration", 10}}});
+    for (const float rampTime : {4.f, 0.f})
+        give(unit, speedRamp(100, rampTime));
     runFor(1.5f);
     EXPECT_EQ(stat("attackSpeed"), 150);
 
@@ -254,14 +259,7 @@ TEST_F(StatusTimed, ASwitchOfAttackMeasuresSpeedModifiersAgainstTheNewOne) {
 TEST_F(StatusTimed, ASwitchOfAttackCountsEveryStepOfARampThatOvershotItsTotal) {
     IAttack* melee = addMelee(unit);
     melee->setBaseAttackSpeed(200);
-    give(unit, {C::ExtraAttackSpeed,
-                {{"BuffType", kPercent},
-                 {"AttackSpeed", 50},
-                 {"ExecuteTimeType", kOverTime},
-                 {"ExecuteTime", 2.5f},
-                 {"ExecuteInterval", 1},
-                 {"Duration", 10},
-                 {"CurrentDuration", 10}}});
+    give(unit, speedRamp(50, 2.5f));
     // Three steps of two fifths of the total each, held to the total.
     runFor(3);
     EXPECT_FLOAT_EQ(stat("attackSpeed"), 150);
