@@ -106,6 +106,14 @@ TEST_F(HeroChooser, TheFieldFollowsAMoveAnEvictionAndATakeOff) {
     open("Button_Gadget_2", kBow);
     const std::string damage = player.text("Stat_Damage/Text_Damage");
     EXPECT_EQ(player.text("Button_Equip/Text"), "MOVE HERE");
+    // The panel answers every touch of the button, also one whose placement cannot be saved.
+    player.save.failWrite(1);
+    player.tap("Button_Equip");
+    EXPECT_GT(player.find("CharacterDetailLayer/Panel_Main")->parent()->scale().x, 1);
+    player.save.stopFailing();
+    player.takeWarnings();
+    player.wait(ChooserPlayer::kPopUpSeconds);
+    EXPECT_EQ(player.deck(), "Gadget_CartonBox,2;Gadget_ArrowShooter,3");
     player.tapAndSettle("Button_Equip");
     EXPECT_EQ(player.deck(), "Gadget_ArrowShooter,2");
     EXPECT_EQ(player.countOf(kBow), 1);

@@ -157,8 +157,11 @@ TEST(EquipmentInventory, KeepsASaleAndTheContentsOfAChestThatWasNotWatched) {
     player.tap("Button_Inventory");
     player.tap("Button_Tab_Material");
     const auto& grid = dynamic_cast<const ListInventory&>(*player.find("ListInventory"));
-    tapCell(player, grid.findIndex([](const InventoryData* item) { return item == game().getMaterial(1); }));
+    const int plank = grid.findIndex([](const InventoryData* item) { return item == game().getMaterial(1); });
+    tapCell(player, plank);
     EXPECT_EQ(player.text("Button_Sell/Text_Coin"), std::to_string(12 * game().getMaterial(1)->getSellCoin()));
+    player.tap("Panel_Info/Button_Close");
+    EXPECT_TRUE(player.sees(cell(plank) + "/SpriteFrameHighLight"));
     player.tap("Button_Tab_Equipment");
     tapCell(player, 0);
     player.tap("Button_Sell");
@@ -251,6 +254,7 @@ TEST(EquipmentFame, AnEmptySlotKeepsItsCardAndATapFillsItForNothing) {
     int rewards = 0;
     openDialog<GLayerFame>().rewardCallback = [&] { ++rewards; };
     player.step();
+    player.screenshot("fame/empty_slot");
     EXPECT_TRUE(player.sees("Panel_Quest_1/Button_Skip"));
     EXPECT_FALSE(player.sees("Panel_Quest_1/Button_TakeReward"));
 

@@ -27,7 +27,7 @@ GLayerInventory::GLayerInventory(std::string_view layoutName)
           [this](Tab tab) { changeTab(tab); }, sideTabLook, UiSound::None) {
     for (const View& window : {shelf_, view("Panel_TakeReward")})
         window.onTap("Button_Close", UiSound::Close, [this] { close(); });
-    info_.onTap("Button_Close", UiSound::Close, [this] { forgetChoice(); });
+    info_.onTap("Button_Close", UiSound::Close, [this] { info_->setVisible(false); });
     info_.onTap("Button_Sell", UiSound::Click, [this] { sellChosen(); });
     info_.onTap("Button_Use", UiSound::Click, [this] { useChosen(); });
     info_.onTap("Button_Open", UiSound::Click, [this] { openChosen(); });
