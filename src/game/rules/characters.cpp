@@ -92,11 +92,12 @@ CharacterOutcome levelUpCharacter(CharacterData& character, int levels) {
     charge(price, 0);
     character.setCurrentLevel(level + levels);
     game.updateCharacter(character);
+    return purchase.commit() ? CharacterOutcome::Done : CharacterOutcome::Failed;
+}
+
+void announceLevelUp(CharacterData& character) {
     publish(UpgradeCharacterEvent{.character = &character});
-    if (!purchase.commit())
-        return CharacterOutcome::Failed;
     logLevelUp(character.getId(), character.getCurrentLevel());
-    return CharacterOutcome::Done;
 }
 
 std::int64_t fameBeastLevelUpGems(int levels) { return kGemsPerFameBeastLevel * levels; }

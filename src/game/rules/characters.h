@@ -23,8 +23,10 @@ bool isForSale(const CharacterData& character);
 CharacterOutcome buyCharacter(CharacterData& character, int slot);
 
 std::int64_t levelUpCoins(const CharacterData& character, int levels);
-/// The new level may reach the account's wave but not pass it.
+/// The new level may reach the account's wave but not pass it. The caller announces a success with `announceLevelUp`.
 CharacterOutcome levelUpCharacter(CharacterData& character, int levels);
+/// Tells the quests and the host of a level-up, once the field has the character at its new level.
+void announceLevelUp(CharacterData& character);
 
 std::int64_t fameBeastLevelUpGems(int levels);
 /// Raises the level that all fame beasts share. Only the level before the step is held against the wave.

@@ -44,9 +44,23 @@ InventoryData* itemOf(const RewardData& reward) {
     }
 }
 
+/// The rewards whose amount is drawn only once their item is known.
+bool drawsAmountForItem(RewardType type) {
+    switch (type) {
+    case RewardType::Merchandise:
+    case RewardType::BilletQuality1:
+    case RewardType::BilletQuality2:
+    case RewardType::BilletQuality3:
+    case RewardType::ChestItem: return true;
+    default: return false;
+    }
+}
+
 std::optional<Prize> credit(const RewardData& reward) {
     AccountData& account = BrindorGame::instance().account;
     InventoryData* item = itemOf(reward);
+    if (!item && drawsAmountForItem(reward.getRewardType()))
+        return std::nullopt;
     const int amount = engine::random::between(reward.getMinValue(), reward.getMaxValue());
     Prize prize{&reward, amount, item};
     switch (reward.getRewardType()) {

@@ -72,6 +72,11 @@ std::optional<QuestClaim> claimQuest(int slot) {
     return claim;
 }
 
+bool refillQuestSlot(int slot) {
+    QuestManager& quests = QuestManager::instance();
+    return !quests.getQuest(slot) && quests.createNewQuest(slot);
+}
+
 SkipOutcome skipQuest(int slot) {
     BrindorGame& game = BrindorGame::instance();
     if (game.account.getGem() < kSkipQuestGems)

@@ -22,11 +22,14 @@ struct QuestClaim {
 /// Pays a complete quest and replaces it. Nothing when there is none in the slot, or the save fails.
 std::optional<QuestClaim> claimQuest(int slot);
 
+/// Gives an empty slot a new quest, for nothing. False when the slot holds one, or there is none to be had.
+bool refillQuestSlot(int slot);
+
 inline constexpr int kSkipQuestGems = 1;
 
 enum class SkipOutcome { Skipped, NoGems, Failed };
 
-/// Replaces an unfinished quest. The gem is taken only when there is another quest to be had.
+/// Replaces an unfinished quest. The gem is taken only when there is another quest to be had; an empty slot fails.
 SkipOutcome skipQuest(int slot);
 
 } // namespace ferrowick

@@ -32,11 +32,12 @@ void CharacterDamageBattleItemCell::setData(const RankedDamage& row) {
     face().setText("Text_Percent", fmt::format("{:.2f}%", share));
     face().get<engine::LoadingBar>("LoadingBar").setPercent(share);
 
-    const CharacterData* form = BrindorGame::instance().getCharacterData(row.character.getCharacterId());
+    // The row's own form is drawn, framed as its base form is.
+    const CharacterData* base = BrindorGame::instance().getCharacterData(row.character.getBaseCharacter());
     engine::Sprite& avatar = face().sprite("Node_Avatar/Sprite_Avatar");
-    avatar.setVisible(form != nullptr);
-    if (form)
-        showPortrait(avatar, *form, PortraitMotion::Animated);
+    avatar.setVisible(base != nullptr);
+    if (base)
+        showPortrait(avatar, row.character.getAvatar(), *base, PortraitMotion::Animated);
 }
 
 GLayerBattleResult::GLayerBattleResult()

@@ -239,7 +239,6 @@ void GLayerSlot::showChooser(int index, const std::string& characterId) {
         handleListCharacter(index, characterId);
     else
         createAndShowCharacterLayer(index, characterId);
-    isChangeType_ = false;
 }
 
 void GLayerSlot::createAndShowCharacterLayer(int index, const std::string& characterId) {
@@ -252,7 +251,7 @@ void GLayerSlot::createAndShowCharacterLayer(int index, const std::string& chara
 }
 
 void GLayerSlot::handleListCharacter(int index, const std::string& characterId) {
-    if (isChangeType_)
+    if (std::exchange(isChangeType_, false))
         chooser_->changeListCharacter(currentType_, index, characterId);
     else if (characterId.empty() && !deckCharacterAt(currentType_, index))
         chooser_->shakeListCharacter(currentType_, index);

@@ -19,6 +19,7 @@ ListViewBase::ListViewBase(const ListShape& shape)
     setContentSize(shape.viewSize);
     setAnchor(engine::kAnchorMiddle);
     table_->setName("TableView");
+    table_->setClipsChildren(shape.clips);
     table_->fillCell = [this](engine::Node& cell, int index) { fillCell(cell, index); };
     table_->onCellTapped = [this](int index) { choose(index); };
 }

@@ -16,6 +16,8 @@ struct ListShape {
     Size viewSize;
     Size cellSize;
     int columns = 1;
+    /// Off, a row that is partly in view is drawn whole.
+    bool clips = true;
 };
 
 /// What every list does whatever it lists: the table, the selection and the scrolling. It is

@@ -6,12 +6,17 @@
 namespace ferrowick {
 
 void showPortrait(engine::Sprite& sprite, const CharacterData& character, PortraitMotion motion) {
+    showPortrait(sprite, character.getAvatar(), character, motion);
+}
+
+void showPortrait(engine::Sprite& sprite, std::string_view avatar, const CharacterData& framing,
+                  PortraitMotion motion) {
     sprite.stopAllActions();
-    sprite.setFrame(FrameAnimationLibrary::getFirstFrame(character.getAvatar()));
-    sprite.setAnchor({character.getAnchorX(), character.getAnchorY()});
-    sprite.setScale(character.getScale());
+    sprite.setFrame(FrameAnimationLibrary::getFirstFrame(avatar));
+    sprite.setAnchor({framing.getAnchorX(), framing.getAnchorY()});
+    sprite.setScale(framing.getScale());
     if (motion == PortraitMotion::Animated)
-        FrameAnimationLibrary::loop(sprite, character.getAvatar());
+        FrameAnimationLibrary::loop(sprite, avatar);
 }
 
 } // namespace ferrowick

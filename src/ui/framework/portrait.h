@@ -2,6 +2,8 @@
 
 #include "engine/scene/sprite.h"
 
+#include <string_view>
+
 namespace ferrowick {
 
 class CharacterData;
@@ -11,5 +13,7 @@ enum class PortraitMotion { Still, Animated };
 /// Shows a character in `sprite`, with the anchor and scale that its record gives. A character whose
 /// avatar names no animation leaves the sprite empty.
 void showPortrait(engine::Sprite& sprite, const CharacterData& character, PortraitMotion motion);
+/// The same with another animation, held as `framing` holds its own.
+void showPortrait(engine::Sprite& sprite, std::string_view avatar, const CharacterData& framing, PortraitMotion motion);
 
 } // namespace ferrowick

@@ -66,18 +66,23 @@ bool LayerCharacterDetail::succeeded(CharacterOutcome outcome) {
 // Buying and levelling
 
 void LayerCharacterDetail::buy() {
-    placeBy([this] {
+    const bool isPlaced = placeBy([this] {
         const CharacterOutcome outcome = buyCharacter(character(), context_.deckSlot);
         if (outcome != CharacterOutcome::NoCoins)
             TutorialManager::instance().notifyEvent(this, tutorial_event::kTouchBuyCharacter);
         return succeeded(outcome);
     });
+    // Buying for a slot is also placing in it, which the panel shows as the equip button does.
+    if (isPlaced && context_.deckSlot != kNoDeckSlot)
+        bounce();
 }
 
 void LayerCharacterDetail::levelUp() {
     if (!succeeded(levelUpCharacter(character(), levelUpFactor_)))
         return;
     refield(character());
+    createObject();
+    announceLevelUp(character());
     celebrateLevelUp();
     countQuickTap(bar_.node("Button_Upgrade"), kQuickTapsForFactor, kFactorOffset);
 }
@@ -85,12 +90,12 @@ void LayerCharacterDetail::levelUp() {
 void LayerCharacterDetail::levelUpFameBeast() {
     if (!succeeded(levelUpFameBeasts(levelUpFactor_)))
         return;
+    createObject();
     celebrateLevelUp();
     countQuickTap(bar_.node("Button_UpgradeFame"), kQuickFameTapsForFactor, kFameFactorOffset);
 }
 
 void LayerCharacterDetail::celebrateLevelUp() {
-    createObject();
     refresh();
 
     const View portrait = main()["Panel_Portrait"];
@@ -124,21 +129,21 @@ void LayerCharacterDetail::countQuickTap(const engine::Node& button, int tapsFor
 // The deck
 
 void LayerCharacterDetail::equip() {
+    bounce();
     if (!is(CharacterType::FameBeast)) {
         placeBy([this] { return placeInDeck(character(), context_.deckSlot); });
         return;
     }
     chooseFameBeast(character());
-    bounce();
     refresh();
 }
 
-void LayerCharacterDetail::placeBy(const std::function<bool()>& action) {
+bool LayerCharacterDetail::placeBy(const std::function<bool()>& action) {
     const int slot = context_.deckSlot;
     const int oldSlot = deckSlotOf(character());
     const CharacterData* occupant = deckCharacterAt(character().getCharacterType(), slot);
     if (!action())
-        return;
+        return false;
 
     if (slot != kNoDeckSlot) {
         if (oldSlot != kNoDeckSlot)
@@ -147,9 +152,9 @@ void LayerCharacterDetail::placeBy(const std::function<bool()>& action) {
             callIfSet(onTakeOffCharacterCallback, occupant->getId(), slot);
         callIfSet(onEquipCharacterCallback, character().getId(), slot);
         createObject();
-        bounce();
     }
     refresh();
+    return true;
 }
 
 void LayerCharacterDetail::takeOff() {

@@ -177,7 +177,7 @@ void LayerCharacterDetail::handleButtonBar() const {
 
     bar_.setVisible("Button_Buy", !isOwned);
     bar_.setVisible("Button_Upgrade", hasLevels && !isBeast && !isAtMaxLevel);
-    bar_.setVisible("Button_UpgradeFame", isChosenBeast && !isAtMaxLevel);
+    bar_.setVisible("Button_UpgradeFame", isChosenBeast);
     bar_.setVisible("Button_MaxLevel", hasLevels && isAtMaxLevel);
     bar_.setVisible("Button_Equip", isBeast ? !isChosenBeast : hasSlot && !isInSlot);
     bar_.setVisible("Button_TakeOff", isInSlot);

@@ -79,8 +79,8 @@ private:
     void celebrateLevelUp();
     void countQuickTap(const engine::Node& button, int tapsForFactor, Vec2 offset);
     void equip();
-    /// Runs an action that puts the character into the chooser's slot, and has the field follow.
-    void placeBy(const std::function<bool()>& action);
+    /// Runs an action that puts the character into the chooser's slot, and has the field follow. True when it has.
+    bool placeBy(const std::function<bool()>& action);
     void takeOff();
     void openTree();
     void confirmPromotion();

@@ -49,7 +49,7 @@ void CharacterItemCell::setDataWiki(const CharacterData* character) {
     card_.node("Text_Name").setPositionY(contentRect().center().y);
     card_.setVisible("Panel_Progress", false);
     card_.setVisible("Sprite_Owned", true);
-    showEmblem("res/icon/ui/question.png");
+    showEmblem("");
 }
 
 void CharacterItemCell::setData(const CharacterData* character) {
@@ -70,10 +70,7 @@ void CharacterItemCell::setData(const CharacterData* character) {
     progress.setVisible("Panel_ForSale", !isBeast && !isOwned);
     progress.setText("Panel_ForSale/Text_Coin", coinToString(character->getBuyCoin()));
 
-    if (isPet)
-        showEmblem("res/icon/ui/pet.png");
-    else
-        showEmblem(isBeast || character->skills.empty() ? "" : character->skills.front().getAvatar());
+    showEmblem(isBeast || isPet || character->skills.empty() ? "" : character->skills.front().getAvatar());
     if (progress.node("Text_Level").isVisible() || progress.node("Panel_ForSale").isVisible())
         card_.node("Text_Name").setPositionY(kUpperLineY);
 

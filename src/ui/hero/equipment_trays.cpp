@@ -57,14 +57,20 @@ View EquipmentTrays::tray(int index) const { return panel_[fmt::format("Button_{
 
 void EquipmentTrays::openTray(int index) {
     selectTray(index);
+    CraftedEquipmentData* worn = equipmentOnTray(*hero_, index);
     if (!inventory_) {
         inventory_ = &openScreen<GLayerInventory>({.modal = false}, *hero_);
         inventory_->closeCallback = [this] { selectTray(kNoTray); };
         inventory_->equipCallback = [this](CraftedEquipmentData& item) { onEquipEquipment(item); };
         inventory_->takeOffCallback = [this](CraftedEquipmentData& item) { onTakeOffEquipment(item); };
+        inventory_->setGameObject(wearerObject_());
+        inventory_->showTray(worn);
+    } else if (worn) {
+        // The grid stays as it is; only the tray's own item is shown.
+        inventory_->resetCurrentInventory();
+        inventory_->onChooseInventory(*worn);
     }
-    inventory_->setGameObject(wearerObject_());
-    inventory_->showTray(equipmentOnTray(*hero_, index), index == kWeaponTray);
+    inventory_->setIsChoosingSlotWeapon(index == kWeaponTray);
 }
 
 void EquipmentTrays::selectTray(int index) {

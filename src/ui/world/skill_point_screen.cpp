@@ -15,7 +15,7 @@
 namespace ferrowick {
 namespace {
 
-constexpr ListShape kGrid{.viewSize = {430, 380}, .cellSize = {135, 120}, .columns = 3};
+constexpr ListShape kGrid{.viewSize = {430, 380}, .cellSize = {135, 120}, .columns = 3, .clips = false};
 
 } // namespace
 

@@ -174,6 +174,31 @@ TEST_F(EquipmentRules, AChestCreditsAllItsPrizesAsItTakesItsKeys) {
     EXPECT_EQ(openChest(*game().getTreasure(1)).outcome, ChestOutcome::NoKeys);
 }
 
+TEST_F(EquipmentRules, AChestDrawsNoAmountForAPrizeWhoseItemIsMissingUnlessItIsAChest) {
+    std::vector<int> amounts;
+    engine::random::setScript([&](int low, int high) {
+        if (low == high)
+            amounts.push_back(low);
+        return low;
+    });
+    std::vector<RewardData>& rewards = game().getTreasure(1)->rewards;
+    rewards.clear();
+    const RewardType missing[] = {RewardType::Merchandise, RewardType::ChestItem, RewardType::BilletQuality3,
+                                  RewardType::Treasure};
+    for (const RewardType type : missing) {
+        RewardData& reward = rewards.emplace_back();
+        reward.setRewardType(type);
+        reward.setFixedValue(static_cast<int>(type));
+        reward.setIdMerchandise(99);
+        reward.setIdCommonItem(99);
+        reward.setIdTreasure(99);
+        reward.setRewardIndex(static_cast<int>(rewards.size()));
+        reward.setWeight(1000);
+    }
+    EXPECT_TRUE(openChest(*game().getTreasure(1)).prizes.empty());
+    EXPECT_EQ(amounts, std::vector<int>{static_cast<int>(RewardType::Treasure)});
+}
+
 TEST_F(EquipmentRules, TheBoosterDoublesFameAndTheTopRankEarnsOnlyCoins) {
     ASSERT_TRUE(useBooster(*game().getMerchandise(2)));
     completeQuest(1, 5);
@@ -196,8 +221,12 @@ TEST_F(EquipmentRules, WithNoQuestLeftToDrawASkipIsFreeAndAClaimEmptiesTheSlot) 
     completeQuest(2, 1);
     EXPECT_TRUE(claimQuest(2));
     EXPECT_FALSE(claimQuest(2));
+    EXPECT_FALSE(refillQuestSlot(2));
     game().account.setGem(0);
     EXPECT_EQ(skipQuest(1), SkipOutcome::NoGems);
+    game().account.setWave(37);
+    EXPECT_TRUE(refillQuestSlot(2));
+    EXPECT_FALSE(refillQuestSlot(2));
 }
 
 TEST_F(EquipmentRules, AnActionIsSavedWholeOrNotAtAll) {

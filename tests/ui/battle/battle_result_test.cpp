@@ -1,6 +1,7 @@
 #include "ui/battle/battle_result.h"
 
 #include "game/brindor_game.h"
+#include "render/animation/frame_animation_library.h"
 #include "support/player.h"
 
 #include <gtest/gtest.h>
@@ -39,6 +40,20 @@ TEST(SettingsBattleResult, SharesAreThoseOfTheTabAndOutliveTheBattle) {
     static_cast<ListViewBase*>(player.find("ListCharacterDamageBattle"))->updateData(1);
     EXPECT_EQ(player.text("TableViewCell_1/Text_Damage"), "100.00");
     EXPECT_EQ(player.text("TableViewCell_1/Text_Percent"), "25.00%");
+}
+
+TEST(SettingsBattleResult, APromotedFormIsDrawnAsItsBaseFormIsFramed) {
+    Player player;
+    player.startBare();
+    BrindorGame& game = BrindorGame::instance();
+    game.getCharacterData("Gadget_Cannon")->setScale(0.9f);
+    game.battleData.updateDamage("Gadget_Cannon_Rocket", 50);
+    openDialog<GLayerBattleResult>();
+    const auto* avatar = dynamic_cast<const engine::Sprite*>(player.find("TableViewCell_0/Sprite_Avatar"));
+    ASSERT_TRUE(avatar);
+    EXPECT_FLOAT_EQ(avatar->scale().x, 0.9f);
+    EXPECT_EQ(avatar->frame(),
+              FrameAnimationLibrary::getFirstFrame(game.getCharacterData("Gadget_Cannon_Rocket")->getAvatar()));
 }
 
 } // namespace

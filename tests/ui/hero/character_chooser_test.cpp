@@ -4,6 +4,8 @@
 
 #include "chooser_player.h"
 #include "components/combat/skill.h"
+#include "core/events/battle_events.h"
+#include "core/events/event_bus.h"
 #include "core/events/progress_events.h"
 #include "core/text/number_text.h"
 #include "game/rules/characters.h"
@@ -104,6 +106,14 @@ TEST_F(HeroChooser, TheFieldFollowsAMoveAnEvictionAndATakeOff) {
     open("Button_Gadget_2", kBow);
     const std::string damage = player.text("Stat_Damage/Text_Damage");
     EXPECT_EQ(player.text("Button_Equip/Text"), "MOVE HERE");
+    // The panel answers every touch of the button, also one whose placement cannot be saved.
+    player.save.failWrite(1);
+    player.tap("Button_Equip");
+    EXPECT_GT(player.find("CharacterDetailLayer/Panel_Main")->parent()->scale().x, 1);
+    player.save.stopFailing();
+    player.takeWarnings();
+    player.wait(ChooserPlayer::kPopUpSeconds);
+    EXPECT_EQ(player.deck(), "Gadget_CartonBox,2;Gadget_ArrowShooter,3");
     player.tapAndSettle("Button_Equip");
     EXPECT_EQ(player.deck(), "Gadget_ArrowShooter,2");
     EXPECT_EQ(player.countOf(kBow), 1);
@@ -117,13 +127,45 @@ TEST_F(HeroChooser, TheFieldFollowsAMoveAnEvictionAndATakeOff) {
     EXPECT_EQ(player.countOf(kBow), 0);
 }
 
+TEST_F(HeroChooser, ALevelUpReachesTheFieldBeforeTheQuestsHearOfIt) {
+    start(10);
+    std::vector<std::string> heard;
+    Subscriptions subscriptions;
+    subscriptions.add<RemoveCharacterEvent>([&](const RemoveCharacterEvent&) { heard.emplace_back("off"); });
+    subscriptions.add<AddCharacterEvent>([&](const AddCharacterEvent&) { heard.emplace_back("on"); });
+    subscriptions.add<UpgradeCharacterEvent>([&](const UpgradeCharacterEvent&) { heard.emplace_back("upgraded"); });
+    open("Button_Gadget_3", kBow);
+    player.tapAndSettle("Button_Upgrade");
+    EXPECT_THAT(heard, testing::ElementsAre("off", "on", "upgraded"));
+}
+
+TEST_F(HeroChooser, TheFirstTapOfAKindAfterTheChooserOpensListsItAgain) {
+    start(20);
+    const auto pulses = [&] {
+        const bool isPulsing = player.find("Panel_ListCharacter")->actionCount() > 0;
+        player.wait(ChooserPlayer::kSettleSeconds);
+        return isPulsing;
+    };
+    player.tapAndSettle("Button_Hero_1");
+    player.back();
+    player.tap("Button_Gadget_3");
+    pulses();
+    player.tap("Button_Gadget_2");
+    EXPECT_TRUE(pulses());
+    player.tap("Button_Gadget_3");
+    EXPECT_FALSE(pulses());
+    EXPECT_EQ(player.selected(), kBow);
+}
+
 TEST_F(HeroChooser, FollowsTheDeckBarUntilACardIsChosenAndLeavesNoPreviewBehind) {
     start(40);
     player.tapAndSettle("Button_Gadget_3");
     EXPECT_EQ(player.selected(), kBow);
     player.tapAndSettle("Button_Gadget_2");
     EXPECT_EQ(player.selected(), "Gadget_CartonBox");
+    EXPECT_TRUE(player.hasEmblem(kBow));
     player.tapAndSettle("Button_Pet_1");
+    EXPECT_FALSE(player.hasEmblem("Pet_Owl"));
     player.choose("Pet_Owl");
     EXPECT_FALSE(player.sees("Stat_Damage") || player.sees("Panel_Portrait/Text_Level"));
     EXPECT_FALSE(player.tryTap("Button_Pet_2"));
@@ -190,6 +232,12 @@ TEST_F(HeroChooser, AFameBeastIsChosenAndLevelledWithGems) {
     EXPECT_EQ(player.actions(), "Equip");
     player.tapAndSettle("Button_Equip");
     EXPECT_EQ(player.actions(), "UpgradeFame");
+    // A fame beast's own level-up stays, whatever its record says of a top level.
+    player.character("Fame_Ram").setMaxLevel(player.character("Fame_Ram").getCurrentLevel());
+    player.choose("Fame_Ram");
+    EXPECT_EQ(player.actions(), "UpgradeFame MaxLevel");
+    player.character("Fame_Ram").setMaxLevel(CharacterData::kNoMaxLevel);
+    player.choose("Fame_Ram");
 
     for (int tap = 0; tap < 3; ++tap)
         player.tap("Button_UpgradeFame");
@@ -216,6 +264,8 @@ TEST_F(HeroChooser, TheTraysOfAnOwnedHeroTakeEquipmentFromTheInventory) {
     player.tapAndSettle("InventoryLayer/Button_Equip");
     EXPECT_EQ(worn(), "Hero_Knight,4");
     player.tapAndSettle("Panel_Equipment/Button_4");
+    // A bare tray leaves the open inventory as it is; the item stays chosen, and comes off its own tray.
+    player.tapAndSettle("Panel_Equipment/Button_1");
     player.tapAndSettle("InventoryLayer/Button_TakeOff");
     EXPECT_EQ(worn(), ",-1");
 

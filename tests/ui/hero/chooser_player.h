@@ -57,6 +57,12 @@ public:
         tapAndSettle(cardOf(id));
     }
 
+    /// Whether a character's card shows a picture at its right end.
+    bool hasEmblem(std::string_view id) const {
+        const auto* emblem = dynamic_cast<const engine::Sprite*>(find(cardOf(id) + "/Sprite_Emblem"));
+        return emblem && emblem->frame();
+    }
+
     /// Empty when no card is selected.
     std::string selected() const {
         const int index = list().selectedIndex();

@@ -32,6 +32,7 @@ TEST(HeroEncyclopedia, ShowsAMonsterAtThePlayersWaveAndLeavesNoneBehind) {
     int closings = 0;
     openDialog<GLayerWikiCharacter>(CharacterType::Monster).closeCallback = [&] { ++closings; };
     EXPECT_EQ(player.list().items(), BrindorGame::instance().monsters);
+    EXPECT_FALSE(player.hasEmblem(kRat));
     player.choose("Monster_Slime");
     player.choose(kRat);
     EXPECT_EQ(player.text("WikiCharacterDetailLayer/Sprite_NameBoard/Text_Name"), player.character(kRat).getName());

@@ -5,9 +5,11 @@
 #include <algorithm>
 
 #include "engine/effects/particle_emitter.h"
+#include "engine/runtime/stage.h"
 #include "game/brindor_game.h"
 #include "game/descriptions.h"
 #include "game/quests/quest_manager.h"
+#include "game/rules/fame.h"
 #include "support/player.h"
 #include "ui/framework/routes.h"
 #include "ui/hero/character_chooser.h"
@@ -128,6 +130,24 @@ TEST(EquipmentForge, GivesBackLaidStonesWhenABenchIsLeftInMidFlight) {
     EXPECT_EQ(player.save.dump(), before);
 }
 
+TEST(EquipmentForge, KeepsTheChoiceWhenTheCardClosesAndChoosesItAgainAfterABench) {
+    Player player;
+    prepareBelongings(player);
+    player.startBare();
+    openDialog<GLayerForge>();
+    tapCell(player, 1);
+    player.tap("Panel_Info/Button_Close");
+    EXPECT_TRUE(player.sees(cell(1) + "/SpriteFrameHighLight"));
+
+    tapCell(player, 1);
+    player.tap("Button_Craft");
+    player.takeSounds();
+    player.back();
+    EXPECT_EQ(player.takeSounds(), (std::vector<std::string>{"sound/close.mp3", "sound/click.mp3"}));
+    EXPECT_TRUE(player.sees(cell(1) + "/SpriteFrameHighLight"));
+    EXPECT_EQ(player.text("Panel_Info/Text_Name"), game().getBillet(4)->getName());
+}
+
 TEST(EquipmentInventory, KeepsASaleAndTheContentsOfAChestThatWasNotWatched) {
     Player player;
     prepareBelongings(player);
@@ -135,6 +155,13 @@ TEST(EquipmentInventory, KeepsASaleAndTheContentsOfAChestThatWasNotWatched) {
     const std::int64_t coins = game().account.getCoin();
     const std::int64_t gems = game().account.getGem();
     player.tap("Button_Inventory");
+    player.tap("Button_Tab_Material");
+    const auto& grid = dynamic_cast<const ListInventory&>(*player.find("ListInventory"));
+    const int plank = grid.findIndex([](const InventoryData* item) { return item == game().getMaterial(1); });
+    tapCell(player, plank);
+    EXPECT_EQ(player.text("Button_Sell/Text_Coin"), std::to_string(12 * game().getMaterial(1)->getSellCoin()));
+    player.tap("Panel_Info/Button_Close");
+    EXPECT_TRUE(player.sees(cell(plank) + "/SpriteFrameHighLight"));
     player.tap("Button_Tab_Equipment");
     tapCell(player, 0);
     player.tap("Button_Sell");
@@ -169,6 +196,89 @@ TEST(EquipmentGrid, GrowsByARowAndIgnoresEmptySquares) {
     grid->choose(21);
     grid->updateData(nullptr, ListInventory::kNoSelection);
     EXPECT_EQ(grid->selectedIndex(), 5);
+}
+
+TEST(EquipmentGrid, RedrawsChoosesAndForgetsAsItsOwnerAsks) {
+    Player player;
+    player.startBare();
+    const auto grid = engine::makeRef<ListInventory>();
+    std::vector<Vec2> choices;
+    grid->choosePositionCallback = [&](InventoryData*, int, Vec2 place) { choices.push_back(place); };
+    BilletData& billet = game().billets[0];
+    std::vector<InventoryData*> items(28);
+    items[1] = items[3] = &billet;
+    items[26] = &game().billets[1];
+    engine::stage().scene()->addChild(grid);
+    const auto amountAt = [&](int index) { return player.text(cell(index) + "/Text_Amount"); };
+    EXPECT_FALSE(grid->childByName("TableView")->clipsChildren());
+
+    grid->updateList(items, &billet);
+    EXPECT_EQ(grid->selectedIndex(), 1);
+    EXPECT_EQ(choices, std::vector<Vec2>{Vec2(0, 0)});
+    billet.setQuantity(7);
+    grid->updateData(billet);
+    EXPECT_EQ(amountAt(1) + amountAt(3), "x7x7");
+
+    player.takeSounds();
+    grid->updateDataAndChooseCell(&billet);
+    EXPECT_EQ(grid->selectedIndex(), 3);
+    ASSERT_EQ(choices.size(), 2u);
+    EXPECT_NE(choices.back(), Vec2(0, 0));
+    EXPECT_EQ(player.takeSounds(), std::vector<std::string>{"sound/click.mp3"});
+    // Out of view it is only selected.
+    grid->updateDataAndChooseCell(items[26]);
+    EXPECT_EQ(grid->selectedIndex(), 26);
+    EXPECT_EQ(choices.size(), 2u);
+    grid->updateData(nullptr, 3);
+    EXPECT_EQ(grid->selectedIndex(), ListInventory::kNoSelection);
+
+    const Vec2 scrolled = grid->getCurrentOffset() + Vec2(0, 150);
+    grid->setCurrentOffset(scrolled);
+    grid->updateList(items, nullptr, true);
+    EXPECT_EQ(grid->getCurrentOffset(), scrolled);
+    grid->updateList(items);
+    EXPECT_NE(grid->getCurrentOffset(), scrolled);
+}
+
+TEST(EquipmentFame, AnEmptySlotKeepsItsCardAndATapFillsItForNothing) {
+    Player player;
+    player.save.atWave(20).withAccount("IsUnlockedFame", 1);
+    player.startBare();
+    QuestManager& quests = QuestManager::instance();
+    quests.createEntryQuests();
+    // At this wave no quest follows the first three.
+    quests.getQuest(1)->setIsComplete(true);
+    ASSERT_TRUE(claimQuest(1));
+    quests.getQuest(3)->setIsComplete(true);
+    const SlotBinding rating = Routes::instance().openRating.bind([] {});
+    int rewards = 0;
+    openDialog<GLayerFame>().rewardCallback = [&] { ++rewards; };
+    player.step();
+    player.screenshot("fame/empty_slot");
+    EXPECT_TRUE(player.sees("Panel_Quest_1/Button_Skip"));
+    EXPECT_FALSE(player.sees("Panel_Quest_1/Button_TakeReward"));
+
+    player.tap("Panel_Quest_3/Button_TakeReward");
+    player.wait(1.5f);
+    EXPECT_FALSE(quests.getQuest(3));
+    EXPECT_TRUE(player.sees("Panel_Quest_3/Button_TakeReward"));
+    const std::int64_t coins = game().account.getCoin();
+    game().account.setWave(25);
+    player.tap("Panel_Quest_3/Button_TakeReward");
+    EXPECT_TRUE(quests.getQuest(3));
+    EXPECT_TRUE(player.sees("Panel_Quest_3/Button_Skip"));
+    EXPECT_EQ(game().account.getCoin(), coins);
+    EXPECT_EQ(rewards, 2);
+
+    game().account.setGem(0);
+    player.tap("Panel_Quest_1/Button_Skip");
+    EXPECT_FALSE(quests.getQuest(1));
+    player.wait(8);
+    game().account.setGem(1);
+    player.tap("Panel_Quest_1/Button_Skip");
+    EXPECT_TRUE(quests.getQuest(1));
+    EXPECT_EQ(game().account.getGem(), 1);
+    EXPECT_EQ(rewards, 2);
 }
 
 TEST(EquipmentFame, AQuestFinishedInBattleIsClaimedAndRaisesTheRank) {

@@ -118,11 +118,10 @@ void GLayerFame::reloadFamePoint() {
 }
 
 void GLayerFame::showQuestInfo(int slot) {
-    const View card = questCard(slot);
     QuestData* quest = QuestManager::instance().getQuest(slot);
-    card->setVisible(quest != nullptr);
     if (!quest)
         return;
+    const View card = questCard(slot);
 
     // First, because describing a quest that nobody can do completes it.
     card.setText("RichTextQuest", quest->getDescriptionXML());
@@ -136,28 +135,28 @@ void GLayerFame::showQuestInfo(int slot) {
 
 void GLayerFame::takeReward(int slot) {
     const bool canRise = !hasTopFame();
-    const auto claim = claimQuest(slot);
-    showQuestInfo(slot);
-    if (!claim)
-        return;
-
-    const View card = questCard(slot);
-    addSparkles(card.node(), "particles/claim.plist", card["Button_TakeReward"]->position());
-    reloadFamePoint();
-    if (claim->bonusFame > 0)
-        showBonusFame(claim->bonusFame);
-    if (claim->completesRank) {
-        celebrateRank(canRise);
-        if (rankUpCallback)
-            rankUpCallback();
+    if (const auto claim = claimQuest(slot)) {
+        const View card = questCard(slot);
+        addSparkles(card.node(), "particles/claim.plist", card["Button_TakeReward"]->position());
+        reloadFamePoint();
+        if (claim->bonusFame > 0)
+            showBonusFame(claim->bonusFame);
+        if (claim->completesRank) {
+            celebrateRank(canRise);
+            if (rankUpCallback)
+                rankUpCallback();
+        }
     }
+    refillQuestSlot(slot);
+    showQuestInfo(slot);
     if (rewardCallback)
         rewardCallback();
 }
 
 void GLayerFame::skip(int slot) {
     if (skipQuest(slot) == SkipOutcome::NoGems)
-        GLayerNotificationCoinGem::instance().showMesseage(PackType::Gem);
+        return GLayerNotificationCoinGem::instance().showMesseage(PackType::Gem);
+    refillQuestSlot(slot);
     showQuestInfo(slot);
 }
 

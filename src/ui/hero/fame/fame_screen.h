@@ -12,7 +12,7 @@ public:
     GLayerFame();
 
     std::function<void()> rankUpCallback;
-    /// Called after a quest's reward has been taken.
+    /// Called after every tap on a quest's claim button, whether or not it paid.
     std::function<void()> rewardCallback;
 
 private:

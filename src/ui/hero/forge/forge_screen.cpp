@@ -27,10 +27,7 @@ GLayerForge::GLayerForge()
            {"Button_Tab_LuckyStone", Tab::LuckyStones}},
           [this](Tab tab) { changeTab(tab); }, sideTabLook, UiSound::None) {
     shelf_.onTap("Button_Close", UiSound::Close, [this] { close(); });
-    info_.onTap("Button_Close", UiSound::Close, [this] {
-        showPanel(Panel::None);
-        grid_.select(ListInventory::kNoSelection);
-    });
+    info_.onTap("Button_Close", UiSound::Close, [this] { showPanel(Panel::None); });
     help_.onTap("Panel_Border/Button_Close", UiSound::Close, [this] { help_->setVisible(false); });
     bindCrafting();
     bindStoneBenches();
@@ -133,8 +130,18 @@ void GLayerForge::openBench(Panel bench, Tab stones) {
 }
 
 void GLayerForge::closeBench() {
-    changeTab(tabOf(*current_), current_);
+    InventoryData* worked = current_;
+    const Tab tab = tabOf(*worked);
+    tabs_.select(tab);
+    showPanel(Panel::Info);
+    fillGrid(tab);
+    // The grid is back where it stood before it is chosen in, so that the item is in view again.
     grid_.setCurrentOffset(savedOffset_);
+    grid_.updateDataAndChooseCell(worked);
+    if (grid_.selectedIndex() == ListInventory::kNoSelection) {
+        current_ = nullptr;
+        showPanel(Panel::None);
+    }
 }
 
 void GLayerForge::showHelp(std::string_view topic) {

@@ -1,9 +1,9 @@
 #include "ui/hero/inventory/inventory_screen.h"
 
 #include <algorithm>
+#include <string>
 #include <utility>
 
-#include "core/text/number_text.h"
 #include "game/brindor_game.h"
 #include "game/language_manager.h"
 #include "game/notices.h"
@@ -27,7 +27,7 @@ GLayerInventory::GLayerInventory(std::string_view layoutName)
           [this](Tab tab) { changeTab(tab); }, sideTabLook, UiSound::None) {
     for (const View& window : {shelf_, view("Panel_TakeReward")})
         window.onTap("Button_Close", UiSound::Close, [this] { close(); });
-    info_.onTap("Button_Close", UiSound::Close, [this] { forgetChoice(); });
+    info_.onTap("Button_Close", UiSound::Close, [this] { info_->setVisible(false); });
     info_.onTap("Button_Sell", UiSound::Click, [this] { sellChosen(); });
     info_.onTap("Button_Use", UiSound::Click, [this] { useChosen(); });
     info_.onTap("Button_Open", UiSound::Click, [this] { openChosen(); });
@@ -43,8 +43,7 @@ GLayerInventory::GLayerInventory(const CharacterData& hero) : GLayerInventory("H
     tabs_.forEach([](engine::Button& tab, Tab /*value*/) { tab.setVisible(false); });
 }
 
-void GLayerInventory::showTray(CraftedEquipmentData* worn, bool isWeaponTray) {
-    isWeaponTray_ = isWeaponTray;
+void GLayerInventory::showTray(CraftedEquipmentData* worn) {
     forgetChoice();
     std::vector<InventoryData*> items = ownedItems({ItemGroup::Equipment});
     std::erase_if(items, [worn](const InventoryData* item) {
@@ -88,7 +87,7 @@ void GLayerInventory::onChooseInventory(InventoryData& item) {
 void GLayerInventory::showActions(const InventoryData& item) {
     const auto price = hero_ ? std::nullopt : sellPriceOf(item);
     info_.setVisible("Button_Sell", price.has_value());
-    info_.setText("Button_Sell/Text_Coin", coinToShortString(price.value_or(0)));
+    info_.setText("Button_Sell/Text_Coin", std::to_string(price.value_or(0)));
     info_.setVisible("Button_Use", item.as<MerchandiseData>() != nullptr);
     info_.setVisible("Button_Open", item.as<TreasureData>() != nullptr);
 
@@ -111,6 +110,11 @@ void GLayerInventory::forgetChoice() {
     chosen_ = nullptr;
     info_->setVisible(false);
     grid_.select(ListInventory::kNoSelection);
+}
+
+void GLayerInventory::resetCurrentInventory() {
+    chosen_ = nullptr;
+    grid_.visibleHighlightCurrentCell(false);
 }
 
 void GLayerInventory::refreshChoice() {

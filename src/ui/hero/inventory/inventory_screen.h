@@ -28,9 +28,15 @@ public:
     PROPERTY(GameObjectPtr, GameObject);
 
     /// Lists the equipment that nobody wears together with the tray's own item, if it has one, and chooses that.
-    void showTray(CraftedEquipmentData* worn, bool isWeaponTray);
+    void showTray(CraftedEquipmentData* worn);
+    /// Whether the tray that is being fitted takes only weapons.
+    void setIsChoosingSlotWeapon(bool isWeaponTray) { isWeaponTray_ = isWeaponTray; }
     /// Lists an item that has come off the hero.
     void addInventoryItem(InventoryData& item) { grid_.addData(item); }
+    /// Forgets the chosen item and hides the grid's highlight, but leaves its card in view.
+    void resetCurrentInventory();
+    /// Shows an item's card with what can be done with it, whether or not the grid lists it.
+    void onChooseInventory(InventoryData& item);
 
     bool backkey() override;
 
@@ -42,7 +48,6 @@ private:
     static std::vector<InventoryData*> itemsOf(Tab tab);
 
     void changeTab(Tab tab);
-    void onChooseInventory(InventoryData& item);
     void showActions(const InventoryData& item);
     void showKeys(const TreasureData* chest);
     void forgetChoice();

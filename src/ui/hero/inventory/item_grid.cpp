@@ -13,7 +13,7 @@ namespace ferrowick {
 namespace {
 
 constexpr int kColumns = 4;
-constexpr ListShape kShape{.viewSize = {428, 535}, .cellSize = {107, 107}, .columns = kColumns};
+constexpr ListShape kShape{.viewSize = {428, 535}, .cellSize = {107, 107}, .columns = kColumns, .clips = false};
 constexpr std::size_t kLeastSquares = 20;
 
 } // namespace
@@ -54,34 +54,62 @@ ListInventory& ListInventory::addTo(const View& shelf) {
     return *grid;
 }
 
-void ListInventory::updateList(std::vector<InventoryData*> items, const InventoryData* chosen) {
+void ListInventory::updateList(std::vector<InventoryData*> items, const InventoryData* chosen, bool keepOffset) {
     padToFullRows(items, kLeastSquares, kColumns);
-    ListView::updateList(std::move(items));
+    ListView::updateList(std::move(items), keepOffset);
     select(indexOf(chosen));
     if (selectedIndex() != kNoSelection)
-        onChosen(selectedIndex());
+        report(selectedIndex(), {0, 0});
+}
+
+void ListInventory::updateData(InventoryData* item, int index) {
+    if (index < 0 || index >= std::ssize(items()))
+        return;
+    if (!item)
+        select(kNoSelection);
+    ListView::updateData(item, index);
+}
+
+void ListInventory::updateData(const InventoryData& item) {
+    for (int index = 0; index < std::ssize(items()); ++index) {
+        if (items()[index] == &item)
+            updateData(index);
+    }
+}
+
+void ListInventory::updateDataAndChooseCell(const InventoryData* item) {
+    int last = kNoSelection;
+    for (int index = 0; item && index < std::ssize(items()); ++index) {
+        if (items()[index] == item) {
+            updateData(index);
+            last = index;
+        }
+    }
+    select(last);
+    if (cardAt(last))
+        choose(last);
+}
+
+void ListInventory::visibleHighlightCurrentCell(bool visible) {
+    if (InventoryItemCell* card = cardAt(selectedIndex()))
+        card->setHighlighted(visible);
 }
 
 void ListInventory::refresh(const InventoryData& item) {
     if (quantityOf(item).value_or(1) > reservedOf(&item))
-        updateData(indexOf(&item));
+        updateData(item);
     else
         remove(item);
 }
 
-void ListInventory::remove(const InventoryData& item) {
-    const int index = indexOf(&item);
-    if (index == selectedIndex())
-        select(kNoSelection);
-    updateData(nullptr, index);
-}
+void ListInventory::remove(const InventoryData& item) { updateData(nullptr, indexOf(&item)); }
 
 void ListInventory::addData(InventoryData& item) {
-    int index = indexOf(&item);
-    if (index == kNoSelection)
-        index = findIndex([](const InventoryData* listed) { return listed == nullptr; });
-    if (index != kNoSelection)
-        return updateData(&item, index);
+    if (indexOf(&item) != kNoSelection)
+        return updateData(item);
+    if (const int empty = findIndex([](const InventoryData* listed) { return listed == nullptr; });
+        empty != kNoSelection)
+        return updateData(&item, empty);
 
     std::vector<InventoryData*> longer = items();
     longer.push_back(&item);
@@ -102,9 +130,12 @@ void ListInventory::fillCard(InventoryItemCell& card, int index) {
 }
 
 void ListInventory::onChosen(int index) {
-    InventoryData* item = items()[index];
     const InventoryItemCell* card = cardAt(index);
-    const Vec2 position = card ? card->getAvatarPosition() : Vec2{0, 0};
+    report(index, card ? card->getAvatarPosition() : Vec2{0, 0});
+}
+
+void ListInventory::report(int index, Vec2 position) {
+    InventoryData* item = items()[index];
     ListView::onChosen(index);
     if (choosePositionCallback)
         choosePositionCallback(item, index, position);

@@ -37,10 +37,21 @@ public:
     /// How many of an item are set aside, and so not shown.
     std::function<int(const InventoryData&)> reservedCount;
 
-    /// Fills the grid and pads it with empty squares. When `chosen` is among the items, the callbacks hear of it.
-    void updateList(std::vector<InventoryData*> items, const InventoryData* chosen = nullptr);
+    /// Fills the grid and pads it with empty squares. When `chosen` is among the items, its first square is selected
+    /// and the callbacks hear of it, with no place for its picture. With `keepOffset` the rows in view stay there.
+    void updateList(std::vector<InventoryData*> items, const InventoryData* chosen = nullptr, bool keepOffset = false);
 
-    /// Redraws an item's square, or empties it when none of the item is left.
+    using ListView::updateData;
+    /// Puts `item` in a square; an empty one also leaves the grid with no selection.
+    void updateData(InventoryData* item, int index);
+    /// Redraws every square of the item.
+    void updateData(const InventoryData& item);
+    /// Redraws every square of the item and selects the last; when that is in view, chooses it as a tap would.
+    void updateDataAndChooseCell(const InventoryData* item);
+    /// Shows or hides the highlight of the selected square, and keeps the selection.
+    void visibleHighlightCurrentCell(bool visible);
+
+    /// Redraws an item's squares, or empties one when none of the item is left.
     void refresh(const InventoryData& item);
     /// Empties an item's square.
     void remove(const InventoryData& item);
@@ -54,6 +65,7 @@ private:
     bool canChoose(int index) const override { return items()[index] != nullptr; }
     void fillCard(InventoryItemCell& card, int index) override;
     void onChosen(int index) override;
+    void report(int index, Vec2 position);
 };
 
 } // namespace ferrowick

@@ -16,7 +16,7 @@
 namespace ferrowick {
 namespace {
 
-constexpr ListShape kShelf{.viewSize = {600, 360}, .cellSize = {120, 120}, .columns = 5};
+constexpr ListShape kShelf{.viewSize = {600, 360}, .cellSize = {120, 120}, .columns = 5, .clips = false};
 constexpr int kFewestSlots = 15;
 constexpr float kRoomForInfo = 180;
 
