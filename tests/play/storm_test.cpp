@@ -2,12 +2,21 @@
 // each request at random but always answers. Nothing may crash or leak, and afterwards the back key and a few taps
 // always lead to the menu and into a battle.
 //
-// It plays ten thousand frames on each save. FERROWICK_STORM_FRAMES sets another count for a long run by hand.
+// It plays ten thousand frames on each save with one seed. FERROWICK_STORM_FRAMES and FERROWICK_STORM_SEED set another
+// count and seed for a long run by hand; a failure names the seed that it came from. It prints the memory that the
+// process holds each time the game has started again, and a run of a million frames or more fails if the heap still
+// grows by more than 1 MiB over its second half.
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 #include <gtest/gtest.h>
 
+#include <malloc.h>
+
+#include <algorithm>
+#include <cstdint>
 #include <cstdlib>
+#include <fstream>
 #include <functional>
 #include <iostream>
 #include <random>
@@ -20,6 +29,7 @@
 #include "platform/platforms_helper.h"
 #include "support/late_game.h"
 #include "support/player.h"
+#include "ui/framework/game_scene.h"
 
 #ifdef __SANITIZE_ADDRESS__
 #include <sanitizer/lsan_interface.h>
@@ -29,16 +39,58 @@ namespace ferrowick::test {
 namespace {
 
 constexpr int kDefaultFrames = 10'000;
+constexpr std::uint32_t kDefaultSeed = 20'210'615;
 /// The longest that the way back to a battle may take, in back keys or taps.
 constexpr int kStepsBack = 12;
 constexpr float kLongestPause = 2;
 constexpr float kHoldSeconds = 0.5f;
 /// What a drag takes besides holding: a press, the moves, the rest and the lift.
 constexpr int kDragFrames = 20;
+/// How many of the looks at its memory a storm prints.
+constexpr int kMemoryPointsShown = 20;
+/// A storm this long has long visited all that it visits, so that over its second half the heap may grow by no more
+/// than this.
+constexpr int kLongStorm = 1'000'000;
+constexpr long kMostGrowthKiB = 1024;
 
 int framesToPlay() {
     const char* count = std::getenv("FERROWICK_STORM_FRAMES");
     return count ? std::max(1, std::atoi(count)) : kDefaultFrames;
+}
+
+std::uint32_t seedToPlay() {
+    const char* seed = std::getenv("FERROWICK_STORM_SEED");
+    return seed ? static_cast<std::uint32_t>(std::strtoul(seed, nullptr, 10)) : kDefaultSeed;
+}
+
+/// What the process holds, and of that what the general heap has taken from the system, in KiB. The heap leaves out the
+/// arena of nodes and objects, whose reserve is touched a large page of 2 MiB at a time as its highest mark rises.
+struct MemorySample {
+    int frame = 0;
+    long residentKiB = 0;
+    long heapKiB = 0;
+};
+
+MemorySample sampleMemory(int frame) {
+    MemorySample sample{frame};
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.starts_with("VmRSS:"))
+            sample.residentKiB = std::atol(line.c_str() + line.find(':') + 1);
+#ifdef __GLIBC__
+    const struct mallinfo2 heap = mallinfo2();
+    sample.heapKiB = static_cast<long>((heap.arena + heap.hblkhd) / 1024);
+#endif
+    return sample;
+}
+
+std::string describe(const std::vector<MemorySample>& memory) {
+    std::vector<std::string> points;
+    const std::size_t every = std::max<std::size_t>(1, memory.size() / kMemoryPointsShown);
+    for (std::size_t i = 0; i < memory.size(); i += every)
+        points.push_back(fmt::format("{:.1f}/{:.1f} at {}", memory[i].residentKiB / 1024.0, memory[i].heapKiB / 1024.0,
+                                     memory[i].frame));
+    return fmt::format("resident/heap MiB {}", fmt::join(points, ", "));
 }
 
 struct Save {
@@ -147,12 +199,13 @@ protected:
         });
     }
 
-    /// Starts the game again if the player has quit it.
-    void reviveIfQuit() {
-        if (engine::Stage::current()->isQuitting()) {
-            player.restart();
-            ++tally.restarts;
-        }
+    /// Starts the game again if the player has quit it; true if it did.
+    bool reviveIfQuit() {
+        if (!engine::Stage::current()->isQuitting())
+            return false;
+        player.restart();
+        ++tally.restarts;
+        return true;
     }
 
     /// The middles of the buttons that are shown on the screen, so that taps find the controls more often than chance
@@ -185,7 +238,12 @@ protected:
     }
 
     void storm(int frames) {
-        for (int played = 0; played < frames; reviveIfQuit()) {
+        for (int played = 0; played < frames;) {
+            // A game that has just started is at its menu, the same place each time.
+            if (reviveIfQuit())
+                memory.push_back(sampleMemory(played));
+            // Nothing reads them, and over millions of frames they would be most of what grows.
+            player.host.forgetCalls();
             const int choice = between(0, 99);
             if (choice < 55) {
                 player.tapAt(aButtonOrAnywhere());
@@ -217,12 +275,23 @@ protected:
         return node && isWithinScreen(middleOf(*node));
     }
 
-    /// Leaves whatever is open with the back key, leaving a battle by its pause screen, until the menu shows.
+    /// The names of the open screens, topmost first.
+    static std::string describeOpenScreens() {
+        std::vector<std::string> names;
+        for (const auto& screen : GameScene::getCurrentScene()->openScreens())
+            names.push_back(screen->name());
+        return fmt::format("{}", fmt::join(names, ", "));
+    }
+
+    /// Leaves whatever is open with the back key, leaving a battle by its pause screen, until the menu shows with
+    /// nothing over it.
     bool returnToTheMenu() {
         for (int step = 0; step < kStepsBack; ++step) {
             reviveIfQuit();
             player.wait(1);
-            if (isOnScreen("Button_Battle") && !player.sees("ExitLayer"))
+            // A screen that is open over the menu, such as the inventory or the battle's result, may leave the
+            // button in sight and still take the tap.
+            if (isOnScreen("Button_Battle") && !player.sees("ExitLayer") && !player.obstacleTo("Button_Battle"))
                 return true;
             if (!isOnScreen("PauseLayer/Button_Exit") || !player.tryTap("PauseLayer/Button_Exit"))
                 player.back();
@@ -231,19 +300,32 @@ protected:
     }
 
     Player player;
-    std::mt19937 dice{20'210'615};
+    const std::uint32_t seed = seedToPlay();
+    std::mt19937 dice{seed};
     std::string cloud;
     Tally tally;
+    std::vector<MemorySample> memory;
 };
 
 TEST_P(FaultsStorm, LeavesAGameThatStillPlays) {
     player.start();
     const int frames = framesToPlay();
+    memory.push_back(sampleMemory(0));
     storm(frames);
-    SCOPED_TRACE(tally.describe());
-    std::cout << fmt::format("The storm on the {} save: {} frames, {}\n", GetParam().name, frames, tally.describe());
+    SCOPED_TRACE(fmt::format("seed {}: {}", seed, tally.describe()));
+    std::cout << fmt::format("The storm on the {} save, seed {}: {} frames, {}\n", GetParam().name, seed, frames,
+                             tally.describe());
+    std::cout << "Its memory after each start: " << describe(memory) << "\n";
+#if defined(__GLIBC__) && !defined(__SANITIZE_ADDRESS__)
+    const auto secondHalf =
+        std::ranges::find_if(memory, [&](const MemorySample& sample) { return sample.frame >= frames / 2; });
+    if (frames >= kLongStorm && secondHalf != memory.end()) {
+        EXPECT_LE(memory.back().heapKiB - secondHalf->heapKiB, kMostGrowthKiB) << describe(memory);
+    }
+#endif
 
-    ASSERT_TRUE(returnToTheMenu());
+    ASSERT_TRUE(returnToTheMenu()) << "The open screens, topmost first: " << describeOpenScreens() << "; a tap on "
+                                   << "the battle button goes to " << player.obstacleTo("Button_Battle").value_or("it");
     ASSERT_TRUE(player.tryTap("Button_Battle"));
     EXPECT_TRUE(
         player.waitUntil([] { return !GameManager::instance().getAllGameObjectsByTag(Tag::Monster).empty(); }, 20));

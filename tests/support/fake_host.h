@@ -23,6 +23,8 @@ public:
     FakeHost& operator=(const FakeHost&) = delete;
 
     const std::vector<HostCall>& calls() const { return calls_; }
+    /// The record grows with every call, so a long run that reads none lets go of them.
+    void forgetCalls() { calls_.clear(); }
 
     /// The arguments of each call of one method.
     std::vector<std::vector<HostValue>> callsOf(std::string_view method) const;

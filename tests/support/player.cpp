@@ -155,17 +155,31 @@ bool Player::tryTap(std::string_view path) {
     return node && !tapNode(*node);
 }
 
+std::optional<std::string> Player::obstacleTo(std::string_view path) {
+    const Node* node = find(path);
+    if (!node)
+        return fmt::format("nothing, for nothing is shown at {}", path);
+    const auto obstacle = touchNode(*node);
+    stage_->pointer(PointerPhase::Cancelled, finger_);
+    step();
+    return obstacle;
+}
+
 std::optional<std::string> Player::tapNode(const Node& node) {
+    const auto obstacle = touchNode(node);
+    lift();
+    return obstacle;
+}
+
+std::optional<std::string> Player::touchNode(const Node& node) {
     finger_ = middleOf(node);
     stage_->pointer(PointerPhase::Began, finger_);
     const Node* owner = static_cast<engine::InputDispatcher*>(stage_->inputRouter())->touchOwner();
     // A card or a picture takes no touches itself, but lies in something that does.
     const bool isControl = dynamic_cast<const engine::Button*>(&node) != nullptr;
-    std::optional<std::string> obstacle;
     if (!isWithin(owner, &node) && (isControl || !isWithin(&node, owner)))
-        obstacle = owner ? pathOf(owner) : "nothing";
-    lift();
-    return obstacle;
+        return owner ? pathOf(owner) : "nothing";
+    return std::nullopt;
 }
 
 void Player::tapAt(Vec2 point) {

@@ -81,6 +81,9 @@ public:
     void tap(std::string_view path);
     /// The same for a node that should be out of reach: false, rather than a failure.
     bool tryTap(std::string_view path);
+    /// What would take a tap on a node in its place, or nothing when the tap would reach it. The finger only touches
+    /// the node and is then called off, so that nothing is tapped.
+    std::optional<std::string> obstacleTo(std::string_view path);
     void tapAt(Vec2 point);
     /// Presses, waits `holdSeconds`, moves over several frames and comes to rest before lifting.
     void drag(Vec2 from, Vec2 to, float holdSeconds = 0);
@@ -126,6 +129,8 @@ private:
     engine::Node* require(std::string_view path) const;
     /// Taps a node; gives the name of what took the touch in its place, or nothing if it got through.
     std::optional<std::string> tapNode(const engine::Node& node);
+    /// The same, but the finger stays down.
+    std::optional<std::string> touchNode(const engine::Node& node);
 
     PlayerOptions options_;
     CapturedLog log_;
