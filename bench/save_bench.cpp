@@ -8,6 +8,7 @@
 #include "core/build_keys.h"
 #include "game/brindor_game.h"
 #include "game/database/tables.h"
+#include "support/late_game.h"
 #include "support/prepared_save.h"
 #include "support/small_design.h"
 
@@ -76,6 +77,27 @@ void purchaseFloor(benchmark::State& state) {
     }
 }
 BENCHMARK(purchaseFloor)->Name("save/purchase_floor");
+
+/// The check that every start makes of the save and of the game data, each as large as a player's at the late waves
+/// and read afresh from the file, as it is at a start.
+void check(benchmark::State& state) {
+    test::PreparedSave save;
+    test::prepareLateGame(save);
+    save.start();
+    const auto kind = static_cast<Database>(state.range(0));
+    SQLiteManager& database = SQLiteManager::instance();
+
+    for (auto _ : state) {
+        state.PauseTiming();
+        database.tryQuery(kind, "PRAGMA shrink_memory");
+        state.ResumeTiming();
+        const auto report = database.tryQuery(kind, "PRAGMA quick_check");
+        if (!report || report->front().getFields().front().value != "ok")
+            state.SkipWithError("the check failed");
+    }
+    state.counters["pages"] = std::stod(database.query(kind, "PRAGMA page_count").front().getValueMember("page_count"));
+}
+BENCHMARK(check)->Name("save/check")->Arg(static_cast<int>(Database::Save))->Arg(static_cast<int>(Database::GameData));
 
 } // namespace
 } // namespace ferrowick

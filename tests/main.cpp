@@ -1,4 +1,5 @@
 #include "engine/base/files.h"
+#include "support/file_faults.h"
 #include "support/temporary_folder.h"
 
 #include <gmock/gmock.h>
@@ -23,6 +24,7 @@ private:
 
 int main(int argc, char** argv) {
     testing::InitGoogleMock(&argc, argv);
+    ferrowick::test::FileFaults::install();
     // The list owns its listeners.
     testing::UnitTest::GetInstance()->listeners().Append(std::make_unique<SaveIsolation>().release());
     return RUN_ALL_TESTS();

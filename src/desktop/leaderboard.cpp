@@ -10,6 +10,7 @@
 #include <rapidjson/writer.h>
 
 #include "engine/base/files.h"
+#include "engine/base/log.h"
 #include "engine/base/value.h"
 
 namespace ferrowick {
@@ -128,6 +129,12 @@ Leaderboard::Players Leaderboard::load() const {
 }
 
 bool Leaderboard::save(const Players& players) const {
+    // Bytes that no longer read still hold the other players' scores, which a new file would lose.
+    if (const std::string bytes = engine::files::read(file_);
+        !bytes.empty() && engine::parsePropertyList(bytes).isNull()) {
+        engine::warn("The leaderboard {} cannot be read; it has been left as it is", file_.string());
+        return false;
+    }
     engine::ValueList stored;
     for (const Player& player : players) {
         engine::ValueMap entry{{"id", player.id}, {"name", player.name}};

@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/base/files.h"
+#include "support/captured_log.h"
 #include "support/heard_answers.h"
 #include "support/temporary_folder.h"
 
@@ -63,6 +65,23 @@ TEST_F(HostDesktop, TheLeaderboardRanksTheBestScoresOfThisMachinesPlayers) {
                     R"(topPlayer({"Leaderboard":[{"Name":"\"Ann\" <3","Rank":1,"IsMe":false,"Gold":9000000000},)"
                     R"({"Name":"Keeper 2","Rank":2,"IsMe":true,"Gold":70}]}))",
                     R"(infoRank({"Name":"Keeper 2","RankWave":1,"RankGold":2,"RankFame":1}))"));
+}
+
+TEST_F(HostDesktop, ALeaderboardThatNoLongerReadsIsLeftAsItIs) {
+    const test::CapturedLog log;
+    bridge.postScore(9'000'000'000, 0, 12, 1, 5, false);
+    const std::filesystem::path file = machine.path() / "leaderboard.plist";
+    std::string bytes = engine::files::read(file);
+    bytes.resize(bytes.size() / 2);
+    machine.write("leaderboard.plist", bytes);
+
+    playAs("bob");
+    bridge.postScore(70, 0, 20, 2, 0, false);
+    bridge.changeName("Bob");
+
+    EXPECT_THAT(answers.take(), ElementsAre("postScore(true)", "postScore(false)", "changeName(false)"));
+    EXPECT_EQ(engine::files::read(file), bytes);
+    EXPECT_THAT(log.warnings(), testing::Contains(testing::HasSubstr(file.string())));
 }
 
 } // namespace

@@ -4,8 +4,14 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <linux/capability.h>
+#include <sys/syscall.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 
 #include "core/build_keys.h"
 #include "engine/base/files.h"
@@ -23,6 +29,20 @@ namespace ferrowick {
 namespace {
 
 using testing::HasSubstr;
+
+/// Writes over 8 bytes in the middle of a file, as a failing disk might.
+void damage(const std::filesystem::path& file, std::streamoff offset) {
+    std::fstream bytes(file, std::ios::in | std::ios::out | std::ios::binary);
+    bytes.seekp(offset);
+    bytes.write("\xff\xff\xff\xff\xff\xff\xff\xff", 8);
+}
+
+/// Takes from this process the rights by which an administrator writes anywhere, so that a file's mode counts.
+void giveUpEveryRight() {
+    __user_cap_header_struct header{.version = _LINUX_CAPABILITY_VERSION_3, .pid = 0};
+    __user_cap_data_struct none[_LINUX_CAPABILITY_U32S_3]{};
+    syscall(SYS_capset, &header, none);
+}
 
 class GameStart : public testing::Test {
 protected:
@@ -106,10 +126,17 @@ TEST_F(GameStart, AnUnusableSaveIsNamedAndLeftUntouched) {
     const auto expectRefused = [&](const char* reason) {
         const std::string before = engine::files::read(saveFile());
         EXPECT_THAT(refusal(), testing::AllOf(HasSubstr(saveFile().string()), HasSubstr(reason)));
-        EXPECT_EQ(engine::files::read(saveFile()), before);
+        EXPECT_FALSE(writeSave("CREATE TABLE Later(Id)")) << "a refused save is written to";
+        EXPECT_EQ(engine::files::read(saveFile()), before) << reason;
         SQLiteManager::instance().close();
         std::filesystem::remove(saveFile());
     };
+
+    // The page of a table, past the file's first page and the schema.
+    save.start();
+    SQLiteManager::instance().close();
+    damage(saveFile(), 9000);
+    expectRefused("is damaged. It has been left as it is");
 
     save.folder().write(kSaveFile, std::string(5000, 'x'));
     expectRefused("not a database");
@@ -122,8 +149,42 @@ TEST_F(GameStart, AnUnusableSaveIsNamedAndLeftUntouched) {
     otherProgram.run("BEGIN IMMEDIATE");
     expectRefused("locked");
 
-    const FileLock otherCopy(saveFile().string() + ".lock");
-    expectRefused("another copy");
+    {
+        const FileLock otherCopy(saveFile().string() + ".lock");
+        expectRefused("another copy");
+    }
+
+    // A lock that cannot be taken is not a free one.
+    std::filesystem::remove(saveFile().string() + ".lock");
+    std::filesystem::create_directory(saveFile().string() + ".lock");
+    expectRefused("lock");
+}
+
+TEST_F(GameStart, ASaveFolderThatCannotBeWrittenToIsRefused) {
+    save.start();
+    SQLiteManager::instance().close();
+    const std::filesystem::path folder = save.folder().path();
+    const auto mode = std::filesystem::status(folder).permissions();
+    std::filesystem::permissions(folder, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+
+    int ends[2];
+    ASSERT_EQ(::pipe(ends), 0);
+    const pid_t child = fork();
+    if (child == 0) {
+        giveUpEveryRight();
+        const std::string reason = refusal();
+        _exit(::write(ends[1], reason.data(), reason.size()) == static_cast<ssize_t>(reason.size()) ? 0 : 1);
+    }
+    ::close(ends[1]);
+    std::string reason;
+    char buffer[256];
+    for (ssize_t size; (size = ::read(ends[0], buffer, sizeof buffer)) > 0;)
+        reason.append(buffer, static_cast<std::size_t>(size));
+    ::close(ends[0]);
+    waitpid(child, nullptr, 0);
+    std::filesystem::permissions(folder, mode);
+
+    EXPECT_THAT(reason, testing::AllOf(HasSubstr(saveFile().string()), HasSubstr("cannot be written to")));
 }
 
 TEST_F(GameStart, AnUnreadableTableStopsTheStartWhileMissingDefaultRowsComeBack) {
@@ -145,6 +206,13 @@ TEST_F(GameStart, TheGameDataIsCopiedBeforeAnyoneReadsItAndAnOldCopyServesOnlyIn
 
     std::filesystem::remove(copy);
     EXPECT_THAT(refusal(), HasSubstr(copy.string()));
+
+    // Its copy is checked as the save is, whether it is fresh or older.
+    test::writeGameData(save.assets().path() / kGameDataFile, test::kSmallDesign);
+    damage(save.assets().path() / kGameDataFile, 9000);
+    EXPECT_THAT(refusal(), testing::AllOf(HasSubstr(copy.string()), HasSubstr("is damaged")));
+    std::filesystem::remove(save.assets().path() / kGameDataFile);
+    EXPECT_THAT(refusal(), testing::AllOf(HasSubstr(copy.string()), HasSubstr("is damaged")));
 }
 
 TEST_F(GameStart, TheProfileSurvivesARestart) {

@@ -1,6 +1,7 @@
 // Every action that spends or grants, interrupted at each of its writes in turn: by a failing write, and by the end of
-// the process. Whatever happens, the save stays sound and holds either all of the action or none of it, memory
-// follows the save, and a failure is never passed off as a success.
+// the process. Each is struck at two levels: before a statement runs, and below the database, at a write or sync of
+// the file or its journal in the middle of the database's own work. Whatever happens, the save stays sound and holds
+// either all of the action or none of it, memory follows the save, and a failure is never passed off as a success.
 
 #include <fmt/format.h>
 #include <gmock/gmock.h>
@@ -15,6 +16,7 @@
 #include <map>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -45,6 +47,7 @@
 #include "game/rules/world_map.h"
 #include "support/battlefield.h"
 #include "support/captured_log.h"
+#include "support/file_faults.h"
 #include "support/late_game.h"
 #include "support/player.h"
 #include "support/prepared_save.h"
@@ -149,6 +152,35 @@ std::string savedState(const PreparedSave& save) { return save.dump() + "version
 /// How a child process that plays the action ends.
 enum ChildEnd { kFinished = 0, kRefused = 1, kKilled = 2 };
 
+/// Where a write is struck: before the game's statement runs, or below the database, where the statement's pages and
+/// journal reach the file.
+enum class Level { Statement, File };
+
+constexpr Level kLevels[] = {Level::Statement, Level::File};
+
+std::string nameOf(Level level) { return level == Level::Statement ? "statement" : "file"; }
+
+/// Makes the `ordinal`th write at `level` from now fail.
+void failWrite(PreparedSave& save, Level level, int ordinal) {
+    if (level == Level::Statement)
+        save.failWrite(ordinal);
+    else
+        save.failFileWrite(ordinal);
+}
+
+/// Ends the process at the `ordinal`th write at `level` from now.
+void endAtWrite(const PreparedSave& save, Level level, int ordinal) {
+    if (level == Level::File) {
+        FileFaults::arm(save.folder().path() / kSaveFile, ordinal, [] { _exit(kKilled); });
+        return;
+    }
+    SQLiteManager::instance().setFaultInjector([ordinal](std::string_view, bool isWrite) mutable {
+        if (isWrite && --ordinal == 0)
+            _exit(kKilled);
+        return false;
+    });
+}
+
 /// What else an action promises besides keeping the save whole.
 struct Promises {
     /// Whether the action itself tells the player of a failure; otherwise its result does, which the screen announces.
@@ -157,6 +189,7 @@ struct Promises {
     bool doesMemoryFollow = true;
     /// What to wait for before each attempt.
     std::function<void()> settle;
+    Level level = Level::Statement;
 };
 
 /// Plays an action, the first time with the first of its writes made to fail, then with the second, and so on, until
@@ -167,11 +200,11 @@ std::string failEachWriteInTurn(PreparedSave& save, const std::function<bool()>&
     const std::string memoryBefore = memoryOf(game());
     const std::string failure = localized("title_noti_fail");
     for (int write = 1;; ++write) {
-        SCOPED_TRACE(fmt::format("the write that fails is number {}", write));
+        SCOPED_TRACE(fmt::format("the {} write that fails is number {}", nameOf(promises.level), write));
         const std::size_t toldBefore = save.notices().size();
         if (promises.settle)
             promises.settle();
-        save.failWrite(write);
+        failWrite(save, promises.level, write);
         const bool isDone = act();
         save.stopFailing();
         const std::vector<std::string> told(save.notices().begin() + static_cast<std::ptrdiff_t>(toldBefore),
@@ -219,7 +252,8 @@ void putBack(const std::filesystem::path& folder, const Files& files) {
 
 /// Plays an action in a child process that ends at the first of its writes, then in one that ends at the second, and
 /// so on, until one finishes. Gives what the save holds after each, with the folder put back as it was between them.
-std::vector<std::string> killAtEachWriteInTurn(PreparedSave& save, const std::function<bool()>& act) {
+std::vector<std::string> killAtEachWriteInTurn(PreparedSave& save, const std::function<bool()>& act,
+                                               Level level = Level::Statement) {
     SQLiteManager::instance().close();
     const Files before = filesIn(save.folder().path());
 
@@ -227,17 +261,13 @@ std::vector<std::string> killAtEachWriteInTurn(PreparedSave& save, const std::fu
     for (int write = 1;; ++write) {
         const pid_t child = fork();
         if (child == 0) {
-            SQLiteManager::instance().setFaultInjector([write](std::string_view, bool isWrite) mutable {
-                if (isWrite && --write == 0)
-                    _exit(kKilled);
-                return false;
-            });
+            endAtWrite(save, level, write);
             _exit(act() ? kFinished : kRefused);
         }
         int status = 0;
         waitpid(child, &status, 0);
         const int end = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        EXPECT_EQ(save.read("PRAGMA integrity_check"), "ok") << write;
+        EXPECT_EQ(save.read("PRAGMA integrity_check"), "ok") << nameOf(level) << " write " << write;
         dumps.push_back(savedState(save));
         SQLiteManager::instance().close();
         putBack(save.folder().path(), before);
@@ -258,7 +288,7 @@ void expectWholeOrNothing(PreparedSave& save, const std::function<bool()>& actio
         return action();
     };
     const std::string before = savedState(save);
-    const std::vector<std::string> afterKills = killAtEachWriteInTurn(save, act);
+    const std::vector<std::string> afterKills = killAtEachWriteInTurn(save, act, promises.level);
     const std::string after = failEachWriteInTurn(save, act, promises);
     if (testing::Test::HasFailure())
         return;
@@ -372,8 +402,9 @@ const Action kActions[] = {
     {"TakeTheDailyBonus", [] { return !grantDailyBonus().empty(); }},
 };
 
-struct FaultsEveryAction : testing::TestWithParam<Action> {
-    FaultsEveryAction() {
+/// The late save, with enough to pay for every action.
+struct LateGameFaults : testing::Test {
+    LateGameFaults() {
         engine::clock::set(kNow);
         engine::random::setScript([](int low, int) { return low; });
         prepareLateGame(save);
@@ -385,7 +416,7 @@ struct FaultsEveryAction : testing::TestWithParam<Action> {
         QuestManager::instance().saveQuest();
     }
 
-    ~FaultsEveryAction() override {
+    ~LateGameFaults() override {
         engine::clock::set(std::nullopt);
         engine::random::setScript({});
     }
@@ -394,41 +425,56 @@ struct FaultsEveryAction : testing::TestWithParam<Action> {
     CapturedLog log;
 };
 
+struct FaultsEveryAction : LateGameFaults, testing::WithParamInterface<Action> {};
+
 TEST_P(FaultsEveryAction, IsSavedWholeOrNotAtAll) { expectWholeOrNothing(save, GetParam().act); }
+
+TEST_P(FaultsEveryAction, IsSavedWholeOrNotAtAllWhenTheFileFails) {
+    expectWholeOrNothing(save, GetParam().act, {.level = Level::File});
+}
 
 INSTANTIATE_TEST_SUITE_P(, FaultsEveryAction, testing::ValuesIn(kActions),
                          [](const auto& param) { return std::string(param.param.name); });
 
-TEST_F(FaultsEveryAction, ARestoreFromTheCloudIsWholeOrNotAtAll) {
+struct FaultsCloudRestore : LateGameFaults, testing::WithParamInterface<Level> {};
+
+TEST_P(FaultsCloudRestore, IsWholeOrNotAtAll) {
     const std::string document = writeCloudDocument().value();
     save.withCoins(7).atWave(3).with("DELETE FROM CraftedEquipment").with("DELETE FROM Character");
     save.with("INSERT INTO Material VALUES(7, 70)").start();
     expectWholeOrNothing(save, [&document] { return restoreCloudDocument(document); },
-                         {.isFailureNoticed = false, .doesMemoryFollow = false});
+                         {.isFailureNoticed = false, .doesMemoryFollow = false, .level = GetParam()});
     save.start();
     EXPECT_EQ(game().account.getWave(), 105);
 }
 
-/// The end of a battle saves its wave, loot and quest counts together.
-struct FaultsEndOfBattle : Battlefield {};
+INSTANTIATE_TEST_SUITE_P(, FaultsCloudRestore, testing::ValuesIn(kLevels),
+                         [](const auto& param) { return nameOf(param.param); });
 
-TEST_F(FaultsEndOfBattle, IsSavedWholeOrNotAtAll) {
-    engine::clock::set(kNow);
-    enter();
-    QuestManager::instance().createEntryQuests();
-    const auto winAWave = [this] {
-        const int wave = game().account.getWave();
-        // As the battle screen does between battles.
-        publish(InitGameEvent{});
-        publish(BeginBattleEvent{});
-        publish(TakeLootEvent{.lootId = 2, .lootType = LootType::Material, .value = 3});
-        publish(TakeLootEvent{.lootId = 5, .lootType = LootType::CommonItem, .value = 1});
-        game().battleData.updateDamage("Archer_1", 40);
-        return fightToTheEnd() && game().account.getWave() == wave + 1;
-    };
-    expectWholeOrNothing(save, winAWave);
-    engine::clock::set(std::nullopt);
-}
+/// The end of a battle saves its wave, loot and quest counts together.
+struct FaultsEndOfBattle : Battlefield {
+    void winAWaveWholeOrNotAtAll(Level level) {
+        engine::clock::set(kNow);
+        enter();
+        QuestManager::instance().createEntryQuests();
+        const auto winAWave = [this] {
+            const int wave = game().account.getWave();
+            // As the battle screen does between battles.
+            publish(InitGameEvent{});
+            publish(BeginBattleEvent{});
+            publish(TakeLootEvent{.lootId = 2, .lootType = LootType::Material, .value = 3});
+            publish(TakeLootEvent{.lootId = 5, .lootType = LootType::CommonItem, .value = 1});
+            game().battleData.updateDamage("Archer_1", 40);
+            return fightToTheEnd() && game().account.getWave() == wave + 1;
+        };
+        expectWholeOrNothing(save, winAWave, {.level = level});
+        engine::clock::set(std::nullopt);
+    }
+};
+
+TEST_F(FaultsEndOfBattle, IsSavedWholeOrNotAtAll) { winAWaveWholeOrNotAtAll(Level::Statement); }
+
+TEST_F(FaultsEndOfBattle, IsSavedWholeOrNotAtAllWhenTheFileFails) { winAWaveWholeOrNotAtAll(Level::File); }
 
 TEST_F(FaultsEndOfBattle, APickUpThatOutlastsItsBattleIsSavedWholeOrNotAtAll) {
     enter();
@@ -549,15 +595,16 @@ TEST_F(FaultsUpgradeButtons, ASeriesOfUpgradesIsSavedWholeOrNotAtAll) {
 }
 
 /// A save left by an older version of the game, with progress in it.
-struct FaultsOlderSave : testing::TestWithParam<int> {
+/// A save of a version, interrupted at one level.
+struct FaultsOlderSave : testing::TestWithParam<std::tuple<int, Level>> {
     FaultsOlderSave() {
         engine::clock::set(kNow);
         SQLiteManager::instance().close();
         std::filesystem::remove(file);
         // The first start finds an empty file.
         std::ofstream{file} << "";
-        if (GetParam() > 0) {
-            loadSaveDataVersion(GetParam());
+        if (version > 0) {
+            loadSaveDataVersion(version);
             writeSave("UPDATE Account SET Coin = 150, Wave = 40, IsAlreadyInitital = 1");
             writeSave("INSERT INTO Material VALUES(2, 9)");
         }
@@ -584,14 +631,16 @@ struct FaultsOlderSave : testing::TestWithParam<int> {
     CapturedLog log;
     std::filesystem::path file = save.folder().path() / kSaveFile;
     std::filesystem::path copy = save.folder().path() / "older";
+    int version = std::get<0>(GetParam());
+    Level level = std::get<1>(GetParam());
 };
 
 TEST_P(FaultsOlderSave, StopsAtAWholeStepOfTheUpgradeAndTheNextStartFinishesIt) {
     // Each step of the upgrade is whole, so a start cut short leaves the save at one of the versions on the way.
     std::vector<std::string> versions;
-    for (int version = GetParam(); version <= kSaveVersion; ++version) {
+    for (int step = version; step <= kSaveVersion; ++step) {
         restoreOlderSave();
-        loadSaveDataVersion(version);
+        loadSaveDataVersion(step);
         versions.push_back(dump());
     }
     restoreOlderSave();
@@ -603,13 +652,13 @@ TEST_P(FaultsOlderSave, StopsAtAWholeStepOfTheUpgradeAndTheNextStartFinishesIt) 
 
     restoreOlderSave();
     const auto start = [this] { return refusal().empty(); };
-    for (const std::string& saved : killAtEachWriteInTurn(save, start))
+    for (const std::string& saved : killAtEachWriteInTurn(save, start, level))
         EXPECT_TRUE(isOnTheWay(saved)) << saved;
 
     for (int write = 1;; ++write) {
-        SCOPED_TRACE(write);
+        SCOPED_TRACE(fmt::format("the {} write that fails is number {}", nameOf(level), write));
         restoreOlderSave();
-        save.failWrite(write);
+        failWrite(save, level, write);
         const std::string reason = refusal();
         save.stopFailing();
         ASSERT_EQ(save.read("PRAGMA integrity_check"), "ok");
@@ -627,8 +676,12 @@ TEST_P(FaultsOlderSave, StopsAtAWholeStepOfTheUpgradeAndTheNextStartFinishesIt) 
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(, FaultsOlderSave, testing::Range(0, kSaveVersion),
-                         [](const auto& param) { return fmt::format("Version{}", param.param); });
+INSTANTIATE_TEST_SUITE_P(, FaultsOlderSave,
+                         testing::Combine(testing::Range(0, kSaveVersion), testing::ValuesIn(kLevels)),
+                         [](const auto& param) {
+                             const bool isFile = std::get<1>(param.param) == Level::File;
+                             return fmt::format("Version{}{}", std::get<0>(param.param), isFile ? "File" : "");
+                         });
 
 } // namespace
 } // namespace ferrowick::test

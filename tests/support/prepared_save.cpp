@@ -12,6 +12,7 @@
 #include "game/database/tables.h"
 #include "game/notices.h"
 #include "support/design_tables.h"
+#include "support/file_faults.h"
 
 namespace ferrowick::test {
 
@@ -28,6 +29,7 @@ PreparedSave::PreparedSave(std::string_view designInserts) : PreparedSave() {
 }
 
 PreparedSave::~PreparedSave() {
+    FileFaults::disarm();
     resetAllSingletons();
     setNoticeHandler(nullptr);
     engine::files::setAssetFolder(previousAssets_);
@@ -104,12 +106,20 @@ void PreparedSave::failWrite(int ordinal) {
     });
 }
 
+void PreparedSave::failFileWrite(int ordinal) {
+    hasWriteFailed_ = false;
+    FileFaults::arm(folder_.path() / kSaveFile, ordinal, [this] { hasWriteFailed_ = true; });
+}
+
 void PreparedSave::failStatements(std::string text) {
     SQLiteManager::instance().setFaultInjector([text = std::move(text)](std::string_view statement, bool) {
         return statement.find(text) != std::string_view::npos;
     });
 }
 
-void PreparedSave::stopFailing() { SQLiteManager::instance().setFaultInjector(nullptr); }
+void PreparedSave::stopFailing() {
+    SQLiteManager::instance().setFaultInjector(nullptr);
+    FileFaults::disarm();
+}
 
 } // namespace ferrowick::test

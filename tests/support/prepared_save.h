@@ -70,6 +70,10 @@ public:
     void failWrite(int ordinal);
     bool hasWriteFailed() const { return hasWriteFailed_; }
 
+    /// Makes one operation below the database fail: the `ordinal`th write, truncation or sync of the save's file or its
+    /// journal from now, or the journal's deletion, counted from 1.
+    void failFileWrite(int ordinal);
+
     /// Makes every statement fail that contains `text`.
     void failStatements(std::string text);
 

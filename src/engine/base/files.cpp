@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <utility>
 
@@ -59,6 +60,17 @@ bool setWritableFolder(const fs::path& folder) {
     std::error_code error;
     fs::create_directories(folder, error);
     return !error;
+}
+
+bool canCreateFilesIn(const fs::path& folder) {
+    // Only trying tells: modes, ownership, read-only mounts and the rights of the process all have their say.
+    std::string probe = (folder / ".probe-XXXXXX").string();
+    const int descriptor = mkstemp(probe.data());
+    if (descriptor < 0)
+        return false;
+    close(descriptor);
+    unlink(probe.c_str());
+    return true;
 }
 
 std::string read(const fs::path& path) {

@@ -24,6 +24,9 @@ const std::string& writableFolder();
 /// Creates the folder when it is missing; false when that fails.
 bool setWritableFolder(const std::filesystem::path& folder);
 
+/// Whether a new file can be made in the folder: it exists, is a folder, and may be written.
+bool canCreateFilesIn(const std::filesystem::path& folder);
+
 /// The file's bytes; empty when it is missing or unreadable.
 std::string read(const std::filesystem::path& path);
 

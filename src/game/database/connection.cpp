@@ -81,8 +81,11 @@ std::optional<Rows> Connection::run(std::string_view statement, const SqlValues&
         while ((status = sqlite3_step(prepared)) == SQLITE_ROW)
             rows.push_back(currentRow(prepared));
     }
-    if (status != SQLITE_DONE)
+    if (status != SQLITE_DONE) {
         error_ = sqlite3_errmsg(database_.get());
+        const int primary = sqlite3_errcode(database_.get()) & 0xff;
+        hasFoundDamage_ = primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
+    }
     if (prepared) {
         sqlite3_reset(prepared);
         sqlite3_clear_bindings(prepared);

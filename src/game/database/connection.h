@@ -31,6 +31,9 @@ public:
     /// Why the last failed statement failed.
     const std::string& getError() const { return error_; }
 
+    /// Whether the last failed statement failed because the file is damaged or is no database under this key.
+    bool hasFoundDamage() const { return hasFoundDamage_; }
+
 private:
     struct Release {
         void operator()(sqlite3* database) const;
@@ -42,6 +45,7 @@ private:
     std::unique_ptr<sqlite3, Release> database_;
     std::map<std::string, std::unique_ptr<sqlite3_stmt, Release>, std::less<>> statements_;
     std::string error_;
+    bool hasFoundDamage_ = false;
 };
 
 } // namespace ferrowick

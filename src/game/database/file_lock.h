@@ -13,12 +13,18 @@ public:
     FileLock(const FileLock&) = delete;
     FileLock& operator=(const FileLock&) = delete;
 
+    /// True when this process holds the lock. A lock file that cannot be opened or locked is never taken for free.
+    bool isTaken() const { return failure_ == 0; }
+
     /// True when the lock could not be taken because someone else has it.
-    bool isHeldElsewhere() const { return isHeldElsewhere_; }
+    bool isHeldElsewhere() const;
+
+    /// Why the lock is not taken, in the system's words; empty when it is.
+    std::string getFailure() const;
 
 private:
     int descriptor_;
-    bool isHeldElsewhere_;
+    int failure_ = 0;
 };
 
 } // namespace ferrowick

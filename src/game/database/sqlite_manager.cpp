@@ -34,6 +34,7 @@ DatabaseError SQLiteManager::errorIn(Database kind, std::string_view reason) {
 
 void SQLiteManager::installGameData() {
     const bool isFresh = copyGameData();
+    refuseIfDamaged(Database::GameData);
     if (require(Database::GameData, "SELECT name FROM sqlite_master LIMIT 1").empty())
         throw errorIn(Database::GameData, isFresh ? "it is empty" : "it could not be copied from the game's assets");
 }
@@ -49,17 +50,58 @@ bool SQLiteManager::copyGameData() {
 }
 
 void SQLiteManager::claimSave() {
+    try {
+        takeSave();
+    } catch (const DatabaseError&) {
+        // Whatever runs after a refusal, it writes nothing to a save that the game has not claimed.
+        connections_[indexOf(Database::Save)].reset();
+        saveLock_.reset();
+        areWritesBlocked_ = true;
+        throw;
+    }
+    areWritesBlocked_ = false;
+}
+
+void SQLiteManager::takeSave() {
+    const std::string& folder = engine::files::writableFolder();
+    // The journal of every write is a new file beside the save.
+    if (!engine::files::canCreateFilesIn(folder))
+        throw errorIn(Database::Save, fmt::format("its folder \"{}\" cannot be written to", folder));
     if (!saveLock_)
         saveLock_ = std::make_unique<FileLock>(pathOf(Database::Save) + ".lock");
-    if (saveLock_->isHeldElsewhere()) {
-        saveLock_.reset();
+    if (saveLock_->isHeldElsewhere())
         throw errorIn(Database::Save, "another copy of the game is using it");
+    if (!saveLock_->isTaken()) {
+        throw errorIn(Database::Save, fmt::format("its lock \"{}.lock\" cannot be taken ({})", pathOf(Database::Save),
+                                                  saveLock_->getFailure()));
     }
+    // Before anything writes: a write into a damaged file spreads the damage, and the player could no longer keep a
+    // copy of it as it was.
+    refuseIfDamaged(Database::Save);
     // Asking for the write lock proves the key, the file's mode and that no other program holds it, and changes
     // nothing.
     require(Database::Save, "BEGIN IMMEDIATE");
     require(Database::Save, "ROLLBACK");
-    areWritesBlocked_ = false;
+}
+
+void SQLiteManager::refuseIfDamaged(Database kind) {
+    // One row of one column, whatever its name, for each problem found; "ok" alone for none.
+    const auto report = tryQuery(kind, "PRAGMA quick_check");
+    const auto textOf = [](const RecordData& row) {
+        return row.getFields().empty() ? "" : row.getFields().front().value;
+    };
+    if (report && report->size() == 1 && textOf(report->front()) == "ok")
+        return;
+    const Connection* connection = connections_[indexOf(kind)].get();
+    // A file that another program has locked, say, is not damaged.
+    if (!report && !(connection && connection->hasFoundDamage()))
+        throw errorIn(kind, lastError_);
+    if (report) {
+        for (const RecordData& problem : *report)
+            engine::warn("{} is damaged: {}", pathOf(kind), textOf(problem));
+    }
+    const std::string damage = report ? "it is damaged" : fmt::format("it is damaged ({})", lastError_);
+    throw errorIn(kind, damage + ". It has been left as it is, so that a copy can be kept");
 }
 
 void SQLiteManager::close() {

@@ -44,11 +44,12 @@ public:
     ~SQLiteManager();
 
     /// Replaces the writable copy of the game data with the asset, in one step. When that fails, a usable older copy
-    /// serves; with none, throws `DatabaseError`.
+    /// serves; with none, or when the copy is damaged, throws `DatabaseError`.
     void installGameData();
 
-    /// Makes sure that the save can be read and written and that no other copy of the game has it. Throws
-    /// `DatabaseError`, leaving the file as it is, when not.
+    /// Makes sure that the save's folder can be written, that the game holds the save's lock, that the save is not
+    /// damaged, and that it can be read and written. Throws `DatabaseError`, leaving the file byte for byte as it is,
+    /// when not; every write then fails until a later claim succeeds.
     void claimSave();
 
     /// Closes every file, dropping an unfinished transaction.
@@ -100,6 +101,8 @@ private:
 
     Connection* open(Database kind);
     bool copyGameData();
+    void takeSave();
+    void refuseIfDamaged(Database kind);
     std::optional<Rows> run(Database kind, std::string_view statement, const SqlValues& values, bool isWrite);
     bool isSaveMidTransaction() const;
     void endTrans();
