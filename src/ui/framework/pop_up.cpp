@@ -1,6 +1,7 @@
 #include "ui/framework/pop_up.h"
 
 #include "engine/actions/actions.h"
+#include "engine/scene/scene.h"
 #include "game/notification_manager.h"
 #include "ui/framework/game_scene.h"
 
@@ -9,9 +10,13 @@ namespace {
 
 using namespace engine::act;
 
-constexpr Vec2 kHiddenPoint{50, -600};
-constexpr Vec2 kLowestPoint{50, 10};
-constexpr Vec2 kStepUp{0, 140};
+// The column hangs from below the HUD, at the left, and grows downwards. At the foot of the screen it would lie over
+// the menu's buttons, which a player keeps using while an offer waits for its answer. A strip slides in from the left
+// and out again at its height, so that it never passes over the HUD.
+constexpr float kColumnLeft = 110;
+constexpr float kOutOfSightLeft = -700;
+constexpr float kHudHeight = 60;
+constexpr float kStepDown = 140;
 constexpr float kSlideSeconds = 0.2f;
 constexpr float kSlideEaseRate = 4;
 
@@ -32,7 +37,7 @@ void PopUp::bringUp() {
         return;
     refreshTexts();
     panel_->setVisible(true);
-    panel_->setPosition(kHiddenPoint);
+    panel_->setPosition(kOutOfSightLeft, restingHeight(1));
     slideTo(1, seconds_);
     NotificationManager::instance().showNotification(name(), [this](int position) { rePosition(position); });
 }
@@ -40,7 +45,7 @@ void PopUp::bringUp() {
 void PopUp::hideMesseage() {
     up_ = false;
     panel_->stopAllActions();
-    panel_->run(moveTo(kSlideSeconds, kHiddenPoint) | ease::in(kSlideEaseRate));
+    panel_->run(moveTo(kSlideSeconds, {kOutOfSightLeft, panel_->position().y}) | ease::in(kSlideEaseRate));
     if (auto* column = NotificationManager::existingInstance())
         column->hideNotification(name());
 }
@@ -67,8 +72,13 @@ void PopUp::onAnswer(std::string_view path, UiSound sound, std::function<void()>
 
 void PopUp::onExit() { hideMesseage(); }
 
+float PopUp::restingHeight(int position) const {
+    const float top = engine::visibleSize().height - kHudHeight - panel_->contentSize().height;
+    return top - kStepDown * static_cast<float>(position - 1);
+}
+
 void PopUp::slideTo(int position, std::optional<float> hideAfter) {
-    const Vec2 restingPoint = kLowestPoint + kStepUp * static_cast<float>(position - 1);
+    const Vec2 restingPoint{kColumnLeft, restingHeight(position)};
     panel_->stopAllActions();
     panel_->run(moveTo(kSlideSeconds, restingPoint) | ease::out(kSlideEaseRate));
     if (hideAfter)
