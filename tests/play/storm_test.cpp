@@ -211,7 +211,7 @@ protected:
         }
     }
 
-    /// Whether a node is shown within the screen: a pop-up that is down waits below it.
+    /// Whether a node is shown within the screen: a pop-up that is down waits beside it.
     bool isOnScreen(std::string_view path) const {
         const engine::Node* node = player.find(path);
         return node && isWithinScreen(middleOf(*node));
@@ -222,7 +222,8 @@ protected:
         for (int step = 0; step < kStepsBack; ++step) {
             reviveIfQuit();
             player.wait(1);
-            if (isOnScreen("Button_Battle") && !player.sees("ExitLayer"))
+            // A dialog such as the shop may stand over the menu.
+            if (isOnScreen("Button_Battle") && !player.sees("ExitLayer") && player.reaches("Button_Battle"))
                 return true;
             if (!isOnScreen("PauseLayer/Button_Exit") || !player.tryTap("PauseLayer/Button_Exit"))
                 player.back();

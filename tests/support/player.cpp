@@ -155,17 +155,31 @@ bool Player::tryTap(std::string_view path) {
     return node && !tapNode(*node);
 }
 
-std::optional<std::string> Player::tapNode(const Node& node) {
+std::optional<std::string> Player::pressOn(const Node& node) {
     finger_ = middleOf(node);
     stage_->pointer(PointerPhase::Began, finger_);
     const Node* owner = static_cast<engine::InputDispatcher*>(stage_->inputRouter())->touchOwner();
     // A card or a picture takes no touches itself, but lies in something that does.
     const bool isControl = dynamic_cast<const engine::Button*>(&node) != nullptr;
-    std::optional<std::string> obstacle;
     if (!isWithin(owner, &node) && (isControl || !isWithin(&node, owner)))
-        obstacle = owner ? pathOf(owner) : "nothing";
+        return owner ? pathOf(owner) : "nothing";
+    return std::nullopt;
+}
+
+std::optional<std::string> Player::tapNode(const Node& node) {
+    std::optional<std::string> obstacle = pressOn(node);
     lift();
     return obstacle;
+}
+
+bool Player::reaches(std::string_view path) {
+    const Node* node = find(path);
+    if (!node)
+        return false;
+    const bool reached = !pressOn(*node);
+    stage_->pointer(PointerPhase::Cancelled, finger_);
+    step();
+    return reached;
 }
 
 void Player::tapAt(Vec2 point) {

@@ -81,6 +81,8 @@ public:
     void tap(std::string_view path);
     /// The same for a node that should be out of reach: false, rather than a failure.
     bool tryTap(std::string_view path);
+    /// Whether a tap on the node would reach it. The finger comes down, and the touch is called off.
+    bool reaches(std::string_view path);
     void tapAt(Vec2 point);
     /// Presses, waits `holdSeconds`, moves over several frames and comes to rest before lifting.
     void drag(Vec2 from, Vec2 to, float holdSeconds = 0);
@@ -124,7 +126,10 @@ public:
 private:
     /// Null, with a failure, when no shown node is at the path.
     engine::Node* require(std::string_view path) const;
-    /// Taps a node; gives the name of what took the touch in its place, or nothing if it got through.
+    /// Puts the finger down on a node; gives the name of what took the touch in its place, or nothing if it got
+    /// through.
+    std::optional<std::string> pressOn(const engine::Node& node);
+    /// The same, and lifts the finger.
     std::optional<std::string> tapNode(const engine::Node& node);
 
     PlayerOptions options_;

@@ -11,9 +11,10 @@ namespace {
 using namespace engine::act;
 
 // The column hangs from below the HUD, at the left, and grows downwards. At the foot of the screen it would lie over
-// the menu's buttons, which a player keeps using while an offer waits for its answer. A strip slides in from the left
-// and out again at its height, so that it never passes over the HUD.
+// the menu's buttons, which a player keeps using while an offer waits for its answer. A strip fades in from a little
+// to the left of its place, and waits out of sight once it has faded out again.
 constexpr float kColumnLeft = 110;
+constexpr float kSlideDistance = 60;
 constexpr float kOutOfSightLeft = -700;
 constexpr float kHudHeight = 60;
 constexpr float kStepDown = 140;
@@ -37,7 +38,8 @@ void PopUp::bringUp() {
         return;
     refreshTexts();
     panel_->setVisible(true);
-    panel_->setPosition(kOutOfSightLeft, restingHeight(1));
+    panel_->setPosition(kColumnLeft - kSlideDistance, restingHeight(1));
+    panel_->setOpacity(0);
     slideTo(1, seconds_);
     NotificationManager::instance().showNotification(name(), [this](int position) { rePosition(position); });
 }
@@ -45,7 +47,9 @@ void PopUp::bringUp() {
 void PopUp::hideMesseage() {
     up_ = false;
     panel_->stopAllActions();
-    panel_->run(moveTo(kSlideSeconds, {kOutOfSightLeft, panel_->position().y}) | ease::in(kSlideEaseRate));
+    const Vec2 away = panel_->position() - Vec2{kSlideDistance, 0};
+    panel_->run(sequence(parallel(moveTo(kSlideSeconds, away) | ease::in(kSlideEaseRate), fadeOut(kSlideSeconds)),
+                         call([this] { panel_->setPositionX(kOutOfSightLeft); })));
     if (auto* column = NotificationManager::existingInstance())
         column->hideNotification(name());
 }
@@ -80,7 +84,7 @@ float PopUp::restingHeight(int position) const {
 void PopUp::slideTo(int position, std::optional<float> hideAfter) {
     const Vec2 restingPoint{kColumnLeft, restingHeight(position)};
     panel_->stopAllActions();
-    panel_->run(moveTo(kSlideSeconds, restingPoint) | ease::out(kSlideEaseRate));
+    panel_->run(parallel(moveTo(kSlideSeconds, restingPoint) | ease::out(kSlideEaseRate), fadeIn(kSlideSeconds)));
     if (hideAfter)
         panel_->run(after(*hideAfter, [this] { hideMesseage(); }));
 }
