@@ -3,6 +3,7 @@
 #include "core/build_keys.h"
 #include "engine/audio/audio.h"
 #include "engine/runtime/stage.h"
+#include "engine/text/font.h"
 #include "game/brindor_game.h"
 #include "game/notices.h"
 #include "registry/tables.h"
@@ -10,6 +11,7 @@
 #include "ui/framework/loading_screen.h"
 #include "ui/framework/notifications.h"
 #include "ui/framework/routes.h"
+#include "ui/framework/text_styles.h"
 #include "ui/settings/prompts.h"
 #include "ui/world/shop_screen.h"
 #include "ui/world/town/merchant_screen.h"
@@ -62,6 +64,7 @@ bool GameApplication::onLaunch() {
     stage.setDesignResolution(PlayAreas::kDesignSize,
                               wide ? engine::FitPolicy::FixedHeight : engine::FitPolicy::FixedWidth);
     stage.setTextureKey(textureArchiveKey());
+    engine::borrowCharacters(kMainFont, kFirstCyrillic, kLastCyrillic, kCyrillicFont);
 
     registerGameClasses();
     connectFloors();

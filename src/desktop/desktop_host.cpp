@@ -16,21 +16,20 @@ const std::string& textAt(const HostCall& call, std::size_t index) {
     return std::get<std::string>(call.arguments.at(index));
 }
 
-/// A store names its prices in the player's language; the game's own is the nearest there is here.
+/// A store names its prices in the player's language. This one sells nothing, and says so on every pack.
 void announcePrices() {
-    const std::string& word = localized("title_free_pack");
-    // Before the game's texts are loaded there is only the English word.
-    const std::string free = word.empty() ? "Free" : word;
+    const std::string& words = localized("title_not_sold");
+    // Before the game's texts are loaded there are only the English words.
+    const std::string notSold = words.empty() ? "Not sold here" : words;
     for (const PackType type : {PackType::Coin, PackType::Gem})
         for (int index = 1; index <= kPacksPerType; ++index)
-            Bridge::priceFormat(StoreProduct{type, index}.id(), free);
+            Bridge::priceFormat(StoreProduct{type, index}.id(), notSold);
 }
 
-void sell(const std::string& productId) {
-    if (StoreProduct::fromId(productId))
-        Bridge::didPurchaseSuccess(productId);
-    else
-        Bridge::didPurchaseFail();
+/// Packs are priced for a real store; handed out here, a single one would outweigh every price of the game.
+void refuseSale() {
+    Bridge::didPurchaseFail();
+    Bridge::notifyFromPlatform("title_noti_desktop_store", true);
 }
 
 // The game silences itself for a video, and only the reset brings the sound back.
@@ -55,7 +54,7 @@ std::optional<HostValue> DesktopHost::call(const HostCall& call) {
     if (method == "consume") // The game's first word to the store, after every start and restart.
         announcePrices();
     else if (method == "buyProduct")
-        sell(textAt(call, 0));
+        refuseSale();
     else if (method == "loadRewardVideo" || method == "hasRewardVideo")
         Bridge::hasRewardVideo(true);
     else if (method == "showRewardVideo")

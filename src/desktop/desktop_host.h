@@ -7,8 +7,8 @@
 
 namespace ferrowick {
 
-/// Stands in for the phone's store and online services, so that the whole game can be played on a desktop: purchases
-/// are free, a video rewards at once, and the cloud save and the leaderboard are files.
+/// Stands in for the phone's store and online services, so that the whole game can be played on a desktop: the store
+/// is closed and says so, a video rewards at once, and the cloud save and the leaderboard are files.
 ///
 /// Every request that has an answer gets one, also when it fails, because the screens wait for it without a time-out.
 /// Answers come through the game thread's queue, never inside the call.

@@ -27,15 +27,17 @@ protected:
     PlatformsHelper& bridge = PlatformsHelper::instance();
 };
 
-TEST_F(HostDesktop, PacksAreFreeAndAVideoIsAlwaysFollowedByTheReset) {
+TEST_F(HostDesktop, TheStoreIsClosedAndAVideoIsAlwaysFollowedByTheReset) {
     bridge.consumeRestore();
     bridge.purchaseProductId("quellow.brindor.gem5");
     bridge.purchaseProductId("quellow.brindor.gem6");
     bridge.showRewardVideo();
 
-    EXPECT_THAT(answers.take(), ElementsAre("purchaseSuccess(quellow.brindor.gem5)", "purchaseFail()",
-                                            "rewardedVideo()", "resetRewardVideo()"));
-    EXPECT_EQ(bridge.getPrices().at(10), "Free");
+    EXPECT_THAT(answers.take(),
+                ElementsAre("purchaseFail()", "notify(title_noti_desktop_store, true)", "purchaseFail()",
+                            "notify(title_noti_desktop_store, true)", "rewardedVideo()", "resetRewardVideo()"));
+    EXPECT_EQ(bridge.getPrices().at(1), "Not sold here");
+    EXPECT_EQ(bridge.getPrices().at(10), "Not sold here");
 }
 
 TEST_F(HostDesktop, TheCloudGivesBackWhatWasUploadedAndAnswersEveryFailure) {

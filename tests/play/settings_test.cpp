@@ -42,7 +42,7 @@ struct SettingsOnTheDesktop : testing::Test {
         ASSERT_TRUE(player.waitUntil([&] { return player.screen<GLayerEndGame>(); }, 300));
         ASSERT_TRUE(player.waitUntil([&] { return player.sees("Button_Battle"); }));
         player.wait(5);
-        // The offer of a video waits for an answer, on top of the menu's buttons.
+        // The offer of a video waits for an answer.
         if (GLayerNotificationWatchAds::instance().isUp())
             player.back();
         player.wait(1);

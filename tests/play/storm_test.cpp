@@ -269,7 +269,7 @@ protected:
         }
     }
 
-    /// Whether a node is shown within the screen: a pop-up that is down waits below it.
+    /// Whether a node is shown within the screen: a pop-up that is down waits beside it.
     bool isOnScreen(std::string_view path) const {
         const engine::Node* node = player.find(path);
         return node && isWithinScreen(middleOf(*node));

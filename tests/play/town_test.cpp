@@ -98,7 +98,8 @@ TEST_F(WorldTown, TheWorkshopsOpenAtTheirWavesAndBackLeavesOneScreenAtATime) {
     ASSERT_TRUE(player.waitUntil([&] { return player.sees("Panel_Tip"); }, 7.1f));
     ASSERT_TRUE(player.waitUntil([&] { return !player.sees("Panel_Tip"); }, 7.1f));
     ASSERT_TRUE(player.waitUntil([&] { return player.sees("Panel_Tip"); }, 15.1f));
-    player.tap("Button_ToBattleField");
+    // A player takes the sign at the gate's foot for the way out.
+    player.tap("Button_ToBattleField/Sprite_Sign");
     EXPECT_TRUE(player.sees("Button_Battle"));
 }
 

@@ -261,32 +261,30 @@ TEST_F(WorldWheel, AWonChestIsStoredAtOnceButCollectedWhenTheWheelStops) {
     EXPECT_EQ(collected, 1);
 }
 
-TEST(WorldShop, TheDesktopHostSellsWhatAPackShows) {
+TEST(WorldShop, TheDesktopStoreNamesNoPriceAndDeliversNoPack) {
     Player player;
     setHost(std::make_unique<DesktopHost>(player.save.folder().path(), player.save.folder().path()));
     player.save.atWave(30).withAccount("Fame", 9);
-    // The price is the host's own text, which must still be in the player's language.
+    // The host's own words must still be in the player's language.
     player.save.with("UPDATE Setting SET Language = ?", {static_cast<int>(LanguageTypez::German)});
     player.start();
     player.step();
     const AccountData before = game().account;
-    const auto coins = game().getPackAmount({PackType::Coin, 3}).value();
 
     player.tap("Sprite_BoardCoin/Button_GetMore");
-    EXPECT_EQ(player.text("Panel_Coin_Pack_3/Text_Coin"), coinToShortString(coins));
-    EXPECT_EQ(player.text("Panel_Coin_Pack_3/Image_Price/Text"), "Gratis");
+    EXPECT_EQ(player.text("Panel_Coin_Pack_3/Image_Price/Text"), "Nicht käuflich");
     player.tap("Panel_Coin_Pack_3");
     player.step();
-    EXPECT_EQ(player.text("rising_coins"), "+ " + coinToShortString(coins));
-    EXPECT_EQ(player.notice(), localized("title_noti_buysuccess"));
+    EXPECT_FALSE(player.sees("rising_coins"));
+    EXPECT_EQ(player.notice(), "Am Desktop wird nichts verkauft. Münzen und Edelsteine gibt es im Spiel.");
 
     player.tap("Button_Tab_Gem");
-    const int gems = std::stoi(player.text("Panel_Gem_Pack_2/Text_Gem"));
+    EXPECT_EQ(player.text("Panel_Gem_Pack_2/Image_Price/Text"), "Nicht käuflich");
     player.tap("Panel_Gem_Pack_2");
     player.step();
     player.restart();
-    EXPECT_EQ(game().account.getCoin(), before.getCoin() + 2 * coins) << "this fame doubles bought coins";
-    EXPECT_EQ(game().account.getGem(), before.getGem() + gems);
+    EXPECT_EQ(game().account.getCoin(), before.getCoin());
+    EXPECT_EQ(game().account.getGem(), before.getGem());
 }
 
 TEST(WorldShop, OnlyTheHudsShopPausesABattleAndALateAnswerIsStillCredited) {

@@ -63,6 +63,13 @@ struct Rect {
                 std::max(0.f, std::min(maxY(), other.maxY()) - bottom)};
     }
 
+    /// The smallest rectangle that covers both.
+    constexpr Rect united(const Rect& other) const {
+        const float left = std::min(minX(), other.minX());
+        const float bottom = std::min(minY(), other.minY());
+        return {left, bottom, std::max(maxX(), other.maxX()) - left, std::max(maxY(), other.maxY()) - bottom};
+    }
+
     bool operator==(const Rect&) const = default;
 };
 

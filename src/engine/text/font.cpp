@@ -48,6 +48,18 @@ FontCache& cache() {
     return shared;
 }
 
+struct Borrowing {
+    char32_t first;
+    char32_t last;
+    std::string lender;
+};
+
+/// Kept apart from the cache, which a restart of the game clears.
+NameMap<std::vector<Borrowing>>& borrowings() {
+    static NameMap<std::vector<Borrowing>> shared;
+    return shared;
+}
+
 int pixelSizeFor(float size) {
     for (const int pixels : kPixelSizes)
         if (static_cast<float>(pixels) >= size * kLeastDetail)
@@ -92,6 +104,8 @@ float Font::ascent() const { return static_cast<float>(face_->ascender) / face_-
 float Font::descent() const { return static_cast<float>(-face_->descender) / face_->units_per_EM; }
 
 float Font::advance(char32_t character) const {
+    if (const Font* lender = lenderOf(character))
+        return lender->advance(character);
     const auto [entry, isNew] = advances_.try_emplace(character);
     if (isNew) {
         FT_Fixed units = 0;
@@ -101,9 +115,24 @@ float Font::advance(char32_t character) const {
     return entry->second;
 }
 
-bool Font::hasCharacter(char32_t character) const { return FT_Get_Char_Index(face_.get(), character) != 0; }
+bool Font::hasCharacter(char32_t character) const {
+    return lenderOf(character) || FT_Get_Char_Index(face_.get(), character) != 0;
+}
+
+void Font::borrow(char32_t first, char32_t last, std::shared_ptr<const Font> other) {
+    loans_.push_back({first, last, std::move(other)});
+}
+
+const Font* Font::lenderOf(char32_t character) const {
+    for (const Loan& loan : loans_)
+        if (character >= loan.first && character <= loan.last && loan.lender->hasCharacter(character))
+            return loan.lender.get();
+    return nullptr;
+}
 
 const Glyph& Font::glyph(char32_t character, float size, float outlineWidth) const {
+    if (const Font* lender = lenderOf(character))
+        return lender->glyph(character, size, outlineWidth);
     const int pixelSize = pixelSizeFor(size);
     const int halfPixels = static_cast<int>(std::lround(2 * outlineWidth * static_cast<float>(pixelSize) / size));
     const auto [entry, isNew] = glyphs_.try_emplace({character, pixelSize, halfPixels});
@@ -139,12 +168,23 @@ FontPtr loadFont(std::string_view name) {
     if (name.empty())
         return nullptr;
     return findOrLoad(cache().fonts, name, [name]() -> FontPtr {
-        auto font = std::make_shared<const Font>(files::readAsset(name));
-        if (font->isUsable())
-            return font;
-        warn("The font {} is missing or damaged", name);
-        return nullptr;
+        auto font = std::make_shared<Font>(files::readAsset(name));
+        if (!font->isUsable()) {
+            warn("The font {} is missing or damaged", name);
+            return nullptr;
+        }
+        if (const auto found = borrowings().find(name); found != borrowings().end())
+            for (const Borrowing& borrowing : found->second)
+                if (FontPtr lender = loadFont(borrowing.lender))
+                    font->borrow(borrowing.first, borrowing.last, std::move(lender));
+        return font;
     });
+}
+
+void borrowCharacters(std::string_view name, char32_t first, char32_t last, std::string_view lender) {
+    std::vector<Borrowing>& list = borrowings()[std::string(name)];
+    std::erase_if(list, [&](const Borrowing& old) { return old.first == first && old.last == last; });
+    list.push_back({first, last, std::string(lender)});
 }
 
 void clearFonts() { cache() = {}; }

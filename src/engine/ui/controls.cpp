@@ -1,6 +1,7 @@
 #include "engine/ui/controls.h"
 
 #include "engine/graphics/renderer.h"
+#include "engine/text/label.h"
 
 #include <algorithm>
 #include <cmath>
@@ -10,6 +11,31 @@ namespace {
 
 constexpr float kPressedZoom = 1.06f;
 constexpr Vec4 kPressedTint{0.86f, 0.86f, 0.86f, 1};
+
+bool isCaption(const Node& node) { return dynamic_cast<const Label*>(&node) != nullptr; }
+
+bool isCaptionOrSign(const Node& node) {
+    return isCaption(node) ||
+           (dynamic_cast<const Sprite*>(&node) &&
+            std::ranges::any_of(node.children(), [](const Ref<Node>& child) { return isCaption(*child); }));
+}
+
+/// Grows `area`, in the space of `button`, by the shown captions and signs below `node`.
+void addCaptions(const Node& node, const Node& button, Rect& area) {
+    for (const Ref<Node>& child : node.children()) {
+        const auto* widget = dynamic_cast<const Widget*>(child.get());
+        if (!child->isVisible() || (widget && widget->isTouchEnabled()))
+            continue;
+        if (isCaptionOrSign(*child)) {
+            const Rect box = child->worldBoundingBox();
+            const Vec2 low = button.toLocal(box.origin);
+            const Vec2 high = button.toLocal({box.maxX(), box.maxY()});
+            const Vec2 extent = glm::abs(high - low);
+            area = area.united({glm::min(low, high), Size{extent.x, extent.y}});
+        }
+        addCaptions(*child, button, area);
+    }
+}
 
 } // namespace
 
@@ -48,6 +74,12 @@ void Button::onStateChanged() {
             setScale(*restScale_);
         restScale_.reset();
     }
+}
+
+Rect Button::touchArea() const {
+    Rect area = contentRect();
+    addCaptions(*this, *this, area);
+    return area;
 }
 
 void Button::draw(Renderer& renderer, const DrawState& state) const {

@@ -18,6 +18,11 @@ public:
     void setPictures(std::string_view normal, std::string_view pressed = {}, std::string_view disabled = {});
     void setZoomsWhenPressed(bool zooms) { zooms_ = zooms; }
 
+    /// Its picture, and every shown caption and sign that hangs over its edges, since a player reads those as the
+    /// button: a label, or a picture that carries one. What lies in a widget of its own that takes touches is that
+    /// widget's.
+    Rect touchArea() const override;
+
 protected:
     void onStateChanged() override;
     void draw(Renderer& renderer, const DrawState& state) const override;

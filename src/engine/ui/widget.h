@@ -39,9 +39,10 @@ public:
     void onTouchCancelled(const Touch& touch) override;
     bool onWheel(Vec2 point, Vec2 notches) override;
 
-protected:
     /// Where the widget can be touched, in its own space.
     virtual Rect touchArea() const { return contentRect(); }
+
+protected:
     /// The widget has been pressed, released, enabled or disabled.
     virtual void onStateChanged() {}
     /// A step of a touch, before the handlers hear of it.

@@ -1,6 +1,7 @@
 #include "ui/framework/pop_up.h"
 
 #include "engine/actions/actions.h"
+#include "engine/scene/scene.h"
 #include "game/notification_manager.h"
 #include "ui/framework/game_scene.h"
 
@@ -9,9 +10,14 @@ namespace {
 
 using namespace engine::act;
 
-constexpr Vec2 kHiddenPoint{50, -600};
-constexpr Vec2 kLowestPoint{50, 10};
-constexpr Vec2 kStepUp{0, 140};
+// The column hangs from below the HUD, at the left, and grows downwards. At the foot of the screen it would lie over
+// the menu's buttons, which a player keeps using while an offer waits for its answer. A strip fades in from a little
+// to the left of its place, and waits out of sight once it has faded out again.
+constexpr float kColumnLeft = 110;
+constexpr float kSlideDistance = 60;
+constexpr float kOutOfSightLeft = -700;
+constexpr float kHudHeight = 60;
+constexpr float kStepDown = 140;
 constexpr float kSlideSeconds = 0.2f;
 constexpr float kSlideEaseRate = 4;
 
@@ -32,7 +38,8 @@ void PopUp::bringUp() {
         return;
     refreshTexts();
     panel_->setVisible(true);
-    panel_->setPosition(kHiddenPoint);
+    panel_->setPosition(kColumnLeft - kSlideDistance, restingHeight(1));
+    panel_->setOpacity(0);
     slideTo(1, seconds_);
     NotificationManager::instance().showNotification(name(), [this](int position) { rePosition(position); });
 }
@@ -40,7 +47,9 @@ void PopUp::bringUp() {
 void PopUp::hideMesseage() {
     up_ = false;
     panel_->stopAllActions();
-    panel_->run(moveTo(kSlideSeconds, kHiddenPoint) | ease::in(kSlideEaseRate));
+    const Vec2 away = panel_->position() - Vec2{kSlideDistance, 0};
+    panel_->run(sequence(parallel(moveTo(kSlideSeconds, away) | ease::in(kSlideEaseRate), fadeOut(kSlideSeconds)),
+                         call([this] { panel_->setPositionX(kOutOfSightLeft); })));
     if (auto* column = NotificationManager::existingInstance())
         column->hideNotification(name());
 }
@@ -67,10 +76,15 @@ void PopUp::onAnswer(std::string_view path, UiSound sound, std::function<void()>
 
 void PopUp::onExit() { hideMesseage(); }
 
+float PopUp::restingHeight(int position) const {
+    const float top = engine::visibleSize().height - kHudHeight - panel_->contentSize().height;
+    return top - kStepDown * static_cast<float>(position - 1);
+}
+
 void PopUp::slideTo(int position, std::optional<float> hideAfter) {
-    const Vec2 restingPoint = kLowestPoint + kStepUp * static_cast<float>(position - 1);
+    const Vec2 restingPoint{kColumnLeft, restingHeight(position)};
     panel_->stopAllActions();
-    panel_->run(moveTo(kSlideSeconds, restingPoint) | ease::out(kSlideEaseRate));
+    panel_->run(parallel(moveTo(kSlideSeconds, restingPoint) | ease::out(kSlideEaseRate), fadeIn(kSlideSeconds)));
     if (hideAfter)
         panel_->run(after(*hideAfter, [this] { hideMesseage(); }));
 }

@@ -8,8 +8,8 @@
 
 namespace ferrowick {
 
-/// A strip that slides up at the lower left to tell the player something without stopping the game.
-/// Those that are up together stand in a column. A pop-up never closes: it waits below the screen,
+/// A strip that slides down below the HUD, at the left, to tell the player something without stopping the game.
+/// Those that are up together stand in a column. A pop-up never closes: it waits left of the screen,
 /// and joins whichever scene is current when it comes up.
 class PopUp : public GUILayer {
 public:
@@ -35,6 +35,8 @@ protected:
     void onExit() override;
 
 private:
+    /// Where the foot of the strip rests at that place in the column.
+    float restingHeight(int position) const;
     void slideTo(int position, std::optional<float> hideAfter);
 
     View panel_;

@@ -11,6 +11,11 @@
 namespace ferrowick {
 
 inline constexpr const char* kMainFont = "fonts/main.ttf";
+/// The main font draws some Cyrillic letters in their handwritten forms, т much like m; this one draws the Cyrillic
+/// of every text in plain upright letters.
+inline constexpr const char* kCyrillicFont = "fonts/cyrillic.otf";
+inline constexpr char32_t kFirstCyrillic = U'\u0400';
+inline constexpr char32_t kLastCyrillic = U'\u052F';
 
 inline constexpr engine::Color kInk = engine::Color::hex(0x2B2233);
 /// The tint of what is locked or not chosen.

@@ -1,8 +1,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "engine/base/files.h"
 #include "engine/runtime/stage.h"
 #include "engine/text/bitmap_label.h"
+#include "engine/text/font.h"
 #include "engine/text/label.h"
 #include "engine/text/markup.h"
 #include "engine/text/utf8.h"
@@ -84,6 +86,22 @@ TEST(EngineLabel, NoFontNoSizeOrADamagedFontIsHarmless) {
     stage.step();
     stage.render();
     EXPECT_THAT(log.warnings(), ElementsAre(HasSubstr("damaged.ttf"), HasSubstr("none.fnt")));
+}
+
+TEST(EngineFont, TakesTheCharactersOfABorrowedRangeFromItsLenderAndKeepsTheRest) {
+    const FontPtr own = loadFont(kPlain.font);
+    const FontPtr lender = loadFont("fonts/cyrillic.otf");
+    ASSERT_TRUE(own && lender);
+    ASSERT_NE(own->advance(U'т'), lender->advance(U'т'));
+    Font font(files::readAsset(kPlain.font));
+    font.borrow(U'\u0400', U'\u04FF', lender);
+
+    EXPECT_EQ(font.advance(U'т'), lender->advance(U'т'));
+    EXPECT_EQ(font.advance(U'Ё'), lender->advance(U'Ё'));
+    EXPECT_EQ(font.advance(U't'), own->advance(U't'));
+    EXPECT_EQ(font.advance(U'ệ'), own->advance(U'ệ'));
+    EXPECT_EQ(font.ascent(), own->ascent());
+    EXPECT_TRUE(font.hasCharacter(U'л'));
 }
 
 TEST(EngineRichText, ReadsMarkupAndPrintsWhatIsNone) {

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/text/label.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/edit_box.h"
 #include "engine/ui/widget_stage.h"
@@ -57,6 +58,34 @@ TEST_F(EngineTouch, PassesThroughWhatIsHiddenDisabledOrClippedAway) {
     EXPECT_EQ(whoGets(), "back");
     panel.setTouchEnabled(true);
     EXPECT_EQ(whoGets(), "");
+}
+
+TEST_F(EngineTouch, AButtonTakesTheTapsOnTheCaptionsAndSignsThatHangOverItsEdges) {
+    const auto caption = [](Node& parent, const Rect& area) -> Label& {
+        Label& label = *parent.add<Label>("To battle", TextStyle{"fonts/main.ttf", 24}, TextBox{.size = area.size});
+        label.setAnchor({0, 0});
+        label.setPosition(area.origin);
+        return label;
+    };
+    Button& gate = button(scene(), "gate");
+    gate.setPosition(0, 200);
+    caption(place<Sprite>(gate, {-20, -40, 140, 50}), {20, 10, 100, 30});
+    caption(gate, {0, 120, 100, 30}).setVisible(false);
+    place<Sprite>(gate, {0, -100, 100, 50});
+    Button& neighbour = button(scene(), "neighbour");
+    neighbour.setPosition(200, 200);
+    caption(neighbour, {-70, 40, 50, 20});
+
+    const std::pair<Vec2, const char*> cases[] = {
+        {{50, 250}, "gate"},       // on the button
+        {{-10, 175}, "gate"},      // on the sign below it
+        {{50, 335}, ""},           // on a hidden caption above it
+        {{50, 130}, ""},           // on a picture that carries no text
+        {{140, 250}, "neighbour"}, // on the caption at its neighbour's side
+        {{-30, 250}, ""},
+    };
+    for (const auto& [point, taker] : cases)
+        EXPECT_EQ(whoGets(point), taker) << point.x << ", " << point.y;
 }
 
 TEST_F(EngineTouch, StaysWithItsWidgetAndEndsOnlyOverIt) {

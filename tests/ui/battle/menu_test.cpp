@@ -5,13 +5,19 @@
 #include "core/events/progress_events.h"
 #include "core/physics/collision_system.h"
 #include "core/text/format_text.h"
+#include "desktop/desktop_host.h"
 #include "engine/base/clock.h"
+#include "engine/base/files.h"
+#include "engine/text/font.h"
 #include "engine/ui/controls.h"
 #include "game/brindor_game.h"
 #include "game/language_manager.h"
 #include "game/rules/daily_bonus.h"
 #include "support/player.h"
+#include "support/temporary_folder.h"
 #include "ui/battle/exit_dialogs.h"
+#include "ui/framework/notifications.h"
+#include "ui/framework/text_styles.h"
 
 #include <fmt/format.h>
 #include <gmock/gmock.h>
@@ -98,6 +104,55 @@ TEST_F(BattleMenu, FeaturesOpenWithTheirWaves) {
     leaveBattle();
     player.tap("Button_Endless");
     EXPECT_THAT(heard, ElementsAre("replay", "begin 1"));
+}
+
+TEST_F(BattleMenu, TheMenusButtonsStillOpenTheirScreensWhileAnOfferAndANoticeAreUp) {
+    TemporaryFolder machine;
+    setHost(std::make_unique<DesktopHost>(player.save.folder().path(), machine.path()));
+    player.save.atWave(12);
+    start();
+    GLayerNotificationWatchAds::instance().showMesseage(1'256);
+    GLayerNotificationCoinGem::instance().showMesseage(PackType::Coin);
+    player.wait(0.5f);
+    for (const char* popUp : {"NotificationWatchAdsLayer", "NotificationCoinGemLayer"}) {
+        const engine::Rect strip = player.find(fmt::format("{}/Panel_Main", popUp))->worldBoundingBox();
+        for (const char* button :
+             {"Button_Menu", "Button_Tip", "Button_Ranking", "Button_BattleResult", "Button_LuckyWheel"})
+            EXPECT_FALSE(strip.intersects(player.find(button)->worldBoundingBox())) << popUp << " over " << button;
+    }
+
+    for (const auto& [button, screen] :
+         {std::pair{"Button_BattleResult", "BattleResultLayer"}, std::pair{"Button_LuckyWheel", "LuckyWheelLayer"}}) {
+        player.tap(button);
+        player.wait(1);
+        EXPECT_TRUE(player.sees(screen)) << button;
+        // The back key would hide a pop-up first.
+        player.tap(fmt::format("{}/Button_Close", screen));
+        player.wait(1);
+    }
+    // The desktop has no page of tips, and says so.
+    player.tap("Button_Tip");
+    player.step(4);
+    EXPECT_EQ(player.notice(), localized("title_noti_desktop_page"));
+    player.tap("Button_Menu");
+    EXPECT_TRUE(player.sees("Button_Setting"));
+    player.tap("Button_Ranking");
+    player.wait(1);
+    EXPECT_TRUE(player.sees("RankingLayer"));
+    EXPECT_TRUE(GLayerNotificationWatchAds::instance().isUp());
+}
+
+TEST_F(BattleMenu, RussianIsWrittenInPlainUprightLettersAndTheRestInTheMainFont) {
+    start();
+    player.setLanguage(LanguageTypez::Russian);
+    EXPECT_EQ(player.text("Button_Map/Text"), "Карта");
+    const auto& caption = dynamic_cast<const engine::Label&>(*player.find("Button_Map/Text"));
+    const engine::FontPtr shown = engine::loadFont(caption.style().font);
+    const engine::Font ownLetters(engine::files::readAsset(kMainFont));
+    for (const char32_t letter : std::u32string_view(U"Картлж"))
+        EXPECT_EQ(shown->advance(letter), engine::loadFont(kCyrillicFont)->advance(letter));
+    for (const char32_t letter : std::u32string_view(U"Kartệł5"))
+        EXPECT_EQ(shown->advance(letter), ownLetters.advance(letter));
 }
 
 TEST_F(BattleMenu, TheOfferToSkipWavesBeginsExactlyOneBattle) {

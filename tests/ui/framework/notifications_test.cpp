@@ -14,6 +14,11 @@ namespace {
 
 using testing::ElementsAre;
 
+/// Below the HUD, the strip's foot; the column grows downwards from there.
+constexpr float kFirstPlace = 750 - 60 - 116;
+
+bool isInSight(const PopUp& popUp) { return popUp.view("Panel_Main")->worldBoundingBox().maxX() > 0; }
+
 float heightOf(const PopUp& popUp) { return std::round(popUp.view("Panel_Main")->position().y); }
 
 class BattlePopUps : public testing::Test {
@@ -28,10 +33,10 @@ TEST_F(BattlePopUps, AMessageKeepsItsTimeWhenItsTextIsReplaced) {
     player_.wait(3);
     showNotice("second");
     EXPECT_EQ(player_.notice(), "second");
-    EXPECT_EQ(heightOf(GLayerNotification::instance()), 10);
+    EXPECT_EQ(heightOf(GLayerNotification::instance()), kFirstPlace);
     player_.wait(0.8f);
     EXPECT_EQ(player_.notice(), "");
-    EXPECT_EQ(heightOf(GLayerNotification::instance()), -600);
+    EXPECT_FALSE(isInSight(GLayerNotification::instance()));
 }
 
 TEST_F(BattlePopUps, TheyStackAndMoveDownWithFreshTime) {
@@ -41,16 +46,16 @@ TEST_F(BattlePopUps, TheyStackAndMoveDownWithFreshTime) {
     rankUp.showMesseage("Tom", 12, 3);
     offer.showMesseage(2'500'000);
     player_.wait(3);
-    EXPECT_EQ(heightOf(rankUp), 150);
-    EXPECT_EQ(heightOf(offer), 290);
+    EXPECT_EQ(heightOf(rankUp), kFirstPlace - 140);
+    EXPECT_EQ(heightOf(offer), kFirstPlace - 280);
     EXPECT_EQ(player_.text("NotificationWatchAdsLayer/Text_Coin"), "2,500K");
 
     player_.tap("NotificationLayer/Button_Close");
     player_.wait(3);
-    EXPECT_EQ(heightOf(rankUp), 10);
+    EXPECT_EQ(heightOf(rankUp), kFirstPlace);
     player_.wait(60);
     EXPECT_FALSE(rankUp.isUp());
-    EXPECT_EQ(heightOf(offer), 10);
+    EXPECT_EQ(heightOf(offer), kFirstPlace);
     player_.back();
     EXPECT_FALSE(offer.isUp());
 }
@@ -93,7 +98,7 @@ TEST_F(BattlePopUps, APopUpFollowsThePlayerToANewScene) {
     showNotice("new scene");
     player_.wait(0.3f);
     EXPECT_EQ(player_.text("NotificationLayer/Text_Message"), "new scene");
-    EXPECT_EQ(heightOf(GLayerNotification::instance()), 10);
+    EXPECT_EQ(heightOf(GLayerNotification::instance()), kFirstPlace);
 }
 
 } // namespace
