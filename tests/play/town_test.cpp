@@ -113,6 +113,7 @@ TEST_F(WorldTown, TheMayorTalksOnWhileABuildingIsOpen) {
     EXPECT_TRUE(player.waitUntil([&] { return !player.sees("Panel_Tip"); }, 7.1f));
     EXPECT_TRUE(player.waitUntil([&] { return player.sees("Panel_Tip"); }, 15.1f));
     EXPECT_TRUE(player.sees("MerchantLayer"));
+    player.screenshot("town/tip_beneath_the_merchant");
 }
 
 TEST_F(WorldTown, ABlueprintIsResearchedIntoACharacter) {
