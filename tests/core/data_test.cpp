@@ -7,7 +7,9 @@
 #include "core/prefab/prefab_manager.h"
 #include "core/prefab/spawn.h"
 #include "core/scene/layer_manager.h"
+#include "engine/base/files.h"
 #include "support/captured_log.h"
+#include "support/temporary_folder.h"
 #include "support/test_world.h"
 
 #include <gmock/gmock.h>
@@ -69,8 +71,14 @@ TEST_F(CoreData, ValuesSurviveTheirJsonAndValueMapForms) {
         value->convertToJsonObject(json);
         EXPECT_EQ(json.text(), wrap(changed.empty() ? given : changed));
         ComponentDataHandler mapped("old", std::vector{9});
+        mapped.setCompName("Comp");
         setDataFromValueMap(mapped, convertToValueMap(*value));
-        EXPECT_EQ(mapped, *value) << given;
+        JsonWriter back;
+        mapped.convertToJsonObject(back);
+        EXPECT_EQ(back.text(), json.text()) << given;
+        EXPECT_EQ(mapped.getCompName(), "Comp");
+        const bool isList = value->getType() == ComponentDataType::IntList;
+        EXPECT_EQ(mapped.get_ListInt(), isList ? value->get_ListInt() : std::vector{9}) << given;
     }
     for (const char* bad :
          {R"("type":2,"value":1.5)", R"("type":7,"value":{"x":1})", R"("type":10,"value":[1,"a"])", R"("value":1)"})
@@ -141,6 +149,33 @@ TEST_F(CoreData, AnObjectIsMadeFromThePrefabThatItsNameHasNow) {
     prefabs.clearGamePrefabs();
     EXPECT_EQ(createObject("Pebble"), nullptr);
     EXPECT_THAT(log.warnings(), testing::ElementsAre("Rock: no such prefab", "Pebble: no such prefab"));
+}
+
+// A tag file is written back to the sources only from a build's output; one found anywhere else stays as it is.
+TEST(CoreTags, AreSavedToTheSourcesOfABuildElseToTheWritableFolder) {
+    const std::filesystem::path previousAssets = engine::files::assetFolder();
+    const std::string previousWritable = engine::files::writableFolder();
+    const std::string file =
+        engine::writePropertyList(engine::ValueList{engine::ValueMap{{"nameTag", "Wall"}, {"value", 3}}});
+    for (const bool isBuilt : {false, true}) {
+        const test::TemporaryFolder project;
+        const test::TemporaryFolder writable;
+        project.write("Resources/README", "");
+        const std::filesystem::path found =
+            project.write(isBuilt ? "build/dev/assets/GameObjectTag.plist" : "assets/GameObjectTag.plist", file);
+        engine::files::setAssetFolder(found.parent_path());
+        engine::files::setWritableFolder(writable.path());
+        TagManager tags;
+        EXPECT_EQ(tags.getTagName(3), "Wall");
+        ASSERT_TRUE(tags.saveTags());
+
+        const std::filesystem::path expected =
+            isBuilt ? project.path() / "Resources/GameObjectTag.plist" : writable.path() / "GameObjectTag.plist";
+        EXPECT_THAT(engine::files::read(expected), HasSubstr("None")) << isBuilt;
+        EXPECT_EQ(engine::files::read(found), file);
+    }
+    engine::files::setAssetFolder(previousAssets);
+    engine::files::setWritableFolder(previousWritable);
 }
 
 TEST_F(CoreData, ASavedPrefabReadsBackAndAFailedWriteIsReported) {

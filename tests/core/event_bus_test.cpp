@@ -1,4 +1,5 @@
 #include "core/events/combat_events.h"
+#include "core/events/object_events.h"
 #include "support/test_world.h"
 
 #include <gtest/gtest.h>
@@ -45,6 +46,32 @@ TEST_F(CoreEvents, AListenerMayEndItsOwnAndLaterSubscriptions) {
     publish(HitEvent{});
     publish(HitEvent{});
     EXPECT_EQ(heard, "xss");
+}
+
+TEST_F(CoreEvents, RemovingAClassSparesTheListsOfTheirOwnAndStaleSubscriptions) {
+    VxEventManager& bus = VxEventManager::instance();
+    auto removed = note<HitEvent>('h');
+    const auto collide = note<CollideEvent>('c');
+    const auto trigger = note<TriggerEvent>('t');
+    listen<DeadEvent>([&](const DeadEvent&) { bus.removeEvent<DeadEvent>(); });
+    const auto afterRemoval = note<DeadEvent>('d');
+    for (auto remove : {&VxEventManager::removeEvent<HitEvent>, &VxEventManager::removeEvent<CollideEvent>,
+                        &VxEventManager::removeEvent<TriggerEvent>})
+        (bus.*remove)();
+    // It may take the address of the removed one, which its old subscription must not end.
+    const auto newcomer = note<HitEvent>('n');
+    removed.cancel();
+    publish(HitEvent{});
+    publish(CollideEvent{});
+    publish(TriggerEvent{});
+    publish(DeadEvent{});
+    publish(DeadEvent{});
+    EXPECT_EQ(heard, "nct");
+
+    bus.removeTrigger();
+    publish(TriggerEvent{});
+    publish(CollideEvent{});
+    EXPECT_EQ(heard, "nctc");
 }
 
 TEST_F(CoreEvents, ABusThatIsNotReadyOrGoneDeliversNothing) {

@@ -390,7 +390,11 @@ const Action kActions[] = {
     {"LearnASkillPoint", [] { return learn(game().skillPoints.at(1)) == LearningOutcome::Learned; }},
     {"PayForAWaveSkip", [] { return payForWaveSkip(kWaveSkips[0]) == SkipPayment::Paid; }},
     {"CaptureAMap", [] { return captureMap(*game().getMap(3)); }},
-    {"CollectTaxes", [] { return collectTaxes(readyCastles()); }},
+    {"CollectTaxes",
+     [] {
+         followPeriods(game().getMap(1)->getZone());
+         return collectTaxes(readyCastles());
+     }},
     {"WinOnTheMap",
      [] {
          game().currentMap = game().getMap(21);

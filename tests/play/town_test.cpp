@@ -103,18 +103,18 @@ TEST_F(WorldTown, TheWorkshopsOpenAtTheirWavesAndBackLeavesOneScreenAtATime) {
     EXPECT_TRUE(player.sees("Button_Battle"));
 }
 
-TEST_F(WorldTown, TheMayorKeepsHisTipsForWhenNoBuildingIsOpen) {
+TEST_F(WorldTown, TheMayorTalksOnWhileABuildingIsOpen) {
     player.save.atWave(50);
     player.start();
     player.tap("Button_ToTown");
     ASSERT_TRUE(player.waitUntil([&] { return player.sees("Panel_Tip"); }, 7.1f));
     player.tap("Button_Merchant");
     player.step();
-    EXPECT_FALSE(player.sees("Panel_Tip"));
-    constexpr float kLongerThanTwoTips = 2 * (7 + 15);
-    EXPECT_FALSE(player.waitUntil([&] { return player.sees("Panel_Tip"); }, kLongerThanTwoTips));
-    player.back();
+    EXPECT_TRUE(player.sees("Panel_Tip"));
+    EXPECT_TRUE(player.waitUntil([&] { return !player.sees("Panel_Tip"); }, 7.1f));
     EXPECT_TRUE(player.waitUntil([&] { return player.sees("Panel_Tip"); }, 15.1f));
+    EXPECT_TRUE(player.sees("MerchantLayer"));
+    player.screenshot("town/tip_beneath_the_merchant");
 }
 
 TEST_F(WorldTown, ABlueprintIsResearchedIntoACharacter) {

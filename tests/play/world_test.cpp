@@ -13,6 +13,7 @@
 #include "ui/battle/end_dialog.h"
 #include "ui/framework/notifications.h"
 #include "ui/world/lucky_wheel_screen.h"
+#include "ui/world/map/map_info.h"
 #include "ui/world/map/map_looks.h"
 #include "ui/world/map/map_screen.h"
 #include "ui/world/shop_screen.h"
@@ -86,6 +87,12 @@ TEST_F(WorldMap, ACastleIsTakenAndPaysItsTaxEachPeriod) {
     engine::clock::advance(map(kCastle).getTaxTime());
     player.step();
     EXPECT_TRUE(player.sees("SpriteCoin"));
+    engine::clock::advance(-1);
+    player.step();
+    EXPECT_FALSE(player.sees("SpriteCoin"));
+    EXPECT_FALSE(map(kNextCastle).getIsCompleteTaxTime());
+    engine::clock::advance(1);
+    player.step();
     player.tap("Button_CollectAll");
     player.back();
     EXPECT_EQ(player.text("HudLayer/Text_Coin"), coinToShortString(before + 2 * tax));
@@ -118,8 +125,30 @@ TEST_F(WorldMap, ADungeonGivesAChestAndClosesForItsTime) {
     EXPECT_EQ(player.notice(), localized("title_noti_dungeon_time"));
     EXPECT_FALSE(player.sees("Panel_Info"));
     engine::clock::advance(map(kDungeon).getTaxTime());
+    player.step();
     tapOnMap(player, marker(kDungeon));
     EXPECT_EQ(player.text("Panel_Info/Text_Level"), "LV.1");
+}
+
+TEST_F(WorldMap, APlaceOfAnUnknownKindKeepsWhatThePanelShowedAndDescribesNothing) {
+    captured(kCastle);
+    openAt(50);
+    tapOnMap(player, marker(kCastle));
+    const std::string title = player.text("Panel_Info/Sprite_NameBoard/Text_Name");
+    auto& picture = dynamic_cast<engine::Sprite&>(*player.find("Panel_Info/Sprite_Avatar"));
+    const engine::SpriteFramePtr shown = picture.frame();
+    ASSERT_FALSE(picture.children().empty());
+
+    MapData odd = map(kCastle);
+    odd.setType(static_cast<MapType>(4));
+    loadMapInfo(*player.find("Panel_Info"), odd);
+    EXPECT_EQ(player.text("Panel_Info/Sprite_NameBoard/Text_Name"), title);
+    EXPECT_EQ(picture.frame(), shown);
+    EXPECT_TRUE(picture.children().empty());
+    EXPECT_TRUE(player.sees("Panel_Info/Button_Battle") && player.sees("Panel_Info/Text_Power"));
+    for (const char* row : {"Text_TaxTime", "Text_Coin", "Text_Level"})
+        EXPECT_FALSE(player.sees(std::string("Panel_Info/") + row)) << row;
+    EXPECT_EQ(player.text("Panel_Info/RichTextDescriptionSkill"), "");
 }
 
 TEST_F(WorldMap, ABattleThatIsGivenUpChangesNothing) {

@@ -124,6 +124,20 @@ TEST_F(RenderAnimator, ALoopAnnouncesEveryRoundAtThisUnitsOwnSpeed) {
     EXPECT_EQ(state(), "dead");
 }
 
+// A unit that nothing draws waits the state's own time for its blow, whatever the speed factor says.
+TEST_F(RenderAnimator, ASpeedFactorHastensTheBlowOnlyOfAUnitThatPlaysTheState) {
+    const GameObjectPtr bare = world.makeObject();
+    AnimatorComp* unseen = addAnimator(bare);
+    for (AnimatorComp* each : {animator, unseen}) {
+        each->getAnimateData("attack")->setScaleTime(2);
+        each->setTrigger("attack");
+    }
+    EXPECT_THAT(triggersWithin(5), ElementsAre(3, 5));
+    ASSERT_EQ(triggers.size(), 2u);
+    EXPECT_EQ(triggers[0].object, unit);
+    EXPECT_EQ(triggers[1].object, bare);
+}
+
 TEST_F(RenderAnimator, AChangeIsHeardOnceItOpensARouteHoweverManyChangesCameBefore) {
     play(2, kEighth);
     for (const float speed : {-0.1f, -0.5f, 0.f})

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/effects/armature_data.h"
 #include "render/battle_camera.h"
 #include "render/drawn_world.h"
 #include "render/sound/sound_comp.h"
@@ -82,6 +83,58 @@ TEST_F(RenderDrawables, MissingArtIsLoggedOnceAndNodesOutliveTheirLayer) {
     mark->setPosition({0, 40});
     EXPECT_EQ(mark->getSprite()->parent(), &spriteOf(object));
     EXPECT_EQ(mark->getSprite()->position(), Vec2(0, 40));
+}
+
+TEST_F(RenderDrawables, APictureComesFromTheSheetsOrFromItsOwnFileAsItsFlagSays) {
+    test::TemporaryAssets assets;
+    assets.write("art/sheet.plist", R"(<plist><dict><key>texture</key><string>sheet.png</string><key>frames</key>
+        <dict><key>a</key><string>0 0 1 1</string><key>b</key><string>1 0 1 1</string></dict></dict></plist>)");
+    assets.writePicture("art/sheet.png", {{engine::kWhite, engine::kBlack}}, 1);
+    ASSERT_TRUE(engine::loadSpriteSheet("art/sheet.plist"));
+    const test::CapturedLog log;
+    const auto add = [&](bool isFrameCached, const std::string& name) {
+        return world.makeObject()->add<SpriteComp>([&](SpriteComp& added) {
+            added.setIsFrameCached(isFrameCached);
+            added.setTextureName(name);
+        });
+    };
+    EXPECT_EQ(add(true, "art/sheet.png")->getSprite()->frame(), nullptr);
+    EXPECT_NE(add(false, "art/sheet.png")->getSprite()->frame(), nullptr);
+    EXPECT_EQ(add(false, "a")->getSprite()->frame(), nullptr);
+    EXPECT_EQ(log.warnings().size(), 1u);
+
+    auto* sheetPicture = add(true, "a");
+    EXPECT_EQ(sheetPicture->getSprite()->frame(), engine::findSpriteFrame("a"));
+    sheetPicture->setTextureName("b");
+    sheetPicture->setTextureName("absent");
+    EXPECT_EQ(sheetPicture->getSprite()->frame(), engine::findSpriteFrame("b"));
+}
+
+TEST_F(RenderDrawables, ANewArmatureNameShowsTheNewArmatureAtOnceInPlaceOfTheOld) {
+    test::TemporaryAssets assets;
+    assets.writePicture("tex.png", {{engine::kWhite}}, 10);
+    assets.write("tex.json", R"({"texture": "tex.png", "frames": {"hand": [0, 0, 10, 10]}})");
+    assets.write("ske.json", R"({"armatures": [{"name": "golem", "bones": [{"name": "body"}],
+        "parts": [{"bone": "body", "frame": "hand"}], "animations": [{"name": "swing", "duration": 0.5}]}]})");
+    ASSERT_TRUE(engine::loadArmatures("boss", "ske.json", "tex.json"));
+    const GameObjectPtr golem = world.makeObject({40, 0, 0});
+    golem->addToLayer(world.layer(), 1);
+    auto* armature = golem->add<ArmatureComp>([](ArmatureComp& added) { added.setArmatureName("golem"); });
+    const engine::Ref<engine::Node> first = armature->getNode();
+    ASSERT_TRUE(first);
+
+    armature->setArmatureName("golem");
+    EXPECT_NE(armature->getNode(), first.get());
+    EXPECT_EQ(first->parent(), nullptr);
+    ASSERT_TRUE(armature->getNode());
+    EXPECT_EQ(armature->getNode()->parent(), &world.layer());
+    EXPECT_EQ(armature->getNode()->position(), first->position());
+    EXPECT_EQ(nodeOf(*golem), armature->getNode());
+
+    const test::CapturedLog log;
+    armature->setArmatureName("absent");
+    EXPECT_EQ(armature->getNode(), nullptr);
+    EXPECT_EQ(log.warnings().size(), 1u);
 }
 
 TEST_F(RenderDrawables, OnlyTheFirstEmitterIsStoppedOnceItsTimeIsBelowZero) {
@@ -177,6 +230,14 @@ TEST_F(RenderSound, AKeyPlaysItsFirstEntryAtThePlayersVolume) {
     using testing::FieldsAre;
     EXPECT_THAT(engine::audio::voices(), testing::ElementsAre(FieldsAre(_, "sound/click.mp3", Repeat::Forever, 0.25f),
                                                               FieldsAre(_, "sound/close.mp3", Repeat::Once, 0.5f)));
+
+    // A map that is missing or damaged silences the object, and nothing is said of it.
+    for (const std::string& url : {std::string("absent.json"), world.writeFile("damaged.json", "[{")}) {
+        sound.setSoundUrl(url);
+        sound.playSound("die");
+    }
+    EXPECT_EQ(engine::audio::voices().size(), 2u);
+    EXPECT_THAT(log.warnings(), testing::IsEmpty());
 }
 
 } // namespace

@@ -16,9 +16,13 @@ protected:
         world.addSystems<AnimatorSystem, CParticleSystem, ShaderDestroySystem, ShaderSystem, SubSpriteSystem>();
     }
 
-    GameObjectPtr makeSprite(const std::string& picture = {}, Vec3 position = Vec3(0)) {
+    /// Shows a picture file, or a frame of the loaded sheets.
+    GameObjectPtr makeSprite(const std::string& picture = {}, Vec3 position = Vec3(0), bool isFrameCached = false) {
         GameObjectPtr object = world.makeObject(position);
-        object->add<SpriteComp>([&](SpriteComp& sprite) { sprite.setTextureName(picture); });
+        object->add<SpriteComp>([&](SpriteComp& sprite) {
+            sprite.setIsFrameCached(isFrameCached);
+            sprite.setTextureName(picture);
+        });
         object->addToLayer(world.layer(), 1);
         return object;
     }

@@ -94,7 +94,7 @@ TEST_F(RenderShaderPixels, EveryShaderBuildsAndChangesThePictureExceptTheDefault
     for (int number = 0; number <= static_cast<int>(ShaderType::ColorizeYellow); ++number) {
         const auto type = static_cast<ShaderType>(number);
         const int row = number / kColumns;
-        const GameObjectPtr unit = makeSprite(kPicture, Vec3(90 + 144 * (number % kColumns), 520 - 260 * row, 0));
+        const GameObjectPtr unit = makeSprite(kPicture, Vec3(90 + 144 * (number % kColumns), 520 - 260 * row, 0), true);
         const engine::Image plain = stage.capture();
 
         if (type == ShaderType::FlickeringOnceTime)
@@ -124,7 +124,7 @@ TEST_F(RenderShaderPixels, TheSpotlightDimsAllButItsSpot) {
 
 TEST_F(RenderShaderPixels, AShockWaveBendsThePictureUntilItsTimeIsUp) {
     for (int place = 0; place < 12; ++place)
-        makeSprite(kPicture, Vec3(120 + 100 * place, 375, 0));
+        makeSprite(kPicture, Vec3(120 + 100 * place, 375, 0), true);
     const engine::Image plain = stage.capture();
 
     ShaderPostEffectManager& effects = ShaderPostEffectManager::instance();

@@ -216,6 +216,11 @@ void Player::back() {
     step();
 }
 
+void Player::pressEnter() {
+    stage_->key(engine::Key::Enter);
+    step();
+}
+
 void Player::type(std::string_view text) {
     stage_->text(text);
     step();

@@ -91,6 +91,7 @@ public:
     void moveTo(Vec2 point);
     void lift();
     void back();
+    void pressEnter();
     void type(std::string_view text);
 
     // Looking

@@ -9,6 +9,10 @@
 #include <string_view>
 #include <vector>
 
+namespace engine {
+class Value;
+} // namespace engine
+
 namespace ferrowick {
 
 class JsonWriter;
@@ -91,6 +95,8 @@ public:
     bool operator==(const ComponentDataHandler&) const = default;
 
 private:
+    friend void setDataFromValueMap(ComponentDataHandler& record, const engine::Value& map);
+
     bool readValue(JsonValue json);
     void writeValue(JsonWriter& json) const;
 };

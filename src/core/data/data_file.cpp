@@ -11,6 +11,9 @@ namespace {
 /// Wave files are encrypted twice.
 constexpr int kMostEnvelopes = 2;
 
+constexpr std::string_view kBuildOutput = "build/dev/assets";
+constexpr std::string_view kSources = "Resources";
+
 std::string_view upToZeroByte(std::string_view text) { return text.substr(0, text.find('\0')); }
 
 bool isPlainJson(std::string_view text) {
@@ -32,17 +35,22 @@ std::string CoreUtils::encrypt(std::string_view text, std::string_view key) {
     return engine::encodeBase64(engine::encryptXxtea(text, key));
 }
 
-JsonDocument readDataFile(const std::string& path) {
+JsonDocument readDataFile(const std::string& path, engine::Complaint complaint) {
     std::string text = engine::files::readAsset(path);
     for (int envelope = 0; envelope < kMostEnvelopes && !isPlainJson(text); ++envelope)
         text = CoreUtils::decrypt(text, dataFileKey());
-    return JsonDocument::parse(text, path);
+    return JsonDocument::parse(text, path, complaint);
 }
 
 bool writeAuthoredFile(const std::string& path, std::string_view text) {
     std::string target = engine::files::assetPath(path).string();
-    replace(target, "build/dev/assets", "Resources");
+    replace(target, kBuildOutput, kSources);
     return engine::files::writeAtomically(target, text);
+}
+
+bool isInBuildOutput(const std::string& path) {
+    return engine::files::assetExists(path) &&
+           engine::files::assetPath(path).string().find(kBuildOutput) != std::string::npos;
 }
 
 JsonValue DataFileCache::load(const std::string& path) {

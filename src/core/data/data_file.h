@@ -17,12 +17,15 @@ struct CoreUtils {
 };
 
 /// Reads and parses a JSON asset, whether it is plain or encrypted under the data-file key.
-/// A missing or malformed file is logged and gives a document whose root is missing.
-JsonDocument readDataFile(const std::string& path);
+/// A missing or malformed file is logged, unless `complaint` says otherwise, and gives a document whose root is
+/// missing.
+JsonDocument readDataFile(const std::string& path, engine::Complaint complaint = engine::Complaint::Logged);
 
 /// Writes a data file for the authoring tools. An asset of a development build is redirected from the build's
 /// output, which the next build overwrites, to the project's "Resources". False when it cannot be written.
 bool writeAuthoredFile(const std::string& path, std::string_view text);
+/// Whether the asset is found in a development build's output, from which `writeAuthoredFile` redirects it.
+bool isInBuildOutput(const std::string& path);
 
 /// Parsed data files by full path. All units of a kind share their files, and units are made all through a battle,
 /// so each file is read once; so is a missing one. The values stay valid as long as the cache.

@@ -3,6 +3,8 @@
 #include "core/data/data_file.h"
 #include "engine/base/files.h"
 
+#include <iterator>
+
 namespace ferrowick {
 
 using engine::Value;
@@ -62,12 +64,12 @@ ValueMap convertToValueMap(const ComponentDataHandler& record) {
 }
 
 void setDataFromValueMap(ComponentDataHandler& record, const Value& map) {
-    record = ComponentDataHandler(map["name"].asString());
+    record.Name_ = map["name"].asString();
     const Value& value = map["value"];
     switch (const auto kind = static_cast<Kind>(map["type"].asInt())) {
     case Kind::String:
     case Kind::GameObject:
-        record.setData(value.asString());
+        record.StringData_ = value.asString();
         record.setType(kind);
         break;
     case Kind::Bool: record.setData(value.asBool()); break;
@@ -78,12 +80,14 @@ void setDataFromValueMap(ComponentDataHandler& record, const Value& map) {
     case Kind::AlternativeFloat: record.setData(value.asFloat()); break;
     case Kind::IntList: record.setData(listOf(value, &Value::asInt)); break;
     case Kind::StringList: record.setData(listOf(value, &Value::asString)); break;
-    default:
-        Vec4 axes(0);
-        for (int axis = 0; axis < axisCountOf(kind); ++axis)
-            axes[axis] = value[kAxisNames[axis]].asFloat();
-        record.setVecData(axes);
+    case Kind::Vector2:
+    case Kind::Vector3:
+    case Kind::Vector4:
+        for (std::size_t axis = 0; axis < std::size(kAxisNames); ++axis)
+            record.VecData_[static_cast<int>(axis)] = value[kAxisNames[axis]].asFloat();
         record.setType(kind);
+        break;
+    default: record.setType(kind);
     }
 }
 
@@ -97,8 +101,9 @@ bool TagManager::saveTags() const {
     ValueList list;
     for (const auto& [name, value] : tags_)
         list.emplace_back(ValueMap{{"nameTag", name}, {"value", value}});
-    return engine::files::assetExists(kTagFile) ? writeAuthoredFile(kTagFile, engine::writePropertyList(list))
-                                                : saveFilePlistArray(list, kTagFile);
+    // Only a build's copy goes back to the sources; any other one is left as it was found.
+    return isInBuildOutput(kTagFile) ? writeAuthoredFile(kTagFile, engine::writePropertyList(list))
+                                     : saveFilePlistArray(list, kTagFile);
 }
 
 std::string TagManager::getTagName(int value) const {

@@ -17,6 +17,7 @@ bool saveFilePlistDictionary(const engine::ValueMap& values, const std::string& 
 
 /// A component value with the same members as its JSON form. A member that is missing reads as 0, false or empty.
 engine::ValueMap convertToValueMap(const ComponentDataHandler& record);
+/// Sets the name, the kind and the slot of that kind; the other slots and the component's name stay as they were.
 void setDataFromValueMap(ComponentDataHandler& record, const engine::Value& map);
 
 /// The names that the authoring tools show for tag numbers. "None" is always -1.

@@ -3,6 +3,7 @@
 #include "core/singleton.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -25,8 +26,12 @@ class EventChannel {
 public:
     void add(std::unique_ptr<VxEventListener> listener);
 
-    /// The listener hears nothing more, but lives on until no dispatch is running.
-    void remove(const VxEventListener* listener);
+    /// The listener hears nothing more, but lives on until no dispatch is running. A listener of an earlier
+    /// `generation` is gone already.
+    void remove(const VxEventListener* listener, std::uint64_t generation);
+    /// Removes every listener, as `remove` does each.
+    void clear();
+    std::uint64_t generation() const { return generation_; }
 
     template <bool kReachesNewcomers>
     void dispatch(const void* event) {
@@ -46,14 +51,16 @@ private:
     std::vector<std::unique_ptr<VxEventListener>> listeners_;
     std::vector<std::unique_ptr<VxEventListener>> removed_;
     int runningDispatches_ = 0;
+    /// Counts the clearings, so that a subscription never ends a later listener that took the address of its own.
+    std::uint64_t generation_ = 0;
 };
 
 /// Keeps a listener on the bus and takes it off when it dies. It may outlive the bus.
 class [[nodiscard]] Subscription {
 public:
     Subscription() = default;
-    Subscription(std::weak_ptr<EventChannel> channel, const VxEventListener* listener)
-        : channel_(std::move(channel)), listener_(listener) {}
+    Subscription(std::weak_ptr<EventChannel> channel, const VxEventListener* listener, std::uint64_t generation)
+        : channel_(std::move(channel)), listener_(listener), generation_(generation) {}
     Subscription(Subscription&&) noexcept = default;
     Subscription& operator=(Subscription&& other) noexcept;
     ~Subscription() { cancel(); }
@@ -63,6 +70,7 @@ public:
 private:
     std::weak_ptr<EventChannel> channel_;
     const VxEventListener* listener_ = nullptr;
+    std::uint64_t generation_ = 0;
 };
 
 /// The bus. Most code goes through `publish` and `Subscriptions`.
@@ -85,6 +93,17 @@ public:
         return addListener(channelOf<Event>(), std::make_unique<Listener>(std::move(callback)));
     }
 
+    /// Takes every listener off the event's class, whose subscriptions then end nothing. The classes that reach
+    /// newcomers keep theirs: they are walked as lists of their own, which only `removeTrigger` clears.
+    template <class Event>
+    void removeEvent() {
+        if constexpr (!requires { Event::kReachesNewcomers; })
+            clearChannel(channelOf<Event>());
+    }
+
+    /// Takes every listener off the changes of trigger parameters.
+    void removeTrigger();
+
     /// A listener that subscribes during the dispatch first hears the next event, unless the event's class
     /// declares `kReachesNewcomers`.
     template <class Event>
@@ -104,6 +123,7 @@ private:
     }
 
     Subscription addListener(std::size_t channel, std::unique_ptr<VxEventListener> listener);
+    void clearChannel(std::size_t channel);
 
     bool isReady_ = true;
     std::vector<std::shared_ptr<EventChannel>> channels_;

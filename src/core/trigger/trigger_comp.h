@@ -27,7 +27,8 @@ public:
     /// Adds the "paramaters" of a trigger file.
     void declareParams(JsonValue parameters);
 
-    /// Sets them back to the file's values and only then announces it, so that no condition sees half a reset.
+    /// Sets them back to the file's values and only then announces it, so that no condition sees half a reset: a
+    /// triggered skill would otherwise find its parameter still set while an earlier one is put back, and fire again.
     void resetParams(JsonValue parameters);
 
     /// Builds a trigger file's list of conditions over the parameters declared so far.

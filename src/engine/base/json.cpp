@@ -80,20 +80,24 @@ std::optional<std::vector<float>> JsonValue::toFloats() const {
     return isArray() ? std::optional(std::move(numbers)) : std::nullopt;
 }
 
-JsonDocument JsonDocument::parse(std::string_view text, std::string_view source) {
+JsonDocument JsonDocument::parse(std::string_view text, std::string_view source, Complaint complaint) {
     // The iterative parser keeps deeply nested input off the call stack.
     constexpr unsigned kFlags = rapidjson::kParseIterativeFlag | rapidjson::kParseFullPrecisionFlag;
     auto parsed = std::make_shared<rapidjson::Document>();
     parsed->Parse<kFlags>(std::string(text).c_str());
 
     JsonDocument result;
-    if (text.empty())
-        warn("{}: missing or empty", source);
-    else if (parsed->HasParseError())
-        warn("{}: {} (offset {})", source, rapidjson::GetParseError_En(parsed->GetParseError()),
-             parsed->GetErrorOffset());
-    else
+    const bool isLogged = complaint == Complaint::Logged;
+    if (text.empty()) {
+        if (isLogged)
+            warn("{}: missing or empty", source);
+    } else if (parsed->HasParseError()) {
+        if (isLogged)
+            warn("{}: {} (offset {})", source, rapidjson::GetParseError_En(parsed->GetParseError()),
+                 parsed->GetErrorOffset());
+    } else {
         result.document_ = std::move(parsed);
+    }
     return result;
 }
 

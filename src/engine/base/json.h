@@ -75,13 +75,17 @@ private:
     const rapidjson::Value* value_ = nullptr;
 };
 
+/// Whether a text that cannot be read is written to the log.
+enum class Complaint { Logged, Silent };
+
 /// A parsed JSON text. Copies share the parsed tree.
 class JsonDocument {
 public:
     JsonDocument() = default;
 
-    /// An empty or malformed text is logged under the name of its source and gives a document whose root is missing.
-    static JsonDocument parse(std::string_view text, std::string_view source);
+    /// An empty or malformed text is logged under the name of its source, unless `complaint` says otherwise, and gives
+    /// a document whose root is missing.
+    static JsonDocument parse(std::string_view text, std::string_view source, Complaint complaint = Complaint::Logged);
 
     JsonValue root() const;
     JsonValue operator[](std::string_view member) const { return root()[member]; }

@@ -106,6 +106,10 @@ SpriteFramePtr findSpriteFrame(std::string_view name) { return findOrEmpty(sheet
 SpriteFramePtr findPicture(std::string_view name) {
     if (auto frame = findSpriteFrame(name))
         return frame;
+    return findPictureFile(name);
+}
+
+SpriteFramePtr findPictureFile(std::string_view name) {
     return findLiveOrLoad(wholePictures, name,
                           [name] { return makeSpriteFrame(std::string(name), loadTexture(name)); });
 }

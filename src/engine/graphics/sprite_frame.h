@@ -56,6 +56,8 @@ bool loadSpriteSheet(std::string_view file);
 SpriteFramePtr findSpriteFrame(std::string_view name);
 /// The frame called `name` or else the whole picture file of that name; null when there is neither.
 SpriteFramePtr findPicture(std::string_view name);
+/// Only the whole picture file; null when it is missing.
+SpriteFramePtr findPictureFile(std::string_view name);
 
 struct FrameAnimation {
     std::vector<SpriteFramePtr> frames;

@@ -52,7 +52,10 @@ bool EditBox::onKey(Key key) {
     if (key == Key::Backspace) {
         const std::u32string characters = decodeUtf8(text());
         edit(encodeUtf8(characters.substr(0, characters.size() - 1)));
-    } else if (key == Key::Enter || key == Key::Back) {
+    } else if (key == Key::Enter) {
+        setEditing(false);
+        notify(onReturn);
+    } else if (key == Key::Back) {
         setEditing(false);
     }
     return true;

@@ -19,6 +19,8 @@ public:
     std::function<void()> onEditingBegan;
     std::function<void(const std::string& text)> onTextChanged;
     std::function<void()> onEditingEnded;
+    /// Told after `onEditingEnded` when Enter ended the editing.
+    std::function<void()> onReturn;
 
     const std::string& text() const { return label_->text(); }
     /// What exceeds the limit is cut off.

@@ -44,7 +44,8 @@ public:
 
     /// Until its timer runs out, by the clock as it stands now. A start that cannot be read is long past.
     std::time_t getSecondsLeft() const;
-    bool getIsCompleteTaxTime() const { return getSecondsLeft() == 0; }
+    /// Whether the world map has seen the timer run out: the tax is due, or the dungeon open. Never saved.
+    PROPERTY(bool, IsCompleteTaxTime, false);
 
     bool isCaptured() const { return getCurrentLevel() > 0; }
     /// There is nothing more to win here. A forest never gets that far.

@@ -25,7 +25,8 @@ MerchantOutcome buyFromMerchant(MerchandiseData& good) {
         return MerchantOutcome::NoGems;
     const MerchandiseTypeData* type = game.getMerchandiseType(good.getMerchandiseType());
     CommonItemData* packed = game.getCommonItem(good.getItemId());
-    if (!type || (type->isItemPack() && !packed))
+    // A good that is stocked needs neither; one that takes effect at once would otherwise be paid for and give nothing.
+    if (good.getIsUseAfterBuy() && (!type || (type->isItemPack() && !packed)))
         return MerchantOutcome::Undeliverable;
 
     Transaction purchase;

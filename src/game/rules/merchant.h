@@ -15,7 +15,7 @@ std::vector<MerchandiseData*> goodsOnOffer(int merchandiseType);
 enum class MerchantOutcome {
     Bought,
     NoGems,
-    /// The design lacks the good's type, or the item that it is a pack of.
+    /// The good takes effect at purchase, and the design lacks its type or the item that it is a pack of.
     Undeliverable,
     Failed,
 };

@@ -48,7 +48,24 @@ bool captureMap(MapData& map) {
         game.insertMap(map);
     else
         game.updateMap(map);
-    return capture.commit();
+    if (!capture.commit())
+        return false;
+
+    // A dungeon's rest starts now; a castle taken for the first time pays at once, as a forest counts as paid.
+    if (map.getType() == MapType::Dungeon)
+        map.setIsCompleteTaxTime(map.getSecondsLeft() == 0);
+    else if (isFirst || (map.getType() == MapType::Castle && map.getSecondsLeft() == 0))
+        map.setIsCompleteTaxTime(true);
+    return true;
+}
+
+void followPeriods(int zone) {
+    for (MapData& map : BrindorGame::instance().maps) {
+        const bool hasPeriod =
+            map.getType() == MapType::Castle ? map.isCaptured() : map.getType() == MapType::Dungeon && isRevealed(map);
+        if (map.getZone() == zone && hasPeriod)
+            map.setIsCompleteTaxTime(map.getSecondsLeft() == 0);
+    }
 }
 
 bool isTaxReady(const MapData& map) {
@@ -88,6 +105,8 @@ bool collectTaxes(const std::vector<MapData*>& castles) {
     publish(CollectTaxEvent{.coin = total});
     if (!collection.commit())
         return false;
+    for (MapData* castle : castles)
+        castle->setIsCompleteTaxTime(false);
     publish(ChangeCoinGemEvent{});
     return true;
 }

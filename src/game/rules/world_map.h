@@ -18,6 +18,10 @@ bool isOnWorldMap(BattleMode mode);
 /// Raises a map by one level and saves it. A castle's first tax is ready at once; a dungeon closes for its time.
 bool captureMap(MapData& map);
 
+/// Marks the timers of the zone's captured castles and shown dungeons as run out, or as running again after the
+/// clock has gone back.
+void followPeriods(int zone);
+
 bool isTaxReady(const MapData& map);
 /// The castles whose tax is ready.
 std::vector<MapData*> readyCastles();

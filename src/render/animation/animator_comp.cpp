@@ -165,11 +165,17 @@ void AnimatorComp::runAnimate() {
 
     AnimateData& state = *CurrentAnimate_;
     const float speed = state.getScaleTime() > 0 ? state.getScaleTime() : 1;
-    state.setTriggerTime(state.getBaseTriggerTime() / speed);
-    triggerTime_ = state.getTriggerTime();
     loops_ = state.getIsLoop();
+    // The speed factor shortens the wait for the blow only where something plays at that speed; a unit drawn by
+    // neither a sprite nor an armature keeps the state's time as it stands.
+    triggerTime_ = state.getTriggerTime();
+    const auto rescaleTrigger = [&] {
+        state.setTriggerTime(state.getBaseTriggerTime() / speed);
+        triggerTime_ = state.getTriggerTime();
+    };
 
     if (engine::Sprite* shown = sprite()) {
+        rescaleTrigger();
         auto animate = FrameAnimationLibrary::getAnimate(
             graph_->animationOf(CurrentAnimate_ - states_.data(), state.getAnimateName()), state.getAnimateName());
         if (!animate) {
@@ -193,6 +199,7 @@ void AnimatorComp::runAnimate() {
         armature->play(state.getAnimateName(), state.getIsLoop() ? engine::Armature::kForever : 1);
         state.setBaseAnimateDuration(armature->getAnimDuration() / speed);
         armature->setTimeScale(speed);
+        rescaleTrigger();
     }
 }
 

@@ -21,6 +21,16 @@ void ParticleComp::setPosition(Vec2 drawnPosition) {
 
 engine::Ref<engine::Node> ParticleComp::makeNode() { return engine::makeRef<engine::ParticleEmitter>(FileUrl_); }
 
+void ArmatureComp::setArmatureName(std::string name) {
+    ArmatureName_ = std::move(name);
+    if (!isAttached())
+        return;
+    if (const GameObjectPtr object = getGameObject()) {
+        hide(*object);
+        show(*object);
+    }
+}
+
 void ArmatureComp::play(std::string_view animation, int playTimes) {
     if (node() && !node()->play(animation, playTimes))
         engine::warn("missing animation {} of armature {}", animation, ArmatureName_);

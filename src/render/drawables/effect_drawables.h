@@ -42,9 +42,10 @@ class ArmatureComp final : public Drawable<ArmatureComp, ComponentType::Armature
 public:
     ArmatureComp() : Drawable(Count::Any) {}
 
-    /// Takes effect at attach.
-    PROPERTY(std::string, ArmatureName);
+    READONLY_PROPERTY(std::string, ArmatureName);
     DATA_FIELDS(ArmatureName);
+    /// Once attached, shows the new armature at once in place of the old one.
+    void setArmatureName(std::string name);
 
     /// `playTimes` 0 repeats for ever.
     void play(std::string_view animation, int playTimes);

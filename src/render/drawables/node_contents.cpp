@@ -9,12 +9,16 @@ namespace ferrowick {
 void PictureContent::setTextureName(std::string name) {
     TextureName_ = std::move(name);
     if (engine::Sprite* sprite = getSprite())
-        if (auto picture = engine::findPicture(TextureName_))
-            sprite->setFrame(std::move(picture));
+        if (auto shown = picture())
+            sprite->setFrame(std::move(shown));
+}
+
+engine::SpriteFramePtr PictureContent::picture() const {
+    return IsFrameCached_ ? engine::findSpriteFrame(TextureName_) : engine::findPictureFile(TextureName_);
 }
 
 engine::Ref<engine::Sprite> PictureContent::makeSprite() const {
-    auto sprite = engine::makeRef<engine::Sprite>(TextureName_);
+    auto sprite = engine::makeRef<engine::Sprite>(picture());
     sprite->setAdditive(IsBlendAdd_);
     return sprite;
 }

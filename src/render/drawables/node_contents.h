@@ -16,7 +16,8 @@ namespace ferrowick {
 /// A picture, from a sprite sheet or from a file of its own.
 class PictureContent {
 public:
-    /// Which of the two `TextureName` names. The engine finds either, so this changes nothing.
+    /// Whether `TextureName` names a frame of a loaded sheet, rather than a picture file. Takes effect at the next
+    /// `setTextureName` and at attach.
     PROPERTY(bool, IsFrameCached);
     /// Takes effect at attach.
     PROPERTY(bool, IsBlendAdd);
@@ -29,6 +30,9 @@ public:
 protected:
     ~PictureContent() = default;
     engine::Ref<engine::Sprite> makeSprite() const;
+
+private:
+    engine::SpriteFramePtr picture() const;
 };
 
 /// A text in a TrueType font.

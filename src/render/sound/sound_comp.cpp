@@ -12,14 +12,13 @@ namespace {
 
 using SoundMap = SoundComp::SoundMap;
 
+/// A map that is missing or damaged is empty, and says so to no one: an object without sounds is silent.
 SoundMap readSoundMap(const std::string& path) {
-    const JsonDocument document = readDataFile(path);
+    const JsonDocument document = readDataFile(path, engine::Complaint::Silent);
     SoundMap map;
     for (const JsonValue entry : document.root()) {
         if (entry["key"].toString() && entry["sound"].toString())
             map.push_back({entry["key"].asString(), entry["sound"].asString()});
-        else
-            logSkippedEntry(path, "a sound without a key or a file");
     }
     return map;
 }

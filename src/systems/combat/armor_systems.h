@@ -9,10 +9,15 @@ namespace ferrowick {
 /// armour raises it toward double.
 class ArmorSystem final : public GameSystem {
 public:
-    void onStart() override { subscribe(&ArmorSystem::onCalculateDamage); }
+    void onStart() override {
+        subscribe(&ArmorSystem::onCalculateDamage);
+        subscribe(&ArmorSystem::onCalculateArmor);
+    }
 
 private:
     void onCalculateDamage(const CalculateDamageByArmor& hit);
+    /// Writes the target's armour into the record and nothing else.
+    void onCalculateArmor(const CalculateArmorEvent& asked);
 };
 
 /// Rolls whether a hit passes the target's armour by. A projectile uses its shooter's chances.

@@ -1,5 +1,6 @@
 #include "systems/motion/trajectory_systems.h"
 
+#include "components/combat/ranged_attack.h"
 #include "components/combat/trajectory.h"
 #include "components/effects/following.h"
 #include "core/scene/transform_comp.h"
@@ -98,6 +99,15 @@ void CurveMoveSystem::update(float dt) {
         transform->setPosition(position + flight->getVelocity() * dt);
         pointAlongFlight(*flight, *transform);
     }
+}
+
+void CurveMoveSystem::onHandleTrajectory(const HandleProjectileTrajectoryEvent& flight) {
+    auto* curve = componentOf<CurveMoveComp>(flight.object);
+    const auto* from = componentOf<TransformComp>(flight.object);
+    const auto* to = componentOf<TransformComp>(flight.target);
+    if (curve && from && to)
+        curve->setVelocity(
+            RangeAttackComp::calculateCurveTrajectory(from->getPosition(), to->getPosition(), curve->getGravity()));
 }
 
 void RocketMovementSystem::update(float dt) {

@@ -3,6 +3,7 @@
 #include "components/effects/movement.h"
 #include "components/effects/visual_effects.h"
 #include "core/ecs/game_system.h"
+#include "core/events/object_events.h"
 
 // These systems only carry on a flight. Whoever fires an object gives it its first velocity or its target.
 
@@ -11,7 +12,12 @@ namespace ferrowick {
 /// Flies arcing and straight projectiles, turns them along their course and ends the flight at the ground.
 class CurveMoveSystem final : public ComponentSystem<CurveMoveComp> {
 public:
+    void onStart() override { subscribe(&CurveMoveSystem::onHandleTrajectory); }
     void update(float dt) override;
+
+private:
+    /// Sends the object on the arc that lands on the target.
+    void onHandleTrajectory(const HandleProjectileTrajectoryEvent& flight);
 };
 
 /// Steers rockets at a bounded turn rate: to and fro about their swing point, then onto their target.

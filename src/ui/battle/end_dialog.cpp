@@ -5,7 +5,6 @@
 #include "game/language_manager.h"
 #include "game/rules/battle_rewards.h"
 #include "game/rules/world_map.h"
-#include "render/sound/sound_manager.h"
 #include "ui/framework/notifications.h"
 #include "ui/hero/inventory/item_picture.h"
 
@@ -28,7 +27,6 @@ GLayerEndGame::GLayerEndGame(BattleMode battleMode, BattleEnd typeEnd) : GUILaye
     view().setVisible("Panel_Victory", isVictory);
     view().setVisible("Panel_Defeat", !isVictory);
     playTimeline();
-    SoundManager::instance().playEffect(isVictory ? "sound/victory.mp3" : "sound/defeat.mp3");
     run(after(isVictory ? kVictorySeconds : kDefeatSeconds, [this, isVictory, battleMode] {
         if (!isVictory || !awardPrize(battleMode))
             close();
@@ -64,7 +62,6 @@ void GLayerEndGame::showAward(const std::string& titleKey, std::string_view name
     view().setVisible("Panel_Victory", false);
     const View award = view("Node_Award");
     award->setVisible(true);
-    SoundManager::instance().playEffect("sound/reward.mp3");
 
     award.setText("Text_Title", localizedCapitals(titleKey));
     award["Text_Title"]->run(parallel(moveTo(kEntrySeconds, {0, staging.titleHeight}), scaleTo(kEntrySeconds, 1)));

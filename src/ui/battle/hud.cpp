@@ -64,6 +64,8 @@ void GLayerHUD::onUpdateRobotHud(const UpdateRobotHudEvent& update) {
         energy_.show(std::to_string(truncateToInt64(update.currentEnergy)), update.currentEnergy, update.maxEnergy);
 }
 
+void GLayerHUD::callBackLevelUp(int level, float /*progress*/) { level_.number->setText(std::to_string(level)); }
+
 void GLayerHUD::onUpdateLevelHud(const UpdateLevelHudEvent& update) {
     level_.show(levelText(update.level), static_cast<float>(update.currentExp), static_cast<float>(update.maxExp));
 }

@@ -19,6 +19,9 @@ public:
     /// A shop that is opened during a battle pauses it.
     void setIsPreBattle(bool isPreBattle) { isPreBattle_ = isPreBattle; }
 
+    /// Shows the level alone, and leaves its bar.
+    void callBackLevelUp(int level, float progress);
+
 private:
     /// A bar with a number on it.
     struct Gauge {

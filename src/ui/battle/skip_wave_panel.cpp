@@ -75,6 +75,8 @@ void SkipWavePanel::buy(const WaveSkip& skip) {
     // A finger may come down before the time is up and lift after it.
     if (!isOpen())
         return;
+    // The gems are taken before anything is announced: a save that fails would otherwise show the skip and begin the
+    // battle for a payment that was put back.
     const SkipPayment payment = payForWaveSkip(skip);
     if (payment == SkipPayment::NoGems)
         GLayerNotificationCoinGem::instance().showMesseage(PackType::Gem);

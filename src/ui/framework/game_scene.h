@@ -41,10 +41,15 @@ public:
     /// Has every open screen write its texts in the current language.
     void refreshTexts() const;
 
+    /// A number for whoever made the scene; the scene never reads it.
+    int getScreenTag() const { return screenTag_; }
+    void setScreenTag(int tag) { screenTag_ = tag; }
+
 private:
     bool holds(const GUILayer* screen) const;
 
     std::vector<engine::WeakRef<GUILayer>> screens_;
+    int screenTag_ = 0;
 };
 
 } // namespace ferrowick

@@ -106,6 +106,8 @@ void GUILayer::joinCurrentScene(int z) {
 GUITransition GUILayer::animatedTransition() const { return layout_.root ? transition_ : GUITransition::None; }
 
 void GUILayer::runTransitionIn() {
+    if (transition_ == GUITransition::None)
+        transitionTime_ = 0;
     const auto enterBy = [this](engine::Action change) {
         root_->run(sequence(std::move(change) | ease::backOut, call([this] { onLayerEnter(); })));
     };

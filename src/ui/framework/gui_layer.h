@@ -62,6 +62,9 @@ public:
 
     GUITransition getTypeTransistion() const { return transition_; }
     void setTypeTransistion(GUITransition transition) { transition_ = transition; }
+    /// Kept for whoever shows the screen: each transition runs at its own pace. An entry without one clears it.
+    float getTransitionTime() const { return transitionTime_; }
+    void setTransitionTime(float seconds) { transitionTime_ = seconds; }
 
     /// The layout's node at `path`, or its root.
     View view(std::string_view path = {}) const { return root_[path]; }
@@ -123,6 +126,8 @@ private:
     View root_;
     engine::Ref<engine::Panel> modalBackground_;
     GUITransition transition_ = GUITransition::None;
+    static constexpr float kDefaultTransitionSeconds = 0.3f;
+    float transitionTime_ = kDefaultTransitionSeconds;
     bool closed_ = false;
     bool resumesGame_ = false;
     Subscriptions subscriptions_;

@@ -30,6 +30,13 @@ std::string View::reportMissing(std::string_view path) const {
 
 std::string localizedCapitals(const std::string& key) { return engine::toCapitals(localized(key)); }
 
+void localizeWidget(engine::Label& label) { label.setText(localized(label.name())); }
+
+void localizeWidget(engine::Button& button) {
+    if (auto* caption = button.childByName<engine::Label>("Text"))
+        caption->setText(localized(button.name()));
+}
+
 void translate(const std::vector<engine::Caption>& captions) {
     for (const engine::Caption& caption : captions)
         if (caption.label)

@@ -69,6 +69,11 @@ private:
 /// The text of a key in the current language, in capitals.
 std::string localizedCapitals(const std::string& key);
 
+/// Gives the label the text, in the current language, that its own name is the key of.
+void localizeWidget(engine::Label& label);
+/// The same for a button's caption, its label "Text", keyed by the button's name. A button without one is left alone.
+void localizeWidget(engine::Button& button);
+
 /// Writes the texts of their keys, in the current language, into those captions that still exist.
 void translate(const std::vector<engine::Caption>& captions);
 

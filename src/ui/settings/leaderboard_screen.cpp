@@ -48,17 +48,13 @@ GLayerRanking::GLayerRanking()
 
 void GLayerRanking::bindNameBox() {
     const void* box = &nameBox_;
-    const auto offerChange = [this] { info_.button("Button_ChangeName").setEnabled(nameBox_.text() != myName_); };
     nameBox_.setPlaceholder("Name:", engine::kWhite);
     nameBox_.onEditingBegan = [box] { engine::trace("editBox {} DidBegin !", box); };
-    nameBox_.onTextChanged = [box, offerChange](const std::string& text) {
+    nameBox_.onTextChanged = [box](const std::string& text) {
         engine::trace("editBox {} TextChanged, text: {} ", box, text);
-        offerChange();
     };
-    nameBox_.onEditingEnded = [box, offerChange] {
-        engine::trace("editBox {} DidEnd !", box);
-        offerChange();
-    };
+    nameBox_.onEditingEnded = [box] { engine::trace("editBox {} DidEnd !", box); };
+    nameBox_.onReturn = [this] { info_.button("Button_ChangeName").setEnabled(nameBox_.text() != myName_); };
 }
 
 bool GLayerRanking::backkey() {

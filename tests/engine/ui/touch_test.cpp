@@ -159,7 +159,9 @@ TEST_F(EngineTouch, AnEditBoxTakesTypingOnlyWhileItIsEdited) {
     auto& box = place<EditBox>(scene(), kSquare, "", TextStyle{"fonts/main.ttf", 20});
     box.setMaxLength(3);
     int endings = 0;
+    int returns = 0;
     box.onEditingEnded = [&] { ++endings; };
+    box.onReturn = [&] { ++returns; };
 
     stage_.text("x");
     tap(kInside);
@@ -174,6 +176,7 @@ TEST_F(EngineTouch, AnEditBoxTakesTypingOnlyWhileItIsEdited) {
     tap(kInside);
     tap(kOutside);
     EXPECT_EQ(endings, 2);
+    EXPECT_EQ(returns, 1);
 }
 
 } // namespace

@@ -26,7 +26,8 @@ constexpr std::string_view kTownDesign = R"(
     INSERT INTO MerchandiseType(Id) VALUES(1), (8), (9);
     INSERT INTO Merchandise(Id, Type, Price, EffectTime, IsUseAfterBuy, IsActiveInstant, WaveUnlock, ItemId, ItemQuantity)
     VALUES(1, 1, 10, 60, 0, 1, 30, 0, 5), (2, 1, 10, 3600, 1, 1, 31, 0, 0), (3, 8, 10, 100, 1, 0, 99, 0, 0),
-          (4, 9, 10, 0, 1, 0, 1, 3, 5), (5, 9, 10, 0, 1, 0, 99, 77, 5), (6, 77, 10, 60, 1, 1, 99, 0, 0);
+          (4, 9, 10, 0, 1, 0, 1, 3, 5), (5, 9, 10, 0, 1, 0, 99, 77, 5), (6, 77, 10, 60, 1, 1, 99, 0, 0),
+          (7, 77, 10, 0, 0, 0, 99, 0, 0);
     INSERT INTO Tip(Id, IsExternal, WaveUnlock) VALUES(1, 0, 1), (2, 0, 30), (3, 0, 31), (4, 1, 31);
 )";
 
@@ -113,11 +114,14 @@ TEST_F(WorldTownRules, TheMerchantDeliversEachSortOfGood) {
     EXPECT_FALSE(game.getMerchandiseType(8)->getIsActive());
 }
 
-TEST_F(WorldTownRules, TheMerchantChargesNothingForWhatHeCannotDeliver) {
+TEST_F(WorldTownRules, TheMerchantChargesNothingForWhatHeCannotDeliverButStocksAnyGood) {
     BrindorGame& game = startWithGems(50);
     EXPECT_EQ(buy(5), MerchantOutcome::Undeliverable);
     EXPECT_EQ(buy(6), MerchantOutcome::Undeliverable);
     EXPECT_EQ(game.account.getGem(), 50);
+    EXPECT_EQ(buy(7), MerchantOutcome::Bought);
+    EXPECT_EQ(savedGems(), "40");
+    EXPECT_EQ(save.read("SELECT Quantity FROM Merchandise WHERE Id = 7"), "1");
 }
 
 TEST_F(WorldTownRules, TheWaveLimitsTheWholeShelfButNotOneBoostersGoods) {

@@ -77,7 +77,9 @@ TEST_F(WorldRules, AForestHasNoLastLevelAndADungeonRestsAfterEachVictory) {
     EXPECT_FALSE(map(3).isAtMaxLevel());
     EXPECT_FALSE(win(3).blueprint);
 
+    EXPECT_FALSE(map(4).getIsCompleteTaxTime());
     for (int victory = 0; victory < 2; ++victory) {
+        followPeriods(map(4).getZone());
         EXPECT_TRUE(map(4).getIsCompleteTaxTime());
         EXPECT_TRUE(win(4).treasure);
         EXPECT_EQ(map(4).getSecondsLeft(), 3600);
@@ -98,6 +100,7 @@ TEST_F(WorldRules, TaxesAreSummedIn64BitsAndPaidOncePerPeriod) {
 
     for (const int seconds : {0, 599, -100'000, 100'001, 1'000'000}) {
         engine::clock::advance(seconds);
+        followPeriods(map(1).getZone());
         EXPECT_TRUE(collectTaxes(readyCastles()));
     }
     EXPECT_EQ(announced, (std::vector<std::int64_t>{4'000'000'110, 0, 0, 110, 4'000'000'110}));

@@ -97,6 +97,19 @@ TEST_F(CombatHit, ArmourScalesWhatBonusesAndReductionsLeave) {
     }
 }
 
+TEST_F(CombatHit, AskingForArmourWritesItAndLeavesTheDamage) {
+    target->get<ArmorComp>()->setArmor(40);
+    const std::pair<GameObjectPtr, float> cases[] = {{target, 40}, {makeObject({0, 0, 0}), 7}};
+    for (const auto& [asked, armor] : cases) {
+        CombatData combat;
+        combat.damage = 200;
+        combat.armor = 7;
+        publish(CalculateArmorEvent{.combat = &combat, .target = asked});
+        EXPECT_EQ(combat.armor, armor);
+        EXPECT_EQ(combat.damage, 200);
+    }
+}
+
 TEST_F(CombatHit, AProjectileRollsItsOwnersChancesToIgnoreArmourUntilOneWins) {
     const auto shooter = addUnit({});
     for (int i = 0; i < 2; ++i)

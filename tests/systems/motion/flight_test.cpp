@@ -45,6 +45,21 @@ TEST_F(CombatFlight, AShotFallsLandsLiesAndGoes) {
     EXPECT_EQ(farewells[0].owner, shooter);
 }
 
+TEST_F(CombatFlight, AShotAskedToFlyToATargetLandsOnIt) {
+    const auto target = makeObject({300, 150, 0});
+    const auto shot = makeObject({0, 200, 10});
+    shot->add<CurveMoveComp>([](auto& flight) { flight.setGravity(400); });
+    publish(HandleProjectileTrajectoryEvent{.object = shot, .target = nullptr});
+    EXPECT_EQ(shot->get<CurveMoveComp>()->getVelocity(), Vec3{0});
+
+    publish(HandleProjectileTrajectoryEvent{.object = shot, .target = target});
+    for (int frame = 0; frame < 600 && shot->has<CurveMoveComp>(); ++frame)
+        step(1 / 240.f);
+    EXPECT_FALSE(shot->has<CurveMoveComp>());
+    EXPECT_NEAR(positionOf(shot).x, 300, 5);
+    EXPECT_NEAR(positionOf(shot).y, 150, 5);
+}
+
 TEST_F(CombatFlight, AnActiveFollowerDoesNotLand) {
     const auto object = makeObject({0, 0, 0});
     auto* follower = object->add<FollowerComp>([&](auto& made) { made.setTarget(makeObject({0, 0, 0})); });

@@ -16,6 +16,7 @@
 #include "support/player.h"
 #include "support/temporary_folder.h"
 #include "ui/battle/exit_dialogs.h"
+#include "ui/battle/hud.h"
 #include "ui/framework/notifications.h"
 #include "ui/framework/text_styles.h"
 
@@ -170,6 +171,12 @@ TEST_F(BattleMenu, TheOfferToSkipWavesBeginsExactlyOneBattle) {
     leaveBattle();
     heard.clear();
     player.tap("Button_Battle");
+    player.save.failWrite(1);
+    player.tap("Button_Skip_1");
+    player.takeWarnings();
+    EXPECT_THAT(heard, IsEmpty());
+    EXPECT_FALSE(player.sees("RichTextDescriptionSkill"));
+    EXPECT_EQ(game().account.getGem(), 5);
     player.tap("Button_Skip_1");
     EXPECT_THAT(player.text("RichTextDescriptionSkill"), HasSubstr(">20%<"));
     player.wait(3.5f);
@@ -211,6 +218,9 @@ TEST_F(BattleMenu, TheBarsTakeAnyNumbers) {
     EXPECT_EQ(percentOf("Sprite_BoardHP"), 0);
     publish(UpdateLevelHudEvent{.level = 361, .currentExp = 30, .maxExp = 10});
     EXPECT_EQ(player.text("HudLayer/Text_Level"), "361(Max)");
+    EXPECT_EQ(percentOf("Sprite_BoardLevel"), 100);
+    player.screen<GLayerHUD>()->callBackLevelUp(361, 0);
+    EXPECT_EQ(player.text("HudLayer/Text_Level"), "361");
     EXPECT_EQ(percentOf("Sprite_BoardLevel"), 100);
 }
 

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/ui/edit_box.h"
+#include "game/language_manager.h"
 #include "support/player.h"
 #include "ui/framework/list_view.h"
 #include "ui/framework/tab_strip.h"
@@ -90,6 +91,21 @@ TEST_F(HeroKit, AListScrollsToItsSelectionAndCanKeepItsRowsInView) {
     list.resizeList({431, 204});
     EXPECT_EQ(list.getCurrentOffset().y, -9 * 102);
     EXPECT_FALSE(list.cardAt(3));
+}
+
+TEST_F(HeroKit, AWidgetTakesTheTextThatItsOwnNameKeys) {
+    const View button = addPiece(*screen_, "button_green");
+    button->setName("title_tobattle");
+    localizeWidget(button.button());
+    EXPECT_EQ(button.get<engine::Label>("Text").text(), localized("title_tobattle"));
+    EXPECT_FALSE(localized("title_tobattle").empty());
+
+    for (const char* key : {"title_tobattle", "no_such_text"}) {
+        engine::Label& label = addLabel(*screen_, "before", outlinedText(30), {});
+        label.setName(key);
+        localizeWidget(label);
+        EXPECT_EQ(label.text(), localized(key));
+    }
 }
 
 TEST(HeroKitSlots, ArePaddedToFullRows) {

@@ -5,6 +5,7 @@
 #include "game/brindor_game.h"
 #include "support/player.h"
 #include "ui/framework/dialogs.h"
+#include "ui/framework/game_scene.h"
 #include "ui/framework/loading_screen.h"
 #include "ui/framework/notifications.h"
 #include "ui/framework/routes.h"
@@ -99,6 +100,20 @@ TEST_F(BattleScreens, AClosingScreenClosesOnceAndHearsNothingMore) {
         EXPECT_THAT(takeDiary(), ElementsAre("it entered", "it closed", "it removed"));
         EXPECT_FALSE(player_.sees("it"));
     }
+}
+
+TEST_F(BattleScreens, OnlyAnEntryWithoutTransitionClearsTheTimeKeptForIt) {
+    const Witness& popped = open("popped", {.transition = GUITransition::Pop});
+    Witness& plain = open("plain");
+    EXPECT_FLOAT_EQ(popped.getTransitionTime(), 0.3f);
+    EXPECT_EQ(plain.getTransitionTime(), 0);
+    plain.setTransitionTime(2);
+    EXPECT_EQ(plain.getTransitionTime(), 2);
+
+    GameScene& scene = *GameScene::getCurrentScene();
+    EXPECT_EQ(scene.getScreenTag(), 0);
+    scene.setScreenTag(7);
+    EXPECT_EQ(scene.getScreenTag(), 7);
 }
 
 TEST_F(BattleScreens, ANewSceneDropsTheOldScreensWithoutClosingThem) {

@@ -68,11 +68,15 @@ TEST_F(SettingsLeaderboard, OnlyANewNameIsSentAndARefusalIsTold) {
     showBoard("{}");
     showInfo(R"({"Name":"Tom"})");
     player.tap("EditBox_Name");
-    player.back();
+    player.pressEnter();
     EXPECT_FALSE(player.tryTap("Button_ChangeName"));
 
     player.tap("EditBox_Name");
     player.type("cat");
+    player.back();
+    EXPECT_FALSE(player.tryTap("Button_ChangeName"));
+    player.tap("EditBox_Name");
+    player.pressEnter();
     player.tap("Button_ChangeName");
     EXPECT_EQ(player.host.callsOf("changeName"), (std::vector<std::vector<HostValue>>{{std::string("Tomcat")}}));
     Bridge::resultChangeName(false);

@@ -8,12 +8,13 @@
 namespace ferrowick {
 namespace {
 
-/// What the keys of a kind's title and description end in.
+/// What the keys of a kind's title and description end in; empty for a kind that the game doesn't know.
 std::string keyOf(MapType type) {
     switch (type) {
     case MapType::Castle: return "castle";
     case MapType::Forest: return "forest";
-    default: return "dungeon";
+    case MapType::Dungeon: return "dungeon";
+    default: return {};
     }
 }
 
@@ -40,16 +41,21 @@ void showRow(const View& panel, const std::string& row, std::string_view text, b
 
 void loadMapInfo(const View& panel, const MapData& map) {
     const std::string kind = keyOf(map.getType());
-    panel.setText("Sprite_NameBoard/Text_Name", localizedCapitals("title_" + kind));
-    panel.setText("Panel_Description/RichTextDescriptionSkill", localized("des_map_" + kind));
-    showPlace(panel.sprite("Sprite_Avatar"), map);
-
-    const bool isForest = map.getType() == MapType::Forest;
+    const bool isKnown = !kind.empty();
+    const bool hasPeriod = isKnown && map.getType() != MapType::Forest;
     showRow(panel, "Power", std::to_string(map.getCurrentPower()), true);
-    showRow(panel, "TaxTime", periodText(map, map.getTaxTime(), ":"), !isForest);
+    showRow(panel, "TaxTime", periodText(map, map.getTaxTime(), ":"), hasPeriod);
     showRow(panel, "Coin", coinToShortString(map.getTax()), map.getType() == MapType::Castle);
     panel.setText("Text_Level", levelCaption(map.getCurrentLevel()));
-    panel.setVisible("Text_Level", !isForest && map.isCaptured());
+    panel.setVisible("Text_Level", hasPeriod && map.isCaptured());
+    panel.setText("Panel_Description/RichTextDescriptionSkill", isKnown ? localized("des_map_" + kind) : "");
+    if (!isKnown) {
+        // The title, the picture and the Battle button stay as the place shown before left them.
+        panel.sprite("Sprite_Avatar").removeAllChildren();
+        return;
+    }
+    panel.setText("Sprite_NameBoard/Text_Name", localizedCapitals("title_" + kind));
+    showPlace(panel.sprite("Sprite_Avatar"), map);
     panel.setVisible("Button_Battle", !map.isAtMaxLevel());
 }
 

@@ -60,8 +60,8 @@ void MapMarker::showTimer() const {
         return;
     const std::time_t left = map_.getSecondsLeft();
     const View bar = (*timer_)["SpriteBackGroundProgressTime"];
-    readySign_->setVisible(left == 0);
-    bar->setVisible(left > 0);
+    readySign_->setVisible(map_.getIsCompleteTaxTime());
+    bar->setVisible(!map_.getIsCompleteTaxTime());
     bar.get<engine::LoadingBar>("ProgressTime")
         .setPercent(percentage(static_cast<float>(map_.getTaxTime() - left), static_cast<float>(map_.getTaxTime())));
     bar.setText("TextTime", periodText(map_, left, " : "));

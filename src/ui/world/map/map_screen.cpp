@@ -78,6 +78,7 @@ void GLayerMap::onTabChosen(Zone zone) {
 }
 
 void GLayerMap::changeZone(Zone zone) {
+    zone_ = zone;
     const auto number = static_cast<int>(zone);
     picture_->removeAllChildren();
     picture_.sprite().setPicture(fmt::format("res/map_{:02}.png", number));
@@ -203,6 +204,7 @@ void GLayerMap::showCollection(const MapData& castle) const {
 
 void GLayerMap::showTimers() {
     shownAt_ = engine::clock::now();
+    followPeriods(static_cast<int>(zone_));
     for (const MapData& map : BrindorGame::instance().maps)
         if (const MapMarker* marker = markerOf(map))
             marker->showTimer();

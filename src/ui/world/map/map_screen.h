@@ -58,6 +58,7 @@ private:
     /// The zones' pictures shown so far. They are large and stay only while the screen is open, so that
     /// going back to a tab does not decode its picture again.
     std::vector<engine::SpriteFramePtr> shownZones_;
+    Zone zone_ = Zone::Castles;
     bool isPreBattle_ = true;
     Vec2 lastTouchPosition_{0, 0};
     /// The time for which the timers and the board are right.

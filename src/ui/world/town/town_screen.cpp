@@ -12,7 +12,6 @@
 #include "game/rules/tips.h"
 #include "game/rules/wave_gates.h"
 #include "render/animation/frame_animation_library.h"
-#include "ui/framework/game_scene.h"
 #include "ui/hero/forge/forge_screen.h"
 #include "ui/world/town/merchant_screen.h"
 
@@ -70,14 +69,6 @@ GLayerTown::GLayerTown() : GUILayer("TownLayer") {
 void GLayerTown::update(float dt) {
     if (research_)
         research_->update(dt);
-    // The balloon would show through the gaps between the panels of a building's screen.
-    if (engine::Node& balloon = main_.node("Panel_Tip"); balloon.isVisible() && isCovered())
-        balloon.setVisible(false);
-}
-
-bool GLayerTown::isCovered() const {
-    const GameScene* scene = GameScene::getCurrentScene();
-    return scene && scene->hasBlockingScreen();
 }
 
 bool GLayerTown::backkey() {
@@ -109,7 +100,7 @@ void GLayerTown::scheduleTip(int earliestSeconds, int latestSeconds) {
 }
 
 void GLayerTown::showTip() {
-    const TipData* tip = isCovered() ? nullptr : drawTip();
+    const TipData* tip = drawTip();
     if (!tip) {
         scheduleTip(kNextTipEarliest, kNextTipLatest);
         return;

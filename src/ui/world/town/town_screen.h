@@ -26,8 +26,6 @@ private:
     /// Lets a tap `open` the workshop from its wave on, and shows it finished if that wave has come.
     void addWorkshop(const Workshop& workshop, std::function<void()> open);
     void leave();
-    /// Whether a building's screen, or another that takes all touches, lies over the town.
-    bool isCovered() const;
 
     void scheduleTip(int earliestSeconds, int latestSeconds);
     void showTip();
