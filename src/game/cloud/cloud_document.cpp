@@ -121,6 +121,21 @@ std::optional<SqlValue> readValue(const CloudColumn& column, JsonValue member) {
     return value ? usable(column, std::move(*value)) : std::nullopt;
 }
 
+/// For a row whose values are all usable.
+bool isWithinDesignedLevel(const CloudTable& table, JsonValue row) {
+    if (!table.hasDesignedLevels)
+        return true;
+    const CloudColumn& id = *std::ranges::find(table.columns, "Id", &CloudColumn::name);
+    const CloudColumn& level = *std::ranges::find(table.columns, "Level", &CloudColumn::name);
+    const auto designs = SQLiteManager::instance().tryQuery(
+        Database::GameData, fmt::format("SELECT MaxLevel FROM {} WHERE Id = ?", id.names),
+        {readValue(id, row[id.name]).value()});
+    if (!designs || designs->empty())
+        return false;
+    return std::get<std::int64_t>(readValue(level, row[level.name])->value) <=
+           designs->front().get<std::int64_t>("MaxLevel");
+}
+
 bool isUsable(const CloudTable& table, JsonValue rows) {
     if (table.restore == CloudRestore::Absent || !rows.exists())
         return true;
@@ -128,7 +143,7 @@ bool isUsable(const CloudTable& table, JsonValue rows) {
         const auto isReadable = [&](const CloudColumn& column) {
             return readValue(column, row[column.name]).has_value();
         };
-        if (!row.isObject() || !std::ranges::all_of(table.columns, isReadable))
+        if (!row.isObject() || !std::ranges::all_of(table.columns, isReadable) || !isWithinDesignedLevel(table, row))
             return false;
     }
     return rows.isArray();

@@ -88,7 +88,7 @@ std::span<const CloudTable> cloudTables() {
          {int32("Id"), int32("SoundVolume", kLoudest).within(0, kLoudest),
           int32("MusicVolume", kLoudest).within(0, kLoudest), flag("IsX2Speed"),
           int32("Language").within(SettingData::kLanguageNotChosen, kLastLanguage)}},
-        {"SkillPoint", Replace, {int32("Id").naming("SkillPoint"), level("Level", 0)}},
+        {"SkillPoint", Replace, {int32("Id").naming("SkillPoint"), level("Level", 0)}, true},
         stock("Treasure"),
         {"Tutorial", Replace, {int32("Id").naming("Tutorial")}},
     };

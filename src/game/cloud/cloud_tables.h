@@ -75,6 +75,8 @@ struct CloudTable {
     std::string_view name;
     CloudRestore restore;
     std::vector<CloudColumn> columns = {};
+    /// A row's "Level" may not pass the "MaxLevel" that the game data gives the row that its "Id" names.
+    bool hasDesignedLevels = false;
 };
 
 /// The whole format of the cloud document: its members and theirs, in the order in which they are written.

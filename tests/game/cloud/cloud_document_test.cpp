@@ -36,8 +36,18 @@ struct SettingsCloudDocument : testing::Test {
                 const std::int64_t number = ++seed;
                 save.with(fmt::format("UPDATE {} SET {} = ?", table.name, column.name), {usableValue(column, number)});
             }
+            if (table.hasDesignedLevels)
+                save.with(fmt::format("UPDATE {} SET Level = ? % (1 + ?)", table.name),
+                          {++seed, designedLevelOf(table)});
         }
         save.with("UPDATE Account SET CurrentDeck = (SELECT Id FROM Deck)");
+    }
+
+    /// The most that the game data lets any row of the table reach.
+    static int designedLevelOf(const CloudTable& table) {
+        const Rows rows = SQLiteManager::instance().query(
+            Database::GameData, fmt::format("SELECT min(MaxLevel) AS Most FROM {}", table.name));
+        return rows.at(0).get<int>("Most");
     }
 
     /// A value that depends on `number`: a row of the game data's for a column that names one.
@@ -179,6 +189,7 @@ TEST_F(SettingsCloudDocument, OnlyWhatTheGameCanUseIsRestored) {
         smallest(R"(,"QuestCondition":[{"Id":1,"QuestId":1,"ConditionObject":"Hero_Knight,Hero_Nobody"}])"),
         smallest(R"(,"Setting":[{"SoundVolume":101}])"),
         smallest(R"(,"Map":[{"Id":1,"Level":-1}])"),
+        smallest(R"(,"SkillPoint":[{"Id":1,"Level":6}])"),
     };
     for (const std::string& document : refused) {
         EXPECT_FALSE(restoreCloudDocument(document)) << document;
@@ -189,7 +200,8 @@ TEST_F(SettingsCloudDocument, OnlyWhatTheGameCanUseIsRestored) {
     ASSERT_TRUE(restoreCloudDocument(
         R"({"Account":[{"Coin":9223372036854775807,"Gem":5,"Level":361,"Wave":1000000}],"Deck":[{"Id":1}],)"
         R"("CharacterUnlock":[{"Id":"Hero_Knight","IsNew":1},{"Id":"Pet_Owl","IsNew":true}],)"
-        R"("QuestCondition":[{"Id":1,"QuestId":1,"ConditionObject":"Hero_Knight,Pet_Owl"}]})"));
+        R"("QuestCondition":[{"Id":1,"QuestId":1,"ConditionObject":"Hero_Knight,Pet_Owl"}],)"
+        R"("SkillPoint":[{"Id":1,"Level":5}]})"));
     EXPECT_EQ(save.read("SELECT CAST(Coin AS INTEGER), Gem, Level, Wave FROM Account"),
               fmt::format("{},5.0,361,1000000", AccountData::kMostBalance));
     EXPECT_EQ(save.read("SELECT Id, IsNew FROM CharacterUnlock"), "Hero_Knight,0;Pet_Owl,1");
