@@ -6,8 +6,9 @@ namespace ferrowick {
 namespace {
 
 /// The highest wave, and level of anything but the player, that a document may give. No player comes near it, and
-/// every formula that reads a wave or level holds far beyond it: the first to overflow are the 32-bit sums of a wave
-/// or level and the step that it is about to take, just below 2^31.
+/// every formula that reads a wave or level holds far beyond it: the first to overflow is a map's power in 32 bits,
+/// its level times an increase of up to 5, at about 429 million, and then the sums of a wave or level and the step
+/// that it is about to take, just below 2^31.
 constexpr std::int64_t kReachable = 1'000'000;
 constexpr int kLoudest = 100;
 constexpr int kLastLanguage = 7;
