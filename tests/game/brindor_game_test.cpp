@@ -219,6 +219,7 @@ TEST_F(GameStart, TheProfileSurvivesARestart) {
     BrindorGame& game = save.start();
     game.account.setCoin(7'000'000'000'000'000);
     game.account.setCoin(-5);
+    game.account.setGem(40);
     game.account.setGem(-5);
     game.account.setClaimRewardTime("2020-01-02 03:04:05");
     game.setting.setIsX2Speed(true);
@@ -227,7 +228,7 @@ TEST_F(GameStart, TheProfileSurvivesARestart) {
 
     const BrindorGame& again = save.start();
     EXPECT_EQ(again.account.getCoin(), 7'000'000'000'000'000);
-    EXPECT_EQ(again.account.getGem(), -5);
+    EXPECT_EQ(again.account.getGem(), 40);
     EXPECT_EQ(again.account.getClaimRewardTime(), "2020-01-02 03:04:05");
     EXPECT_TRUE(again.setting.getIsX2Speed());
     EXPECT_FALSE(again.autoConfig.getIsUseSkill());

@@ -101,29 +101,6 @@ MeleeAttackComp* Arena::addMelee(const GameObjectPtr& unit) {
     return unit->add<MeleeAttackComp>([](auto& attack) { attack.setBaseAttackSpeed(kUsualAttackSpeed); });
 }
 
-void Arena::definePrefab(const std::string& name, const std::function<void(GameObject&)>& build) {
-    const GameObjectPtr model = GameManager::instance().createGameObject();
-    build(*model);
-
-    GamePrefab prefab;
-    prefab.setName(name);
-    std::vector<Tag> tags;
-    for (std::size_t tag = 0; tag < kMaxTags; ++tag)
-        if (model->getObjectTag()[tag])
-            tags.push_back(static_cast<Tag>(tag));
-    prefab.setTags(std::move(tags));
-
-    std::vector<ComponentPtr> components = model->getAllComponent();
-    std::ranges::stable_sort(components, {}, &GameComponent::getPriority);
-    for (const ComponentPtr& component : components)
-        prefab.addComponentPrefabData(
-            {static_cast<int>(component->getStaticIndex()), component->getName(), component->getData()});
-    model->selfRemove();
-
-    PrefabManager::instance().removeGamePrefab(name);
-    PrefabManager::instance().addGamePrefab(name, std::move(prefab));
-}
-
 void Arena::loadShippedContent() {
     Preload preload;
     preload.addPreloadFile("preload/loading.json");

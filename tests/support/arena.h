@@ -49,10 +49,6 @@ protected:
     /// Gives the unit a melee attack that strikes every two seconds.
     static MeleeAttackComp* addMelee(const GameObjectPtr& unit);
 
-    /// Registers a prefab with the tags and data fields that `build` gives to an empty object. Objects made from it get
-    /// their components in the order of the type numbers, the transform first.
-    static void definePrefab(const std::string& name, const std::function<void(GameObject&)>& build);
-
     /// Loads the pictures, animations and prefabs that the game ships, for tests that `spawn` real units.
     void loadShippedContent();
 

@@ -19,12 +19,8 @@ struct SmallSave {
     PreparedSave save;
 };
 
-/// An `Arena` with a save, a battle manager and a robot, for whole battles on the small design.
-///
-/// The robot has 100 health and 200 energy and gains 10 and 20 a level. "Monster_Rat" and the flier "Monster_Bat"
-/// stand where they enter; they have 10 health and 2 damage, gain 5 and 1 a level, and carry 7 coins. "Boss_Jaw" is
-/// the same with a boss's tag. Archers, "Gadget_ArrowShooter", "Hero_Knight", "Pet_Owl" and "Fame_Peasant" have 10
-/// damage and gain 1 a level.
+/// An `Arena` with a save, a battle manager and a robot, for whole battles on the small design, with the units of
+/// `small_field`.
 class Battlefield : public SmallSave, public Arena {
 protected:
     /// `moreDesign` is SQL that changes the small design.

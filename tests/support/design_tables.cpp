@@ -60,6 +60,7 @@ std::vector<DesignTable> designTables() {
         {"Crafting", {"BilletId", "MaterialId", "Quantity"}},
         {"BilletEquipment", {"BilletId", "EquipmentId", "Percent"}},
         {"MapMaterial", {"MapId", "MaterialId"}},
+        {"Tutorial", {"Id", "Name", "StepUrl"}},
         {"GameLanguage", {"Id", "English", "VietNam", "Portugal", "Spain", "Russian", "French", "Germany", "Polish"}},
     };
 }

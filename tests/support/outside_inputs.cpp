@@ -5,39 +5,57 @@
 #include "core/build_keys.h"
 #include "core/data/data_file.h"
 #include "core/data/json.h"
+#include "core/events/battle_events.h"
+#include "core/events/event_bus.h"
 #include "desktop/leaderboard.h"
 #include "engine/base/files.h"
 #include "engine/text/markup.h"
 #include "game/cloud/cloud_document.h"
 #include "game/database/sqlite_manager.h"
 #include "game/records/player_data.h"
-#include "support/small_design.h"
+#include "support/small_field.h"
+#include "support/test_world.h"
 
 namespace ferrowick::test {
 namespace {
 
 constexpr std::string_view kDataFile = "outside.json";
+/// Enough for the army to take the field, the first monsters to come and blows to be struck.
+constexpr int kBattleFrames = 150;
 constexpr std::string_view kLeaderboardFile = "leaderboard.plist";
 
 std::string_view upToZeroByte(std::string_view text) { return text.substr(0, text.find('\0')); }
 
 } // namespace
 
-OutsideInputs::OutsideInputs() : save_(kSmallDesign) {
+OutsideInputs::OutsideInputs() : save_(small_field::design()) {
     // A save that has been written once, so that a restore has something to keep or to replace.
     save_.atWave(7).withCoins(1234);
+    small_field::writeFiles(save_);
 }
 
 std::optional<std::string> OutsideInputs::readCloudSave(std::string_view text) {
     const std::string before = save_.dump();
     if (restoreCloudDocument(text)) {
-        // The game restarts after a restore; here the same save takes the next input.
+        // The game restarts after a restore, and so it does here: on the restored save, into the first frames of a
+        // battle, where a value that the game cannot use would show. The same save then takes the next input.
         SQLiteManager::instance().setWritesBlocked(false);
+        playBattle();
         return std::nullopt;
     }
     if (save_.dump() != before)
         return "A failed restore changed the save";
     return std::nullopt;
+}
+
+void OutsideInputs::playBattle() {
+    TestWorld world;
+    world.addAllSystems();
+    small_field::defineUnits();
+    const GameObjectPtr manager = small_field::enter();
+    publish(BeginBattleEvent{});
+    for (int frame = 0; frame < kBattleFrames; ++frame)
+        world.step();
 }
 
 std::optional<std::string> OutsideInputs::readLeaderboard(std::string_view text) {

@@ -18,7 +18,7 @@ class OutsideInputs {
 public:
     OutsideInputs();
 
-    /// A restore is all or nothing: when it fails, the save is as it was.
+    /// A restore is all or nothing: when it fails, the save is as it was. When it succeeds, a battle starts on it.
     std::optional<std::string> readCloudSave(std::string_view text);
     std::optional<std::string> readLeaderboard(std::string_view text);
     /// Also encrypts the text and reads it back, which gives it all up to its first zero byte.
@@ -26,6 +26,8 @@ public:
     std::optional<std::string> readMarkup(std::string_view text);
 
 private:
+    void playBattle();
+
     PreparedSave save_;
 };
 

@@ -12,6 +12,7 @@
 #include "engine/text/utf8.h"
 #include "engine/ui/input_dispatcher.h"
 #include "game/brindor_game.h"
+#include "game/database/sqlite_manager.h"
 #include "ui/framework/loading_screen.h"
 #include "ui/framework/notifications.h"
 #include "ui/framework/routes.h"
@@ -88,9 +89,9 @@ Player::Player(PlayerOptions options) : options_(std::move(options)) {
     setenv("LANG", options_.deviceLanguage.c_str(), /*replace=*/1);
     unsetenv("LANGUAGE");
     if (!options_.isNew)
-        save.with(
-            "WITH RECURSIVE ids(id) AS (SELECT 1 UNION SELECT id + 1 FROM ids LIMIT 99) "
-            "INSERT INTO Tutorial SELECT id FROM ids");
+        for (const RecordData& tutorial :
+             SQLiteManager::instance().require(Database::GameData, "SELECT Id FROM Tutorial"))
+            save.with("INSERT INTO Tutorial(Id) VALUES(?)", {tutorial.get<int>("Id")});
 }
 
 Player::~Player() {

@@ -1,11 +1,13 @@
 #include "support/test_world.h"
 
 #include "core/ecs/system_factory.h"
+#include "core/prefab/game_prefab.h"
 #include "core/prefab/prefab_manager.h"
 #include "core/scene/layer_manager.h"
 #include "engine/base/random.h"
 #include "registry/tables.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace ferrowick::test {
@@ -52,6 +54,29 @@ void TestWorld::withoutComponent(GameObject& object, ComponentType type, const s
 
 std::string TestWorld::writeFile(std::string_view name, std::string_view text) const {
     return files_.write(name, text).string();
+}
+
+void TestWorld::definePrefab(const std::string& name, const std::function<void(GameObject&)>& build) {
+    const GameObjectPtr model = GameManager::instance().createGameObject();
+    build(*model);
+
+    GamePrefab prefab;
+    prefab.setName(name);
+    std::vector<Tag> tags;
+    for (std::size_t tag = 0; tag < kMaxTags; ++tag)
+        if (model->getObjectTag()[tag])
+            tags.push_back(static_cast<Tag>(tag));
+    prefab.setTags(std::move(tags));
+
+    std::vector<ComponentPtr> components = model->getAllComponent();
+    std::ranges::stable_sort(components, {}, &GameComponent::getPriority);
+    for (const ComponentPtr& component : components)
+        prefab.addComponentPrefabData(
+            {static_cast<int>(component->getStaticIndex()), component->getName(), component->getData()});
+    model->selfRemove();
+
+    PrefabManager::instance().removeGamePrefab(name);
+    PrefabManager::instance().addGamePrefab(name, std::move(prefab));
 }
 
 void TestWorld::step(float dt) { SystemManager::instance().update(dt); }

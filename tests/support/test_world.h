@@ -40,6 +40,10 @@ public:
     /// Loads every prefab that the game ships.
     void loadShippedPrefabs();
 
+    /// Registers a prefab with the tags and data fields that `build` gives to an empty object. Objects made from it get
+    /// their components in the order of the type numbers, the transform first.
+    static void definePrefab(const std::string& name, const std::function<void(GameObject&)>& build);
+
     /// An object with a transform.
     GameObjectPtr makeObject(Vec3 position = Vec3(0), std::initializer_list<Tag> tags = {});
 

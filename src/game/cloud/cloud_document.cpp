@@ -10,6 +10,7 @@
 
 #include "core/data/json.h"
 #include "core/text/number_text.h"
+#include "core/text/strings.h"
 #include "game/cloud/cloud_tables.h"
 #include "game/database/sqlite_manager.h"
 #include "game/database/tables.h"
@@ -58,34 +59,91 @@ std::optional<Rows> savedRows(const CloudTable& table) {
 
 // Validating
 
+/// `id` is bound as what it is, a number or a text, since a design column may hold either without conversion.
+bool namesRow(std::string_view table, const SqlValue& id) {
+    const auto rows = SQLiteManager::instance().tryQuery(
+        Database::GameData, fmt::format("SELECT 1 FROM {} WHERE Id = ? LIMIT 1", table), {id});
+    return rows && !rows->empty();
+}
+
+bool namesRows(const CloudColumn& column, std::string_view text) {
+    if (column.names.empty() || (text.empty() && column.ids != CloudIds::One))
+        return true;
+    if (column.ids != CloudIds::List)
+        return namesRow(column.names, std::string(text));
+    return std::ranges::all_of(split(text, ",", false),
+                               [&](const std::string& id) { return namesRow(column.names, id); });
+}
+
+/// Nothing when the value is one that the game cannot use.
+std::optional<SqlValue> usable(const CloudColumn& column, SqlValue value) {
+    if (const auto* text = std::get_if<std::string>(&value.value))
+        return namesRows(column, *text) ? std::optional(std::move(value)) : std::nullopt;
+    const auto* number = std::get_if<std::int64_t>(&value.value);
+    if (!number || column.type == CloudType::Bool)
+        return value;
+    if (*number > column.most && column.excess == CloudExcess::IsCapped)
+        return column.most;
+    if (*number < column.least || *number > column.most)
+        return std::nullopt;
+    if (!column.names.empty() && !namesRow(column.names, *number))
+        return std::nullopt;
+    return value;
+}
+
 /// Nothing when the member is of another type than its column.
-std::optional<SqlValue> readValue(const CloudColumn& column, JsonValue member) {
+std::optional<SqlValue> readMember(const CloudColumn& column, JsonValue member) {
     if (!member.exists())
         return column.fallback;
     switch (column.type) {
     case CloudType::Int: return member.toInt();
     case CloudType::Int64: return member.toInt64();
-    case CloudType::Bool: return member.toBool();
+    case CloudType::Bool:
+        // Only true is true: another client may give a flag as a number.
+        if (member.toDouble())
+            return false;
+        return member.toBool();
     case CloudType::Float:
         if (const auto number = member.toFloat(); number && std::isfinite(*number))
             return static_cast<double>(*number);
         break;
     case CloudType::Text:
-        if (member.toString())
-            return member.asString();
+        if (const auto text = member.toString())
+            return std::string(*text);
         break;
     }
     return std::nullopt;
 }
 
-bool isWellTyped(const CloudTable& table, JsonValue rows) {
+/// Nothing when the member is of another type than its column, or has a value that the game cannot use.
+std::optional<SqlValue> readValue(const CloudColumn& column, JsonValue member) {
+    auto value = readMember(column, member);
+    return value ? usable(column, std::move(*value)) : std::nullopt;
+}
+
+/// For a row whose values are all usable.
+bool isWithinDesignedLevel(const CloudTable& table, JsonValue row) {
+    if (!table.hasDesignedLevels)
+        return true;
+    const CloudColumn& id = *std::ranges::find(table.columns, "Id", &CloudColumn::name);
+    const CloudColumn& level = *std::ranges::find(table.columns, "Level", &CloudColumn::name);
+    const auto designs = SQLiteManager::instance().tryQuery(
+        Database::GameData, fmt::format("SELECT MaxLevel FROM {} WHERE Id = ?", id.names),
+        {readValue(id, row[id.name]).value()});
+    if (!designs || designs->empty())
+        return false;
+    return std::get<std::int64_t>(readValue(level, row[level.name])->value) <=
+           designs->front().get<std::int64_t>("MaxLevel");
+}
+
+bool isUsable(const CloudTable& table, JsonValue rows) {
     if (table.restore == CloudRestore::Absent || !rows.exists())
         return true;
     for (const JsonValue row : rows) {
         const auto isReadable = [&](const CloudColumn& column) {
             return readValue(column, row[column.name]).has_value();
         };
-        if (!row.isObject() || !std::ranges::all_of(table.columns, isReadable))
+        if (!row.isObject() || !std::ranges::all_of(table.columns, isReadable) || !isWithinDesignedLevel(table, row))
             return false;
     }
     return rows.isArray();
@@ -106,7 +164,7 @@ bool hasAccountAndItsDeck(const JsonDocument& document) {
 /// Repeated keys are left to the save's own constraints, which fail the transaction.
 bool isValid(const JsonDocument& document) {
     return hasAccountAndItsDeck(document) && std::ranges::all_of(cloudTables(), [&](const CloudTable& table) {
-               return isWellTyped(table, document[table.name]);
+               return isUsable(table, document[table.name]);
            });
 }
 

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "core/math/amounts.h"
 #include "game/database/save_schema.h"
 #include "game/database/tables.h"
 
@@ -27,8 +28,8 @@ void restoreRow(Record& record) {
 void Profile::credit(std::int64_t coins, std::int64_t gems) {
     account.addCoin(coins);
     account.addGem(gems);
-    unsavedCoins_ += coins;
-    unsavedGems_ += gems;
+    unsavedCoins_ = addBounded(unsavedCoins_, coins);
+    unsavedGems_ = addBounded(unsavedGems_, gems);
 }
 
 void Profile::whenCreditsSaved(std::function<void()> confirm) { creditConfirmations_.push_back(std::move(confirm)); }

@@ -8,6 +8,7 @@
 
 #include "core/events/event_bus.h"
 #include "core/events/progress_events.h"
+#include "core/math/amounts.h"
 #include "core/math/pick.h"
 #include "core/text/strings.h"
 #include "game/brindor_game.h"
@@ -189,7 +190,7 @@ void QuestManager::updateParam(QuestParamNameType type, std::string_view name, s
         const auto parameter = parameters_.find(QuestCondition::makeKey(type, name, quest->getId()));
         if (parameter == parameters_.end())
             continue;
-        parameter->second->setIntParam(parameter->second->getIntParam() + delta);
+        parameter->second->setIntParam(addBounded(parameter->second->getIntParam(), delta));
         checkQuestComplete();
         hasCounted = true;
     }

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 
+#include "core/math/amounts.h"
 #include "core/property.h"
 #include "game/database/columns.h"
 
@@ -25,8 +27,10 @@ public:
     PROPERTY(int, NumberDenyRateGame);
     PROPERTY(std::string, ClaimRewardTime);
     PROPERTY(std::string, BonusDailyRewardTime);
-    PROPERTY(std::int64_t, Gem);
     PROPERTY(int, Wave, 1);
+    /// The player's level stops here.
+    static constexpr int kMaxLevel = 361;
+
     PROPERTY(int, Level, 1);
     PROPERTY(int, RobotLevel, 1);
     PROPERTY(int, ArcherLevel, 1);
@@ -35,23 +39,37 @@ public:
     PROPERTY(int, CurrentSkillPoint);
     PROPERTY(int, FameBeastLevel, 1);
 
+    /// The most coins or gems that the save holds: their columns are REAL, and a double holds every whole number
+    /// exactly up to here. A balance is kept at or below it, so that what is read back is what was written.
+    static constexpr std::int64_t kMostBalance = std::int64_t{1} << 53;
+
     READONLY_PROPERTY(std::int64_t, Coin);
+    READONLY_PROPERTY(std::int64_t, Gem);
 
-    /// Ignores a negative balance.
-    void setCoin(std::int64_t coin) {
-        if (coin >= 0)
-            Coin_ = coin;
-    }
+    /// Both ignore a negative balance, and take a larger one as the most that there can be.
+    void setCoin(std::int64_t coin) { setBalance(Coin_, coin); }
+    void setGem(std::int64_t gem) { setBalance(Gem_, gem); }
 
-    /// Both take a negative amount as a price.
-    void addCoin(std::int64_t amount) { setCoin(getCoin() + amount); }
-    void addGem(std::int64_t amount) { setGem(getGem() + amount); }
+    /// Both take a negative amount as a price, and ignore one that is more than the balance.
+    void addCoin(std::int64_t amount) { addToBalance(Coin_, amount); }
+    void addGem(std::int64_t amount) { addToBalance(Gem_, amount); }
 
     SAVE_TABLE("Account", COLUMN(Id), COLUMN(Coin), COLUMN(Gem), COLUMN(Level), COLUMN(Wave), COLUMN(CurrentExp),
                COLUMN(CurrentDeck), COLUMN(RobotLevel), COLUMN(ArcherLevel), COLUMN(IsUnlockedFame),
                COLUMN(CurrentFamePoint), COLUMN(Fame), COLUMN(IsAlreadyInitital), COLUMN(CurrentIndexEntryQuest),
                COLUMN(CurrentSkillPoint), COLUMN(FameBeast), COLUMN(FameBeastLevel), COLUMN(ClaimRewardTime),
                COLUMN(IsRatedGame), COLUMN(NumberDenyRateGame), COLUMN(BonusDailyRewardTime));
+
+private:
+    static void setBalance(std::int64_t& balance, std::int64_t value) {
+        if (value >= 0)
+            balance = std::min(value, kMostBalance);
+    }
+
+    static void addToBalance(std::int64_t& balance, std::int64_t amount) {
+        if (amount >= 0 || balance + amount >= 0)
+            balance = addBounded(balance, amount, kMostBalance);
+    }
 };
 
 /// What the player has chosen on the settings screen.

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/events/progress_events.h"
+#include "core/math/amounts.h"
 #include "game/brindor_game.h"
 #include "game/merchandise_manager.h"
 #include "game/quests/quest_manager.h"
@@ -32,7 +33,7 @@ bool addFamePoints(std::int64_t points) {
     BrindorGame& game = BrindorGame::instance();
     AccountData& account = game.account;
     if (!hasTopFame())
-        account.setCurrentFamePoint(account.getCurrentFamePoint() + points);
+        account.setCurrentFamePoint(addBounded(account.getCurrentFamePoint(), points));
     if (!game.currentFame || account.getCurrentFamePoint() < game.currentFame->getPoint())
         return false;
 

@@ -17,7 +17,7 @@ void credit(const RewardData& reward, std::int64_t amount) {
     BrindorGame& game = BrindorGame::instance();
     const auto addTo = [amount](InventoryData* stock) {
         if (stock)
-            addToStock(*stock, static_cast<int>(amount));
+            addToStock(*stock, amount);
     };
     switch (reward.getRewardType()) {
     case RewardType::Coin: game.account.addCoin(amount); break;

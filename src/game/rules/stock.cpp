@@ -1,6 +1,7 @@
 #include "game/rules/stock.h"
 
 #include "core/events/progress_events.h"
+#include "core/math/amounts.h"
 #include "game/brindor_game.h"
 
 namespace ferrowick {
@@ -29,9 +30,9 @@ std::optional<int> quantityOf(const InventoryData& item) {
     return quantity;
 }
 
-void addToStock(InventoryData& item, int amount) {
+void addToStock(InventoryData& item, std::int64_t amount) {
     visitStack(item, [amount](auto& stack, auto save) {
-        stack.setQuantity(stack.getQuantity() + amount);
+        stack.setQuantity(addBounded(stack.getQuantity(), amount));
         (BrindorGame::instance().*save)(stack);
     });
 }

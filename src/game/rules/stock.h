@@ -13,7 +13,7 @@ namespace ferrowick {
 std::optional<int> quantityOf(const InventoryData& item);
 
 /// Changes the quantity of an item that stacks, and saves it.
-void addToStock(InventoryData& item, int amount);
+void addToStock(InventoryData& item, std::int64_t amount);
 
 /// The coins for a whole stack of materials or billets, or for an item that nobody wears; nothing for anything else.
 std::optional<std::int64_t> sellPriceOf(const InventoryData& item);

@@ -4,6 +4,7 @@
 #include "components/combat/health.h"
 #include "components/combat/targeting.h"
 #include "components/effects/battle_state.h"
+#include "core/math/amounts.h"
 #include "core/math/measures.h"
 #include "core/scene/transform_comp.h"
 #include "core/text/format_text.h"
@@ -39,7 +40,7 @@ void announceLevel(const AccountData& account, bool isLevelUp) {
 
 void gainExperience(AccountData& account, std::int64_t amount) {
     const std::int64_t needed = BattleAccount::getTotalExpAtLevel(account.getLevel());
-    std::int64_t experience = account.getCurrentExp() + amount;
+    std::int64_t experience = addBounded(account.getCurrentExp(), amount);
     const bool isLevelUp = account.getLevel() < BattleAccount::kMaxPlayerLevel && experience >= needed;
     if (isLevelUp) {
         experience -= needed;
@@ -54,7 +55,7 @@ void gainExperience(AccountData& account, std::int64_t amount) {
 template <class Item>
 void addToStock(Item* item, float amount) {
     if (item)
-        item->setQuantity(item->getQuantity() + truncateToInt(amount));
+        item->setQuantity(addBounded(item->getQuantity(), truncateToInt64(amount)));
 }
 
 } // namespace
@@ -70,7 +71,7 @@ void BattleAccount::credit(const TakeLootEvent& loot) {
     case LootType::Coin:
         game.account.addCoin(amount);
         publish(ChangeCoinGemEvent{});
-        game.battleData.setCoinEarn(game.battleData.getCoinEarn() + amount);
+        game.battleData.setCoinEarn(addBounded(game.battleData.getCoinEarn(), amount));
         break;
     case LootType::GiftCoin:
         game.account.addCoin(amount);

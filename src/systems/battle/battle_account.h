@@ -3,6 +3,7 @@
 #include "core/events/battle_events.h"
 #include "core/events/combat_events.h"
 #include "core/events/progress_events.h"
+#include "game/records/account.h"
 
 #include <cstdint>
 #include <string>
@@ -19,7 +20,7 @@ class BrindorManagerComp;
 class BattleAccount {
 public:
     /// The player gains no experience at this level.
-    static constexpr int kMaxPlayerLevel = 361;
+    static constexpr int kMaxPlayerLevel = AccountData::kMaxLevel;
 
     BattleAccount(const BrindorManagerComp& manager, const Army& army) : manager_(manager), army_(army) {}
 

@@ -12,8 +12,6 @@ namespace {
 
 using namespace engine::act;
 
-constexpr int kMaxLevel = 361;
-
 constexpr Vec2 kCoinGainOffset{-10, -5};
 constexpr Vec2 kGemGainOffset{-10, -20};
 constexpr Vec2 kGainRise{0, 20};
@@ -21,7 +19,7 @@ constexpr float kGainRiseSeconds = 0.5f;
 constexpr Vec2 kGainFade{0, 15};
 constexpr float kGainFadeSeconds = 0.4f;
 
-std::string levelText(int level) { return std::to_string(level) + (level == kMaxLevel ? "(Max)" : ""); }
+std::string levelText(int level) { return std::to_string(level) + (level == AccountData::kMaxLevel ? "(Max)" : ""); }
 
 } // namespace
 

@@ -3,6 +3,10 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <limits>
+#include <stdexcept>
+
 #include "game/brindor_game.h"
 #include "game/cloud/cloud_tables.h"
 #include "game/database/sqlite_manager.h"
@@ -19,7 +23,8 @@ struct SettingsCloudDocument : testing::Test {
         return fmt::format(R"({{"Account":[{{}}],"Deck":[{{"Id":1}}]{}}})", more);
     }
 
-    /// Leaves one row in every table, each column with a value of its own that starts from `seed`.
+    /// Leaves one row in every table, each column with a value of its own that starts from `seed`, and one that the
+    /// game can use.
     void fillEveryTable(int seed) {
         for (const CloudTable& table : cloudTables()) {
             if (table.restore == CloudRestore::Replace)
@@ -28,19 +33,46 @@ struct SettingsCloudDocument : testing::Test {
             for (const CloudColumn& column : table.columns) {
                 if (table.restore != CloudRestore::Replace && column.name == "Id")
                     continue;
-                const int number = ++seed;
-                const SqlValue value = column.type == CloudType::Text ? SqlValue(fmt::format("it's \"é\" {}", number))
-                                       : column.type == CloudType::Bool  ? SqlValue(number % 2)
-                                       : column.type == CloudType::Float ? SqlValue(number + 0.25)
-                                       : column.type == CloudType::Int64 ? SqlValue(number + (std::int64_t{1} << 40))
-                                                                         : SqlValue(number);
-                save.with(fmt::format("UPDATE {} SET {} = ?", table.name, column.name), {value});
+                const std::int64_t number = ++seed;
+                save.with(fmt::format("UPDATE {} SET {} = ?", table.name, column.name), {usableValue(column, number)});
             }
+            if (table.hasDesignedLevels)
+                save.with(fmt::format("UPDATE {} SET Level = ? % (1 + ?)", table.name),
+                          {++seed, designedLevelOf(table)});
         }
         save.with("UPDATE Account SET CurrentDeck = (SELECT Id FROM Deck)");
     }
 
-    PreparedSave save{kSmallDesign};
+    /// The most that the game data lets any row of the table reach.
+    static int designedLevelOf(const CloudTable& table) {
+        const Rows rows = SQLiteManager::instance().query(
+            Database::GameData, fmt::format("SELECT min(MaxLevel) AS Most FROM {}", table.name));
+        return rows.at(0).get<int>("Most");
+    }
+
+    /// A value that depends on `number`: a row of the game data's for a column that names one.
+    static SqlValue usableValue(const CloudColumn& column, std::int64_t number) {
+        if (!column.names.empty()) {
+            const Rows rows = SQLiteManager::instance().query(
+                Database::GameData, fmt::format("SELECT Id FROM {} ORDER BY Id", column.names));
+            if (rows.empty())
+                throw std::invalid_argument(fmt::format("The design has no {}", column.names));
+            const std::string& id = rows[static_cast<std::size_t>(number) % rows.size()].getValueMember("Id");
+            return column.type == CloudType::Text ? SqlValue(id) : SqlValue(std::stoi(id));
+        }
+        switch (column.type) {
+        case CloudType::Text: return fmt::format("it's \"é\" {}", number);
+        case CloudType::Bool: return number % 2;
+        case CloudType::Float: return static_cast<double>(number) + 0.25;
+        case CloudType::Int64: number += std::int64_t{1} << 40; break;
+        case CloudType::Int: break;
+        }
+        if (column.least == std::numeric_limits<std::int64_t>::min())
+            return number;
+        return column.least + number % std::min(column.most - column.least, std::int64_t{1} << 50);
+    }
+
+    PreparedSave save{fmt::format("{}INSERT INTO Tutorial(Id) VALUES(1), (2);", kSmallDesign)};
     CapturedLog log;
 };
 
@@ -123,7 +155,7 @@ TEST_F(SettingsCloudDocument, ABadDocumentLeavesTheSaveAsItWas) {
         smallest(R"(,"Billet":{})"),
         smallest(R"(,"Billet":[3])"),
         smallest(R"(,"Character":[{"Id":7}])"),
-        smallest(R"(,"CharacterUnlock":[{"Id":"a","IsNew":1}])"),
+        smallest(R"(,"CharacterUnlock":[{"Id":"Hero_Knight","IsNew":"yes"}])"),
         smallest(R"(,"Map":[{"Id":null}])"),
         smallest(R"(,"MerchandiseType":[{"BaseTime":1e300}])"),
         smallest(R"(,"Treasure":[{"Id":1},{"Id":1}])"),
@@ -132,6 +164,47 @@ TEST_F(SettingsCloudDocument, ABadDocumentLeavesTheSaveAsItWas) {
         EXPECT_FALSE(restoreCloudDocument(document)) << document;
         EXPECT_EQ(save.dump(), before) << document;
     }
+}
+
+TEST_F(SettingsCloudDocument, OnlyWhatTheGameCanUseIsRestored) {
+    save.atWave(7).withCoins(1234);
+    const std::string before = save.dump();
+
+    // Each is well formed, and refused for one value.
+    const std::string refused[] = {
+        R"({"Account":[{"Gem":-100}],"Deck":[{"Id":1}]})",
+        R"({"Account":[{"Level":-3}],"Deck":[{"Id":1}]})",
+        R"({"Account":[{"Level":362}],"Deck":[{"Id":1}]})",
+        R"({"Account":[{"Wave":2147483647}],"Deck":[{"Id":1}]})",
+        R"({"Account":[{"RobotLevel":0}],"Deck":[{"Id":1}]})",
+        R"({"Account":[{"CurrentExp":-1}],"Deck":[{"Id":1}]})",
+        R"({"Account":[{"FameBeast":"Hero_Nobody"}],"Deck":[{"Id":1}]})",
+        smallest(R"(,"Character":[{"Id":"Hero_Knight","CurrentCharacter":"Hero_Knight","Level":2147483647}])"),
+        smallest(R"(,"Character":[{"Id":"NoSuchHero","CurrentCharacter":"../../../etc/passwd"}])"),
+        smallest(R"(,"Character":[{"Id":"Hero_Knight","CurrentCharacter":"../Hero_Knight"}])"),
+        smallest(R"(,"Character":[{"CurrentCharacter":"Hero_Knight"}])"),
+        smallest(R"(,"Material":[{"Id":1,"Quantity":-5}])"),
+        smallest(R"(,"Material":[{"Id":99,"Quantity":5}])"),
+        smallest(R"(,"CraftedEquipment":[{"Id":1,"EquipmentId":1,"CharacterId":"Hero_Nobody"}])"),
+        smallest(R"(,"QuestCondition":[{"Id":1,"QuestId":1,"ConditionObject":"Hero_Knight,Hero_Nobody"}])"),
+        smallest(R"(,"Setting":[{"SoundVolume":101}])"),
+        smallest(R"(,"Map":[{"Id":1,"Level":-1}])"),
+        smallest(R"(,"SkillPoint":[{"Id":1,"Level":6}])"),
+    };
+    for (const std::string& document : refused) {
+        EXPECT_FALSE(restoreCloudDocument(document)) << document;
+        EXPECT_EQ(save.dump(), before) << document;
+    }
+
+    // A flag given as a number is false, and a balance beyond what the save holds exactly comes in as that most.
+    ASSERT_TRUE(restoreCloudDocument(
+        R"({"Account":[{"Coin":9223372036854775807,"Gem":5,"Level":361,"Wave":1000000}],"Deck":[{"Id":1}],)"
+        R"("CharacterUnlock":[{"Id":"Hero_Knight","IsNew":1},{"Id":"Pet_Owl","IsNew":true}],)"
+        R"("QuestCondition":[{"Id":1,"QuestId":1,"ConditionObject":"Hero_Knight,Pet_Owl"}],)"
+        R"("SkillPoint":[{"Id":1,"Level":5}]})"));
+    EXPECT_EQ(save.read("SELECT CAST(Coin AS INTEGER), Gem, Level, Wave FROM Account"),
+              fmt::format("{},5.0,361,1000000", AccountData::kMostBalance));
+    EXPECT_EQ(save.read("SELECT Id, IsNew FROM CharacterUnlock"), "Hero_Knight,0;Pet_Owl,1");
 }
 
 TEST_F(SettingsCloudDocument, ARestoreIsUndoneWhicheverWriteFails) {

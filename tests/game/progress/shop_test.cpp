@@ -1,12 +1,17 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <fmt/format.h>
+
+#include <limits>
+
 #include "core/events/event_bus.h"
 #include "core/events/progress_events.h"
 #include "engine/base/game_thread.h"
 #include "engine/base/key_value_store.h"
 #include "game/brindor_game.h"
 #include "game/database/transaction.h"
+#include "game/rules/upgrades.h"
 #include "platform/platforms_helper.h"
 #include "support/captured_log.h"
 #include "support/prepared_save.h"
@@ -119,6 +124,33 @@ TEST_F(GameShop, AFailedActionNeitherDropsNorDoublesACredit) {
     save.failStatements("COMMIT");
     EXPECT_FALSE(spendGem());
     EXPECT_EQ(game.account.getGem(), 9);
+}
+
+TEST_F(GameShop, BalancesStopAtTheMostThatTheSaveHoldsExactly) {
+    constexpr std::int64_t kMost = AccountData::kMostBalance;
+    const std::string top = fmt::format("{0},{0}", kMost);
+    const auto buyBothPacks = [] {
+        PlatformsHelper::didPurchaseSuccess("quellow.brindor.coin3");
+        PlatformsHelper::didPurchaseSuccess("quellow.brindor.gem2");
+    };
+
+    // A save from before the cap, whose balances read back as far more than it can hold.
+    BrindorGame& full = save.withCoins(std::numeric_limits<std::int64_t>::max()).withAccount("Gem", 1e300).start();
+    EXPECT_EQ(full.account.getCoin(), kMost);
+    buyBothPacks();
+    EXPECT_EQ(balance(), top);
+
+    // Just below the top, a pack fills it to the top and no further.
+    save.withCoins(kMost - 10).withGems(kMost - 1).start();
+    buyBothPacks();
+    EXPECT_EQ(balance(), top);
+    EXPECT_THAT(save.notices(), ElementsAre("Bought", "Bought", "Bought", "Bought"));
+
+    // A price comes off the top, and stays off after a restart.
+    BrindorGame& paying = save.start();
+    ASSERT_TRUE(buyUpgrade(Upgrade::Archer, 1));
+    ASSERT_TRUE(paying.saveAccount());
+    EXPECT_EQ(save.start().account.getCoin(), kMost - 50);
 }
 
 } // namespace

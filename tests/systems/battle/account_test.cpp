@@ -4,8 +4,11 @@
 #include "core/physics/physics_comp.h"
 #include "core/prefab/spawn.h"
 #include "support/battlefield.h"
+#include "systems/battle/battle_account.h"
 
 #include <gmock/gmock.h>
+
+#include <limits>
 
 namespace ferrowick {
 namespace {
@@ -50,6 +53,28 @@ TEST_F(BattleBooks, CoinsAreAddedExactlyAndGiftsStayOutOfTheTally) {
     EXPECT_EQ(game().battleData.getCoinEarn(), 5);
     ASSERT_EQ(changes.size(), 2u);
     EXPECT_TRUE(!changes[0].isShowGain && changes[1].isShowGain && changes[1].coin == 50);
+}
+
+TEST_F(BattleBooks, DropsAtTheTopOfARangeKeepItsTop) {
+    constexpr std::int64_t kLargest = std::numeric_limits<std::int64_t>::max();
+    constexpr int kMostItems = std::numeric_limits<int>::max();
+    save.withCoins(AccountData::kMostBalance - 3).withItem("Material", 1, kMostItems - 1);
+    enter();
+    publish(BeginBattleEvent{});
+    AccountData& account = game().account;
+    account.setCurrentExp(kLargest - 10);
+    account.setLevel(BattleAccount::kMaxPlayerLevel - 1);
+    game().battleData.setCoinEarn(kLargest);
+
+    publish(TakeLootEvent{.lootType = LootType::Coin, .value = 1e9f});
+    publish(TakeLootEvent{.lootType = LootType::GiftCoin, .value = 50});
+    publish(TakeLootEvent{.lootType = LootType::Experience, .value = 1e30f});
+    publish(TakeLootEvent{.lootId = 1, .lootType = LootType::Material, .value = 1e30f});
+
+    EXPECT_EQ(account.getCoin(), AccountData::kMostBalance);
+    EXPECT_EQ(game().battleData.getCoinEarn(), kLargest);
+    EXPECT_EQ(account.getLevel(), BattleAccount::kMaxPlayerLevel);
+    EXPECT_EQ(game().getMaterial(1)->getQuantity(), kMostItems);
 }
 
 TEST_F(BattleBooks, ArchersOfTheFirstTierAreCreditedWithBothDamageAndKills) {

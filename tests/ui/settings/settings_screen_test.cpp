@@ -112,6 +112,9 @@ TEST_F(SettingsScreen, EveryFailedTransferSaysSoAndLeavesTheGameRunning) {
         {"Button_Save", true, Bridge::failUpSaveDataCloud, "Save data cloud fail"},
         {"Button_Load", true, Bridge::failLoadSaveDataCloud, localized("title_noti_fail")},
         {"Button_Load", true, [] { Bridge::completeLoadSaveData("{}"); }, localized("title_noti_fail")},
+        {"Button_Load", true,
+         [] { Bridge::completeLoadSaveData(R"({"Account":[{"Gem":-100,"Wave":2147483647}],"Deck":[{"Id":1}]})"); },
+         localized("title_noti_fail")},
     };
     const std::string before = player.save.dump();
     for (const Case& failure : cases) {
