@@ -134,8 +134,10 @@ void battleFrame(benchmark::State& state) {
 /// Drawing the battle and its HUD as it goes on. The frames in between are not timed.
 void renderBattle(benchmark::State& state) {
     Siege siege(state, kBusyField, /*draws=*/true);
-    // The first drawing sends every picture to GL, as the first frames of the battle screen do.
+    // The first drawing sends every picture to GL, as the first frames of the battle screen do. It is finished
+    // here, or its pixels would still be drawn in the first measured frame.
     engine::stage().render();
+    glFinish();
     for (auto _ : state) {
         state.PauseTiming();
         siege.player.step();
@@ -152,6 +154,7 @@ void renderBattle(benchmark::State& state) {
 void renderBattleFloor(benchmark::State& state) {
     Siege siege(state, kBusyField, /*draws=*/true);
     engine::stage().render();
+    glFinish();
     std::array<GLint, 4> box{};
     glGetIntegerv(GL_VIEWPORT, box.data());
     const engine::Viewport viewport{box[0], box[1], box[2], box[3]};

@@ -51,6 +51,9 @@ private:
 /// Whole frames: move, sort, visit, batch, upload and draw.
 void renderScene(benchmark::State& state) {
     Crowd crowd;
+    // The first frame uploads the sheet and builds the shader, as the first frame of a screen does.
+    crowd.stage.render();
+    glFinish();
     for (auto _ : state) {
         crowd.walk();
         crowd.stage.step();
@@ -65,6 +68,7 @@ void renderSceneFloor(benchmark::State& state) {
     constexpr int kIndicesPerQuad = 6;
     Crowd crowd;
     crowd.stage.render();
+    glFinish();
     for (auto _ : state) {
         glClear(GL_COLOR_BUFFER_BIT);
         glDrawElements(GL_TRIANGLES, kSprites * kIndicesPerQuad, GL_UNSIGNED_SHORT, nullptr);
