@@ -130,6 +130,14 @@ private:
     }
 };
 
+/// Keeps each `Early` that waits for its place on its object.
+struct WaitingSystem final : ComponentSystem<Early> {
+    std::vector<std::shared_ptr<Early>> waiting;
+
+private:
+    void onAwaited(const std::shared_ptr<Early>& early, const GameObjectPtr&) override { waiting.push_back(early); }
+};
+
 struct CoreObjects : testing::Test, test::TestWorld {
     GameManager& registry = GameManager::instance();
     SystemManager& systems = SystemManager::instance();
@@ -483,6 +491,75 @@ TEST_F(CoreObjects, AGivenComponentIsSeenToArriveAndIsKeptNowhere) {
     EXPECT_FALSE(object->give(given));
     EXPECT_EQ(hooks, "+");
     EXPECT_EQ(spending.heard, "");
+}
+
+TEST_F(CoreObjects, AWaitingComponentTakesNoPlaceUntilAdmittedAndGoesQuietlyBefore) {
+    auto& system = systems.addSystem<WaitingSystem>();
+    auto& spy = systems.addSystem<SpySystem<true>>();
+    const auto object = makeObject();
+    std::string hooks;
+    const auto waitingOne = [&hooks] {
+        const auto early = std::make_shared<Early>();
+        early->whenAttached = [&hooks](const auto&) {
+            hooks += "+";
+            return true;
+        };
+        early->whenDetached = [&hooks](const auto&) {
+            hooks += "-";
+            return true;
+        };
+        return early;
+    };
+
+    const auto admitted = waitingOne();
+    EXPECT_TRUE(object->await(admitted));
+    EXPECT_EQ(hooks, "+");
+    EXPECT_THAT(system.waiting, ElementsAre(admitted));
+    EXPECT_EQ(admitted->peekGameObject(), object.get());
+    EXPECT_FALSE(object->has<Early>());
+    EXPECT_TRUE(system.components().empty());
+    EXPECT_EQ(spy.heard, "");
+    // Its hook has run already, and it is listed as an added one is; only once.
+    EXPECT_TRUE(object->admit(admitted));
+    EXPECT_FALSE(object->admit(admitted));
+    EXPECT_EQ(hooks, "+");
+    EXPECT_EQ(object->get<Early>(), admitted.get());
+    EXPECT_EQ(system.components().size(), 1u);
+    EXPECT_EQ(spy.heard, "+0");
+
+    // Removed while it waits, it is let go, and no system hears it leave.
+    hooks = spy.heard = "";
+    const auto letGo = waitingOne();
+    EXPECT_TRUE(object->await(letGo));
+    letGo->removeFromObject();
+    EXPECT_FALSE(letGo->isAttached());
+    EXPECT_FALSE(object->admit(letGo));
+    EXPECT_EQ(hooks, "+-");
+    EXPECT_EQ(spy.heard, "");
+    EXPECT_EQ(object->getComponentCount<Early>(), 1);
+    // Dismissing does the same, and nothing to one that has its place.
+    const auto dismissed = waitingOne();
+    EXPECT_TRUE(object->await(dismissed));
+    object->dismiss(*dismissed);
+    object->dismiss(*admitted);
+    EXPECT_FALSE(dismissed->isAttached());
+    EXPECT_EQ(hooks, "+-+-");
+    EXPECT_EQ(object->get<Early>(), admitted.get());
+
+    // Refused where `addComponent` would refuse it, and let go with its hook when its object goes first.
+    hooks = "";
+    const auto single = waitingOne();
+    single->setIsAllowMutiple(false);
+    EXPECT_FALSE(object->await(single));
+    const auto orphan = waitingOne();
+    EXPECT_TRUE(object->await(orphan));
+    object->selfRemove();
+    hooks = "";
+    EXPECT_FALSE(object->admit(orphan));
+    EXPECT_FALSE(orphan->isAttached());
+    EXPECT_EQ(hooks, "-");
+    EXPECT_FALSE(object->await(waitingOne()));
+    EXPECT_EQ(system.waiting.size(), 4u);
 }
 
 TEST_F(CoreObjects, AListOfFirstComponentsDropsOneThatLeaves) {

@@ -125,15 +125,62 @@ inline bool GameObject::runAttachHook(GameComponent& component, const GameObject
 bool GameObject::addComponent(const ComponentPtr& component) {
     if (!component || refuses(*component))
         return false;
-    const ComponentType type = component->getStaticIndex();
-    prefetchCell(type);
+    prefetchCell(component->getStaticIndex());
 
     // Hooks and systems may drop the caller's pointers to either.
     const GameObjectPtr self = shared_from_this();
     const ComponentPtr added = component;
     if (!runAttachHook(*added, self))
         return false;
+    settle(added, self);
+    return true;
+}
 
+bool GameObject::await(const ComponentPtr& component) {
+    const ComponentPtr waiting = component;
+    return arrive(waiting, &SystemManager::await);
+}
+
+bool GameObject::admit(const ComponentPtr& component) {
+    if (!component || component->object_ != this || holds(*component))
+        return false;
+    const GameObjectPtr self = shared_from_this();
+    const ComponentPtr admitted = component;
+    if (refuses(*admitted)) {
+        letGo(*admitted, self);
+        return false;
+    }
+    prefetchCell(admitted->getStaticIndex());
+    settle(admitted, self);
+    return true;
+}
+
+bool GameObject::arrive(const ComponentPtr& component,
+                        void (SystemManager::*tell)(const ComponentPtr&, const GameObjectPtr&)) {
+    if (!component || refuses(*component))
+        return false;
+    const GameObjectPtr self = shared_from_this();
+    if (!runAttachHook(*component, self))
+        return false;
+    if (component->isAttachToSystem_)
+        (SystemManager::instance().*tell)(component, self);
+    return true;
+}
+
+void GameObject::dismiss(GameComponent& component) {
+    if (!holds(component))
+        letGo(component, shared_from_this());
+}
+
+void GameObject::letGo(GameComponent& component, const GameObjectPtr& self) {
+    if (component.object_ == this) {
+        component.onDetach(self);
+        component.object_ = nullptr;
+    }
+}
+
+void GameObject::settle(const ComponentPtr& added, const GameObjectPtr& self) {
+    const ComponentType type = added->getStaticIndex();
     const Bounds bounds = boundsOf(type);
     // Whether it comes first is asked of each component of the type, so it is found out only for a system that cares.
     const bool isFirst = !SystemManager::instance().tellsFirstAndLastOf(type) || !keepsAnyOf(bounds);
@@ -151,23 +198,15 @@ bool GameObject::addComponent(const ComponentPtr& component) {
         SystemManager::instance().attach(added, self, isFirst);
     if (added->isDeleteAfterAdd_ && holds(*added))
         removeComponent(added);
-    return true;
 }
 
 bool GameObject::give(const ComponentPtr& component) {
-    if (!component || refuses(*component))
-        return false;
-    const GameObjectPtr self = shared_from_this();
+    // Hooks and systems may drop the caller's pointer.
     const ComponentPtr given = component;
-    if (!runAttachHook(*given, self))
+    if (!arrive(given, &SystemManager::spend))
         return false;
-    if (given->isAttachToSystem_)
-        SystemManager::instance().spend(given, self);
     // A system may have taken it off already, which has run its hook.
-    if (given->object_ == this) {
-        given->onDetach(self);
-        given->object_ = nullptr;
-    }
+    letGo(*given, shared_from_this());
     return true;
 }
 

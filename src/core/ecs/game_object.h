@@ -25,6 +25,8 @@ class Node;
 
 namespace ferrowick {
 
+class SystemManager;
+
 using EntityId = unsigned;
 
 /// Hints that all of a small stretch of memory is read soon, every line that it touches.
@@ -246,6 +248,19 @@ public:
     /// False when the object refuses it, for the same reasons as `addComponent`.
     bool give(const ComponentPtr& component);
 
+    /// Lets a component wait for its place: its hook runs and it names this object as its own, and the systems that
+    /// watch its type hear of it (`ComponentSystem::onAwaited`), but no look-up finds it and it takes no place until
+    /// `admit`. Removing it before then only lets it go. A crowd's requests, most of which are turned down as soon as
+    /// their system first looks at them, so never take a place that they would give up again at once.
+    /// False when the object refuses it, for the same reasons as `addComponent`.
+    bool await(const ComponentPtr& component);
+    /// Gives a waiting component its place, as `addComponent` would but without running its hook again. False, with
+    /// the component let go, when it no longer waits for this object or the object refuses it now.
+    bool admit(const ComponentPtr& component);
+    /// Lets go of a component that waits for its place, running its hook, as removing it would at more cost. Nothing
+    /// for one that has its place.
+    void dismiss(GameComponent& component);
+
     /// Makes a component, lets `setUp` fill it and adds it. Null when it is refused.
     template <class T, class SetUp>
     T* add(SetUp&& setUp) {
@@ -335,6 +350,13 @@ private:
     /// Runs `onAttach` with the component's object set. False, with the component attached to nothing again, when the
     /// hook refuses or the object is going by the time it returns.
     bool runAttachHook(GameComponent& component, const GameObjectPtr& self);
+    /// Places a component whose hook has accepted it and tells the systems.
+    void settle(const ComponentPtr& added, const GameObjectPtr& self);
+    /// Runs the attach hook of a component that takes no place yet, and shows it to the systems through `tell`. False
+    /// when the object refuses it, for the same reasons as `addComponent`.
+    bool arrive(const ComponentPtr& component, void (SystemManager::*tell)(const ComponentPtr&, const GameObjectPtr&));
+    /// Detaches a component that names this object but takes no place on it, running its hook.
+    void letGo(GameComponent& component, const GameObjectPtr& self);
 
     bool holds(const GameComponent& component) const;
     bool holds(const GameComponent& component, Bounds bounds) const;

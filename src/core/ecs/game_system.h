@@ -43,6 +43,10 @@ public:
     /// it is, since the same one may be given to others.
     virtual void spend(const ComponentPtr& /*component*/, const GameObjectPtr& /*object*/) {}
 
+    /// A component of a watched type waits for its place on the object (`GameObject::await`). It is listed only when
+    /// the object admits it.
+    virtual void await(const ComponentPtr& /*component*/, const GameObjectPtr& /*object*/) {}
+
     /// The objects that carry all watched types, in the order in which they joined.
     ///
     /// A walk of this list, or of a `ComponentSystem`'s, may borrow its entries whatever its steps do: every object
@@ -156,6 +160,11 @@ public:
             onSpent(*spent, object);
     }
 
+    void await(const ComponentPtr& component, const GameObjectPtr& object) override {
+        if (T* const waiting = component->as<T>())
+            onAwaited(std::shared_ptr<T>(component, waiting), object);
+    }
+
 protected:
     ComponentSystem() {
         watch<T>();
@@ -170,6 +179,9 @@ protected:
 
     /// A component that is spent on arrival has come, and is never listed.
     virtual void onSpent(T& /*component*/, const GameObjectPtr& /*object*/) {}
+
+    /// A component waits for its place on the object: it names the object, but is not listed until it is admitted.
+    virtual void onAwaited(const std::shared_ptr<T>& /*component*/, const GameObjectPtr& /*object*/) {}
 
 private:
     WalkList<T> components_;

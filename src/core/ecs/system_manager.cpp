@@ -69,9 +69,18 @@ void SystemManager::detach(const ComponentPtr& component, const GameObjectPtr& o
 }
 
 void SystemManager::spend(const ComponentPtr& component, const GameObjectPtr& object) {
+    show(component, object, &GameSystem::spend);
+}
+
+void SystemManager::await(const ComponentPtr& component, const GameObjectPtr& object) {
+    show(component, object, &GameSystem::await);
+}
+
+void SystemManager::show(const ComponentPtr& component, const GameObjectPtr& object,
+                         void (GameSystem::*tell)(const ComponentPtr&, const GameObjectPtr&)) {
     const auto& watchers = watchers_[indexOf(component->getStaticIndex())];
-    for (std::size_t i = 0; i < watchers.size() && component->isAttached(); ++i)
-        watchers[i]->spend(component, object);
+    for (std::size_t i = 0; i < watchers.size() && component->peekGameObject() == object.get(); ++i)
+        (watchers[i]->*tell)(component, object);
 }
 
 void SystemManager::setIsPause(bool isPause) {

@@ -59,6 +59,8 @@ public:
     void detach(const ComponentPtr& component, const GameObjectPtr& object, bool isLastOfType);
     /// Shows a component that is spent on arrival to the systems that watch its type, for as long as it stays attached.
     void spend(const ComponentPtr& component, const GameObjectPtr& object);
+    /// Shows a component that waits for its place to the systems that watch its type, for as long as it waits.
+    void await(const ComponentPtr& component, const GameObjectPtr& object);
     /// Whether a system that watches the type is told of only an object's first and last of it. When none is, the
     /// flags above change nothing.
     bool tellsFirstAndLastOf(ComponentType type) const { return firstAndLastTold_[indexOf(type)]; }
@@ -72,6 +74,9 @@ public:
 
 private:
     GameSystem* findSystem(std::type_index key) const;
+    /// Tells the watchers of the component's type in turn, until one takes it off its object.
+    void show(const ComponentPtr& component, const GameObjectPtr& object,
+              void (GameSystem::*tell)(const ComponentPtr&, const GameObjectPtr&));
     void step(float dt);
 
     std::unique_ptr<LogicSystem> logicSystem_;

@@ -74,6 +74,7 @@ std::optional<Vec2> fittingScale(CreateObjectFollowComp::ScaleType type, Vec3 ca
 }
 
 void mount(const GameObject& rider, const CreateObjectFollowComp& request) {
+    // A request that waits for its place names its carrier already.
     const GameObjectPtr carrier = request.getGameObject();
     const auto* seat = carrier->get<TransformComp>();
     auto* transform = rider.get<TransformComp>();
@@ -107,6 +108,17 @@ bool isRideOver(CreateObjectFollowComp& request, float dt) {
     return health && health->getIsDead();
 }
 
+/// Makes the rider of a request whose delay is over. False when the field refuses it: a request without a rider has
+/// nothing left to do.
+bool seatRider(CreateObjectFollowComp& request) {
+    request.setIsActive(true);
+    GameObjectPtr rider = spawn(request.getPrefabName(), [&](const GameObjectPtr& made) { mount(*made, request); });
+    if (!rider)
+        return false;
+    request.setCreatedObject(std::move(rider));
+    return true;
+}
+
 } // namespace
 
 void FollowerSystem::update(float dt) {
@@ -122,19 +134,12 @@ void FollowerSystem::update(float dt) {
 
 void CreateObjectFollowSystem::update(float dt) {
     for (CreateObjectFollowComp* const request : components().borrowed()) {
-        if (request->waitOut(dt) && !request->getIsActive()) {
-            request->setIsActive(true);
-            GameObjectPtr rider =
-                spawn(request->getPrefabName(), [&](const GameObjectPtr& made) { mount(*made, *request); });
-            // A full field refuses the rider, and a request without one has nothing left to do. A crowd's heals
-            // leave thousands of these, which would otherwise be counted down for the whole of their time. Most
-            // requests end so, and their empty place for the rider is left unwritten. Kept on their carriers, the
-            // spent requests of a long battle would pile up without end.
-            if (!rider) {
-                request->removeFromObject();
-                continue;
-            }
-            request->setCreatedObject(std::move(rider));
+        // A full field refuses the rider. A crowd's heals ask for thousands, which would otherwise be counted down for
+        // the whole of their time. Kept on their carriers, the spent requests of a long battle would pile up without
+        // end.
+        if (request->waitOut(dt) && !request->getIsActive() && !seatRider(*request)) {
+            request->removeFromObject();
+            continue;
         }
         // A request whose ride is over has nothing more to do: it goes, and its rider with it. Kept, each would cost
         // a look in every frame and its memory for as long as its carrier lives: the units of a crowded battle would
@@ -142,6 +147,36 @@ void CreateObjectFollowSystem::update(float dt) {
         if (request->getIsActive() && isRideOver(*request, dt))
             request->removeFromObject();
     }
+    // Those that came since the last frame stand behind every listed one, as they would on the list. Most are refused
+    // their rider here, and so never take a place that they would give up again at once.
+    settling_.swap(waiting_);
+    for (const Waiting& waiting : settling_)
+        settle(waiting, dt);
+    settling_.clear();
+}
+
+void CreateObjectFollowSystem::settle(const Waiting& waiting, float dt) {
+    CreateObjectFollowComp& request = *waiting.request;
+    // One that is gone with its carrier is let go as a removal would have; one let go meanwhile, by its skill, is over.
+    if (waiting.carrier->isRemoved())
+        waiting.carrier->dismiss(request);
+    if (request.peekGameObject() != waiting.carrier.get())
+        return;
+    if (request.waitOut(dt) && !seatRider(request)) {
+        waiting.carrier->dismiss(request);
+        return;
+    }
+    if (!waiting.carrier->admit(waiting.request)) {
+        removeFromPlay(request.getCreatedObject());
+        return;
+    }
+    if (request.getIsActive() && isRideOver(request, dt))
+        request.removeFromObject();
+}
+
+void CreateObjectFollowSystem::onAwaited(const std::shared_ptr<CreateObjectFollowComp>& request,
+                                         const GameObjectPtr& carrier) {
+    waiting_.push_back({request, carrier});
 }
 
 void CreateObjectFollowSystem::onRemoved(CreateObjectFollowComp& request, const GameObjectPtr&) {

@@ -20,7 +20,20 @@ public:
     void update(float dt) override;
 
 private:
+    struct Waiting {
+        std::shared_ptr<CreateObjectFollowComp> request;
+        GameObjectPtr carrier;
+    };
+
+    void onAwaited(const std::shared_ptr<CreateObjectFollowComp>& request, const GameObjectPtr& carrier) override;
     void onRemoved(CreateObjectFollowComp& request, const GameObjectPtr& carrier) override;
+    /// Counts the first frame of a request that waits for its place, which it takes only if it stays.
+    void settle(const Waiting& waiting, float dt);
+
+    /// In the order in which they came, after every listed request, as they would stand on the list.
+    std::vector<Waiting> waiting_;
+    /// The storage of the last frame's requests, kept for the next ones.
+    std::vector<Waiting> settling_;
 };
 
 } // namespace ferrowick

@@ -170,6 +170,56 @@ TEST_F(EffectFollower, ARequestWhoseRiderIsRefusedGoesAtOnce) {
     EXPECT_TRUE(unit->has<CreateObjectFollowComp>());
 }
 
+TEST_F(EffectFollower, AWaitingRequestTakesItsPlaceOnlyWithItsRiderOrItsDelay) {
+    const struct {
+        const char* name;
+        float delay;
+        std::function<void(const ComponentPtr&)> meanwhile;
+        std::size_t riders;
+        bool isListed;
+    } cases[] = {
+        {"seated", 0, [](const ComponentPtr&) {}, 1, true},
+        {"delayed", 0.2f, [](const ComponentPtr&) {}, 0, true},
+        {"let go", 0, [](const ComponentPtr& request) { request->removeFromObject(); }, 0, false},
+        {"carrier gone", 0, [](const ComponentPtr& request) { request->getGameObject()->selfRemove(); }, 0, false},
+        {"field full", 0,
+         [](const ComponentPtr&) {
+             while (GameManager::instance().createGameObject()) {
+             }
+         },
+         0, false},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.name);
+        const CapturedLog log;
+        const std::vector<GameObjectPtr> before = GameManager::instance().getAllGameObjects();
+        const GameObjectPtr carrier = addUnit({.position = kCentre});
+        const auto request = engine::makeInArena<CreateObjectFollowComp>();
+        request->setPrefabName("Spark");
+        request->setDelayTime(row.delay);
+        request->setDuration(5);
+        ASSERT_TRUE(carrier->await(request));
+        EXPECT_FALSE(carrier->has<CreateObjectFollowComp>());
+        row.meanwhile(request);
+        step();
+        EXPECT_EQ(sparks().size(), row.riders);
+        EXPECT_EQ(carrier->get<CreateObjectFollowComp>() == request.get(), row.isListed);
+        EXPECT_EQ(request->isAttached(), row.isListed);
+        if (row.riders > 0) {
+            EXPECT_GT(request->getCurrentTime(), 0);
+        }
+        // A delayed one counts on from its first frame on the list.
+        if (row.delay > 0) {
+            runFor(0.25f);
+            EXPECT_EQ(sparks().size(), 1u);
+        }
+        for (const GameObjectPtr& object : GameManager::instance().getAllGameObjects())
+            if (std::ranges::find(before, object) == before.end())
+                object->selfRemove();
+        step();
+    }
+}
+
 class EffectTeleport : public EffectVisual {
 protected:
     GameObjectPtr openGate(bool isPushForward) {
