@@ -4,7 +4,6 @@
 #include "components/combat/skill_entries.h"
 #include "components/combat/targeting.h"
 #include "components/combat/timers.h"
-#include "components/effects/visual_effects.h"
 #include "core/data/data_file.h"
 #include "core/ecs/game_object.h"
 #include "core/math/measures.h"
@@ -122,9 +121,8 @@ void SkillComponentData::addCompToObject(const GameObjectPtr& object, SkillComp*
             continue;
         }
 
-        // A rider request waits for its place until its system first looks at it, which turns most of a crowd's
-        // down. One that a group takes in is added at once, so that the group holds it as it holds the others.
-        if (!group && component->as<CreateObjectFollowComp>()) {
+        // One that a group takes in is added at once, so that the group holds it as it holds the others.
+        if (!group && component->waitsForPlace()) {
             object->await(component);
             held_.push_back(std::move(component));
             continue;

@@ -157,6 +157,9 @@ public:
     PROPERTY(Vec2, Offset);
     DATA_FIELDS(DelayTime, PrefabName, ScaleType, IsCenterTarget, Offset, Duration, IsDeleteWhenOwnerDead);
 
+    /// A full field turns most of a crowd's requests down as their system first looks at them.
+    bool waitsForPlace() const override { return true; }
+
     /// A crowd's heals make and end these by the hundred in every frame: their system finds each through the request
     /// itself.
     WalkPlace walkPlace;

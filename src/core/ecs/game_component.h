@@ -97,6 +97,9 @@ public:
     /// `GameObject::give` lets such a one arrive without keeping it. Its hooks and systems change nothing in it, so
     /// that one such component can be given to any number of objects.
     virtual bool isSpentOnArrival() const { return false; }
+    /// Whether most of its kind are turned down as soon as their system first looks at them, so that a maker should let
+    /// it wait for its place (`GameObject::await`) rather than add it and see it taken off again at once.
+    virtual bool waitsForPlace() const { return false; }
 
     /// When false, an object that already has one of its type refuses it.
     bool getIsAllowMutiple() const { return isAllowMultiple_; }
